@@ -1,0 +1,48 @@
+// Runs a fuzz target without libFuzzer: on the files named on the command line,
+// or on a number of generated inputs (--generated N), so that the target is
+// exercised by every test run, whatever the compiler.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+// Inputs biased towards what terminals send: escape sequences, digits,
+// separators and high bytes, so that the generated inputs reach deep states.
+std::vector<uint8_t> generated_input(std::mt19937& rng) {
+    static const char alphabet[] = "\x1b[O;~0123456789ABCDFHPQRSZ$^@<Mmu\x7f\x08\r\n\t";
+    std::uniform_int_distribution<int> length(0, 64), pick(0, 3), any(0, 255),
+        from_alphabet(0, sizeof alphabet - 2);
+    std::vector<uint8_t> input(static_cast<size_t>(length(rng)));
+    for (auto& byte : input)
+        byte = static_cast<uint8_t>(pick(rng) == 0 ? any(rng) : alphabet[from_alphabet(rng)]);
+    return input;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--generated") == 0) {
+        const long count = std::strtol(argv[2], nullptr, 10);
+        std::mt19937 rng(12345);
+        for (long i = 0; i < count; ++i) {
+            const auto input = generated_input(rng);
+            LLVMFuzzerTestOneInput(input.data(), input.size());
+        }
+        std::printf("%ld generated inputs run\n", count);
+        return 0;
+    }
+    for (int i = 1; i < argc; ++i) {
+        std::ifstream file(argv[i], std::ios::binary);
+        const std::vector<uint8_t> input((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        LLVMFuzzerTestOneInput(input.data(), input.size());
+    }
+    return 0;
+}

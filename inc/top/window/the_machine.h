@@ -1,0 +1,12 @@
+// The machine the core runs on. The program's entry point installs one before
+// anything else runs; every primitive reaches the platform through it.
+#pragma once
+
+#include "platform/machine.h"
+
+namespace kombi {
+
+void install_machine(Machine& machine);
+Machine& machine();
+
+}  // namespace kombi

@@ -1,0 +1,66 @@
+// Terminal input to BIOS keys: a pure, incremental decoder from the bytes a
+// terminal sends to keys as the PC keyboard delivers them (characters, control
+// characters, 0 and a scan code) and to mouse reports. It knows the forms of
+// the common terminal families and swallows whatever it does not know.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace kombi::terminal {
+
+// Where terminals disagree (F11/F12 against Shift+F1/F2, Home/End forms), the
+// family decides.
+enum class TerminalFamily : uint8_t { xterm, vte, rxvt, linux_console, screen_tmux, other };
+
+// The family from the environment: TERM, and VTE_VERSION where set (VTE
+// terminals call themselves xterm-256color). Empty strings mean unset.
+TerminalFamily family_from_environment(std::string_view term, std::string_view vte_version);
+
+// The mouse after one report: buttons held (bit 0 left, 1 right, 2 middle) and
+// the cell under the pointer, counted from 1.
+struct MouseReport {
+    int16_t buttons = 0;
+    int16_t col = 1;
+    int16_t row = 1;
+    bool operator==(const MouseReport&) const = default;
+};
+
+struct InputEvent {
+    enum class Kind : uint8_t { key, mouse };
+    Kind kind = Kind::key;
+    BiosKey key{};
+    MouseReport mouse{};
+    bool operator==(const InputEvent&) const = default;
+};
+
+class KeyDecoder {
+public:
+    explicit KeyDecoder(TerminalFamily family);
+
+    // Decodes bytes as they arrive (a sequence may be split across calls) and
+    // appends complete events to out.
+    void feed(std::span<const uint8_t> bytes, std::vector<InputEvent>& out);
+
+    // True while the bytes so far end in something that more bytes could
+    // still complete (a lone Esc, a sequence cut short). The caller waits at
+    // most escape_delay_ms for more, then calls expire().
+    bool pending() const;
+    static constexpr int escape_delay_ms = 25;
+
+    // No more bytes came in time: a lone Esc becomes the Esc key, Esc and a
+    // character stay Alt+character, an incomplete sequence is dropped.
+    void expire(std::vector<InputEvent>& out);
+
+private:
+    struct State;
+    TerminalFamily family_;
+    std::vector<uint8_t> buffer_;  // bytes not yet decoded
+    int16_t mouse_buttons_ = 0;    // held state, for encodings that report releases without a button
+};
+
+}  // namespace kombi::terminal
