@@ -1,0 +1,33 @@
+// The title screen is painted once, right after the start-up, and then left
+// alone: the game menu opens over it and gives it back when it closes.
+#include "app/title_screen.h"
+
+#include <cstdint>
+
+#include "inc/top/window/box.h"
+#include "inc/top/window/colorattr.h"
+#include "inc/top/window/qfill.h"
+#include "inc/top/window/qprint.h"
+#include "inc/top/window/startup_values.h"
+
+namespace kombi {
+
+namespace {
+
+constexpr int16_t light_shade = 0xB0;  // ░
+constexpr int16_t double_line = 2;
+
+// Both texts stand between the frame sides (columns 4 to 78).
+static_assert(title_text.size() == 50);
+static_assert(credit_line.size() == 59);
+
+}  // namespace
+
+void TITLESCREEN() {
+    QFILL(1, 1, 25, 80, light_shade, COLORATTR(0, 3));
+    BOX(2, 3, 4, 77, scheme_window, double_line);
+    QPRINTC(3, 2, 79, title_text, scheme_bright);
+    QPRINTC(4, 2, 79, credit_line, scheme_window);
+}
+
+}  // namespace kombi
