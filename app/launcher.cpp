@@ -1,0 +1,96 @@
+// The launcher's main sequence, run once: start-up, title screen, the game
+// menu, then either the chosen game takes the machine over or the launcher
+// ends. A game is started from its own directory, by its name alone.
+#include "app/launcher.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "app/startup.h"
+#include "app/title_screen.h"
+#include "inc/top/window/cp437_text.h"
+#include "inc/top/window/fatal_error.h"
+#include "inc/top/window/startup_values.h"
+#include "inc/top/window/the_machine.h"
+#include "ui/menu.h"
+
+namespace kombi {
+
+namespace {
+
+// One line of the game menu and what choosing it starts. The last line has no
+// game: choosing it ends the launcher.
+struct GameEntry {
+    std::string_view menu_text;
+    std::string_view directory;  // relative to where the launcher runs
+    std::string_view program;    // in that directory, without extension
+};
+
+constexpr std::array<GameEntry, 3> game_table{{
+    {"DÜKAT 7000 : Ein Aktienspiel "_cp437, "dükat"_cp437, "duekat"_cp437},
+    {"VENDA      : Ein Händlerspiel"_cp437, "venda"_cp437, "venda"_cp437},
+    {"<Ende>"_cp437, {}, {}},
+}};
+
+constexpr int16_t double_line = 2;
+constexpr int16_t shadow_below_left = 1;
+constexpr int16_t grow_from_centre = 1;
+
+void set_game_menu() {
+    for (int16_t i = 1; i <= static_cast<int16_t>(game_table.size()); ++i) {
+        menu_items(i) = game_table[static_cast<std::size_t>(i - 1)].menu_text;
+    }
+    menu_title = "[ Spiele ]"_cp437;
+    menu_count = static_cast<int16_t>(game_table.size());
+    menu_start = 1;
+    menu_row = 8;
+    menu_col = 10;
+    menu_width = 65;
+    menu_attr = scheme_window;
+    menu_bar_attr = scheme_bright;
+    menu_frame = double_line;
+    menu_shadow = shadow_below_left;
+    menu_zoom = grow_from_centre;
+}
+
+// The error report for a DOS service that failed. A start that comes back
+// without a failure has not taken place either.
+int16_t error_number(DosResult result) {
+    switch (result) {
+        case DosResult::path_not_found: return error::path_not_found;
+        case DosResult::file_not_found: return error::file_not_found;
+        case DosResult::ok:
+        case DosResult::cannot_start: break;
+    }
+    return error::cannot_start_program;
+}
+
+[[noreturn]] void launch(const GameEntry& game) {
+    const DosResult changed = machine().change_directory(game.directory);
+    if (changed != DosResult::ok) fatal_error(error_number(changed), "run_launcher: directory");
+    // Returns only when the program could not be started.
+    const DosResult started = machine().start_program(game.program);
+    fatal_error(error_number(started), "run_launcher: program");
+}
+
+}  // namespace
+
+void run_launcher() {
+    STARTUP();
+    TITLESCREEN();
+    set_game_menu();
+    MENU();
+
+    if (menu_choice >= 1 && menu_choice <= static_cast<int16_t>(game_table.size())) {
+        const GameEntry& chosen = game_table[static_cast<std::size_t>(menu_choice - 1)];
+        if (!chosen.directory.empty()) launch(chosen);
+    }
+    // "<Ende>", Esc or both mouse buttons.
+    machine().end_program(0);
+    // The machine's end does not come back; the compiler cannot see that
+    // through a virtual call.
+    __builtin_unreachable();
+}
+
+}  // namespace kombi
