@@ -7,14 +7,20 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/machine.h"
-
 namespace kombi {
+
+// The first display page as the teletype sees it: cell words by byte offset
+// (0 to 3998). A machine gives it direct access, outside any recording.
+class TeletypeScreen {
+public:
+    virtual ~TeletypeScreen() = default;
+    virtual uint16_t read_cell(uint16_t offset) = 0;
+    virtual void write_cell(uint16_t offset, uint16_t word) = 0;
+};
 
 class Teletype {
 public:
-    // Writes through the machine's own video memory at the page of its mode.
-    explicit Teletype(Machine& machine) : machine_(machine) {}
+    explicit Teletype(TeletypeScreen& screen) : screen_(screen) {}
 
     void write_line(std::string_view text);
     void place(int16_t row, int16_t col);  // counted from 1, kept on the screen
@@ -27,9 +33,8 @@ private:
     void put(uint8_t ch);
     void line_break();
     void scroll_up();
-    uint16_t segment();
 
-    Machine& machine_;
+    TeletypeScreen& screen_;
     int16_t row_ = 1;
     int16_t col_ = 1;
     uint8_t attr_ = 0x07;

@@ -31,7 +31,7 @@ struct ProgramStarted {
 // Thrown when the program waits for input and the script holds no more.
 struct InputExhausted {};
 
-class MemoryMachine final : public Machine {
+class MemoryMachine final : public Machine, private TeletypeScreen {
 public:
     // One cell transfer between video memory and the processor.
     struct Transfer {
@@ -152,6 +152,9 @@ private:
         DosResult start_result;
     };
     static uint32_t physical(uint16_t segment, uint16_t offset);
+    // The console writes into the first page directly, unrecorded.
+    uint16_t read_cell(uint16_t offset) override;
+    void write_cell(uint16_t offset, uint16_t word) override;
     void record(Transfer::Kind kind, uint16_t segment, uint16_t offset, uint16_t value);
 
     // Physical memory from B0000h to C7FFFh: every offset of both video

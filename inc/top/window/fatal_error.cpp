@@ -1,0 +1,36 @@
+#include "inc/top/window/fatal_error.h"
+
+#include <string>
+
+#include "inc/top/window/the_machine.h"
+
+namespace kombi {
+
+namespace {
+
+std::string decimal(int16_t number) {
+    std::string digits;
+    int value = number < 0 ? -static_cast<int>(number) : number;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    if (number < 0) digits.insert(digits.begin(), '-');
+    return digits;
+}
+
+}  // namespace
+
+void fatal_error(int16_t number, std::string_view where) {
+    std::string report = "Error " + decimal(number);
+    if (number >= 0 && number < 256) {
+        report += " at pgm-ctr: ";
+        report += where;
+    }
+    machine().console_write_line("");
+    machine().console_write_line(report);
+    machine().end_program(number);
+    __builtin_trap();  // a machine's end never returns
+}
+
+}  // namespace kombi

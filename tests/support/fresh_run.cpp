@@ -1,0 +1,25 @@
+#include "tests/support/fresh_run.h"
+
+#include "app/startup.h"
+#include "inc/top/window/the_machine.h"
+#include "toolkit/program_state.h"
+
+namespace kombi::testing {
+
+FreshRun::FreshRun() {
+    reset_program_state();
+    install_machine(machine);
+}
+
+StartedRun::StartedRun() { STARTUP(); }
+
+std::optional<int> exit_status_of(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const ProgramEnded& end) {
+        return end.status;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kombi::testing

@@ -1,0 +1,32 @@
+// Test fixtures: every test starts like a fresh run of a program on a PC held
+// in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "platform/memory/memory_machine.h"
+#include "platform/memory/screen_dump.h"
+
+namespace kombi::testing {
+
+// A memory machine, installed, and the whole program state as at program
+// start: every global integer 0, every global string empty.
+class FreshRun : public ::testing::Test {
+protected:
+    FreshRun();
+    MemoryMachine machine;
+};
+
+// The same, after the start-up has run.
+class StartedRun : public FreshRun {
+protected:
+    StartedRun();
+};
+
+// Runs body; the status it ended the program with, or nothing if it returned.
+std::optional<int> exit_status_of(const std::function<void()>& body);
+
+}  // namespace kombi::testing

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what building and testing need, if it is missing: a C++ compiler,
+# CMake, Ninja, GoogleTest, Google Benchmark and tmux (for the end-to-end
+# tests). Safe to run again: it installs nothing that is there already.
+set -euo pipefail
+
+# command or file that shows the package is there -> Debian package
+declare -A needs=(
+  [g++]=g++
+  [cmake]=cmake
+  [ninja]=ninja-build
+  [tmux]=tmux
+  [/usr/include/gtest/gtest.h]=libgtest-dev
+  [/usr/include/gmock/gmock.h]=libgmock-dev
+  [/usr/include/benchmark/benchmark.h]=libbenchmark-dev
+)
+
+missing=()
+for what in "${!needs[@]}"; do
+  if [[ $what == /* ]]; then
+    [[ -e $what ]] || missing+=("${needs[$what]}")
+  else
+    command -v "$what" >/dev/null 2>&1 || missing+=("${needs[$what]}")
+  fi
+done
+
+((${#missing[@]} == 0)) && exit 0
+
+if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
+  echo "Installing: ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+else
+  echo "kombi needs these packages, which are not installed: ${missing[*]}" >&2
+  echo "Install them (for example: sudo apt-get install ${missing[*]}) and try again." >&2
+  exit 1
+fi
