@@ -68,10 +68,10 @@ int16_t error_number(DosResult result) {
 
 [[noreturn]] void launch(const GameEntry& game) {
     const DosResult changed = machine().change_directory(game.directory);
-    if (changed != DosResult::ok) fatal_error(error_number(changed), "run_launcher: directory");
+    if (changed != DosResult::ok) fatal_error(error_number(changed), "LAUNCH");
     // Returns only when the program could not be started.
     const DosResult started = machine().start_program(game.program);
-    fatal_error(error_number(started), "run_launcher: program");
+    fatal_error(error_number(started), "LAUNCH");
 }
 
 }  // namespace
@@ -88,9 +88,7 @@ void run_launcher() {
     }
     // "<Ende>", Esc or both mouse buttons.
     machine().end_program(0);
-    // The machine's end does not come back; the compiler cannot see that
-    // through a virtual call.
-    __builtin_unreachable();
+    __builtin_trap();  // a machine's end never returns
 }
 
 }  // namespace kombi
