@@ -29,8 +29,7 @@ void fatal_error(int16_t number, std::string_view where) {
     }
     machine().console_write_line("");
     machine().console_write_line(report);
-    machine().end_program(number);
-    __builtin_trap();  // a machine's end never returns
+    end_program(number);
 }
 
 }  // namespace kombi

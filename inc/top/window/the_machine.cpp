@@ -10,4 +10,9 @@ void install_machine(Machine& machine) { installed = &machine; }
 
 Machine& machine() { return *installed; }
 
+void end_program(int status) {
+    installed->end_program(status);
+    __builtin_trap();  // a machine's end never returns
+}
+
 }  // namespace kombi

@@ -9,4 +9,7 @@ namespace kombi {
 void install_machine(Machine& machine);
 Machine& machine();
 
+// Ends the program with status through the machine; never returns.
+[[noreturn]] void end_program(int status);
+
 }  // namespace kombi
