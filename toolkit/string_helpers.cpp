@@ -13,8 +13,8 @@ namespace {
 // 0 or negative).
 std::string_view left_part(std::string_view text, int n) {
     if (n <= 0) return {};
-    return text.substr(0, static_cast<std::size_t>(n) < text.size() ? static_cast<std::size_t>(n)
-                                                                     : text.size());
+    return text.substr(0,
+                       static_cast<std::size_t>(n) < text.size() ? static_cast<std::size_t>(n) : text.size());
 }
 
 // The characters from position pos on, counted from 1 (none when pos lies
