@@ -1,0 +1,50 @@
+// The mouse driver as a program sees it through its software interrupt:
+// function 0 resets it and reports a mouse, 1 and 2 show and hide the text
+// mouse cursor, 3 reports the buttons held and the position in driver points
+// (8 per text cell). The terminal's mouse reports feed its state; the machine
+// turns the terminal's mouse reporting on at the first reset, not before.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "platform/machine.h"
+#include "platform/terminal/key_decoder.h"
+
+namespace kombi::terminal {
+
+class MouseDriver {
+public:
+    static constexpr int16_t buttons_reported = 3;  // left, right and middle
+    static constexpr int16_t points_per_cell = 8;
+
+    // A driver is there when the terminal can report a mouse (it is interactive).
+    explicit MouseDriver(bool mouse_available) : available_(mouse_available) {}
+
+    // One request. Unknown functions hand the registers back unchanged.
+    MouseRegisters request(MouseRegisters in);
+
+    // A report from the terminal: buttons held and the cell under the pointer.
+    void report(const MouseReport& report);
+
+    // True once a reset asked for the terminal's mouse reporting.
+    bool reporting_wanted() const { return reset_done_; }
+
+    // The cell (row, col) of the text mouse cursor while it is shown.
+    std::optional<std::pair<int16_t, int16_t>> cursor_cell() const;
+
+private:
+    void reset();
+
+    bool available_;
+    bool reset_done_ = false;
+    // Like a real driver: hidden at -1 and below, shown at 0; show counts up
+    // to 0 and no further, hide counts down.
+    int16_t cursor_level_ = -1;
+    int16_t buttons_ = 0;
+    int16_t col_ = 41;  // the pointer starts in the middle of the screen
+    int16_t row_ = 13;
+};
+
+}  // namespace kombi::terminal

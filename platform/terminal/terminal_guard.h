@@ -1,0 +1,62 @@
+// The terminal guard: raw mode while the program runs, and the user's terminal
+// back on every way out. The program ends normally or with a fatal error
+// through the machine; it hands the terminal to a program it starts; a signal
+// (SIGTERM, SIGHUP, SIGINT, SIGQUIT) or a crash (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL, SIGABRT, on a stack of their own) gives it back from the handler
+// with async-signal-safe calls only and then takes the default action.
+// SIGTSTP gives it back and stops; SIGCONT takes it again and asks for a full
+// repaint. SIGWINCH asks for a new look at the size.
+//
+// Giving back means: the saved modes (echo, line editing, signals), the cursor
+// visible in its normal shape, default colours, no mouse reporting, and the
+// cursor on a fresh line below the 25 rows of the picture, which stays on the
+// screen.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+#include "platform/terminal/key_decoder.h"
+
+namespace kombi::terminal {
+
+class TerminalGuard {
+public:
+    // One guard per process: the signal handlers reach it through statics.
+    TerminalGuard(int in_fd, int out_fd, TerminalFamily family);
+    TerminalGuard(const TerminalGuard&) = delete;
+    TerminalGuard& operator=(const TerminalGuard&) = delete;
+
+    // Saves the user's modes, goes raw and installs the signal handlers.
+    // False when the terminal's modes cannot be read or set.
+    bool take();
+    // Restores the terminal as described above (also when already given back).
+    void give_back();
+    // Raw again after a program start failed; the screen must be repainted.
+    void retake();
+
+    // Turns the terminal's mouse reporting on (the driver was reset); kept on
+    // over a suspension.
+    void enable_mouse_reporting();
+
+    // The read end of the self-pipe that every handled signal writes to, so
+    // that a wait in poll() wakes up.
+    int wake_fd() const;
+    void drain_wake();
+    // Signals seen since the last look.
+    bool take_resized();
+    bool take_resumed();
+
+    // The bytes that give the terminal back, for tests and for the handlers.
+    static std::string restore_sequence(TerminalFamily family);
+
+private:
+    int in_fd_;
+    int out_fd_;
+};
+
+// Writes everything, riding out interruptions; false when the terminal is gone.
+bool write_all(int fd, const char* data, std::size_t size);
+
+}  // namespace kombi::terminal

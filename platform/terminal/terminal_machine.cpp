@@ -1,0 +1,284 @@
+#include "platform/terminal/terminal_machine.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/terminal/host_dos.h"
+
+extern char** environ;
+
+namespace kombi::terminal {
+
+namespace {
+
+constexpr int screen_columns = 80;
+constexpr int screen_rows = 25;
+constexpr uint16_t status_port_colour = 0x3DA;
+constexpr uint16_t status_port_mono = 0x3BA;
+constexpr uint16_t blank_cell = 0x0720;
+constexpr std::size_t read_chunk = 4096;
+
+// Clears what the terminal shows around and under the picture; the presenter
+// then paints every cell.
+constexpr std::string_view clear_screen = "\x1b[0m\x1b[H\x1b[2J";
+
+}  // namespace
+
+TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile, std::string program_name)
+    : memory_(memory_size),
+      in_fd_(in_fd),
+      out_fd_(out_fd),
+      profile_(profile),
+      program_name_(std::move(program_name)),
+      mode_(video_mode_for(profile.monochrome)),
+      clock_(time_),
+      guard_(in_fd, out_fd, profile.family),
+      presenter_(profile.capabilities),
+      decoder_(profile.family),
+      mouse_(true),
+      console_(*this) {
+    // A text screen of blanks in light grey on black, in every page.
+    for (std::size_t i = 0; i + 1 < memory_.size(); i += 2) {
+        memory_[i] = static_cast<uint8_t>(blank_cell);
+        memory_[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
+    }
+}
+
+bool TerminalMachine::start() {
+    if (!guard_.take()) return false;
+    look_at_size();
+    presenter_.invalidate();
+    return true;
+}
+
+// --- video memory and the status port ------------------------------------------
+
+uint8_t* TerminalMachine::byte_at(uint16_t segment, uint16_t offset) {
+    const uint32_t address = static_cast<uint32_t>(segment) * 16 + offset;
+    if (address < memory_base || address >= memory_base + memory_size) return nullptr;
+    return &memory_[address - memory_base];
+}
+
+uint8_t TerminalMachine::read_port(uint16_t port) {
+    if (port != status_port_colour && port != status_port_mono) return 0xFF;
+    const uint8_t status = clock_.read_status();
+    if (clock_.take_frame_end()) {
+        clock_.pace();
+        present();
+    }
+    return status;
+}
+
+uint8_t TerminalMachine::read_byte(uint16_t segment, uint16_t offset) {
+    const uint8_t* byte = byte_at(segment, offset);
+    return byte ? *byte : 0xFF;  // no memory there: the bus reads high
+}
+
+void TerminalMachine::write_byte(uint16_t segment, uint16_t offset, uint8_t value) {
+    if (uint8_t* byte = byte_at(segment, offset)) *byte = value;
+}
+
+uint16_t TerminalMachine::read_word(uint16_t segment, uint16_t offset) {
+    // The high byte comes from the next offset, wrapping inside the segment.
+    return static_cast<uint16_t>(read_byte(segment, offset) |
+                                 read_byte(segment, static_cast<uint16_t>(offset + 1)) << 8);
+}
+
+void TerminalMachine::write_word(uint16_t segment, uint16_t offset, uint16_t value) {
+    write_byte(segment, offset, static_cast<uint8_t>(value));
+    write_byte(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
+}
+
+uint16_t TerminalMachine::read_cell(uint16_t offset) { return read_word(page_segment(), offset); }
+
+void TerminalMachine::write_cell(uint16_t offset, uint16_t word) { write_word(page_segment(), offset, word); }
+
+// --- the picture -----------------------------------------------------------------
+
+Frame TerminalMachine::current_frame() {
+    Frame frame;
+    const uint8_t* page = byte_at(page_segment(), 0);
+    for (std::size_t i = 0; i < frame.cells.size(); ++i)
+        frame.cells[i] = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
+    frame.monochrome_attributes = mode_ == 7;
+    frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};
+    if (const auto cell = mouse_.cursor_cell()) frame.mouse_cursor = std::array<int16_t, 2>{cell->first, cell->second};
+    return frame;
+}
+
+void TerminalMachine::look_at_size() {
+    winsize size{};
+    if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+        columns_ = size.ws_col;
+        rows_ = size.ws_row;
+    } else {
+        columns_ = screen_columns;  // a terminal that does not say is taken as large enough
+        rows_ = screen_rows;
+    }
+}
+
+void TerminalMachine::present() {
+    if (guard_.take_resumed()) clear_before_next_frame_ = true;
+    if (guard_.take_resized()) {
+        look_at_size();
+        clear_before_next_frame_ = true;
+        message_shown_ = false;
+    }
+    out_.clear();
+    if (columns_ < screen_columns || rows_ < screen_rows) {
+        // Too small: a message instead of the picture, until a resize.
+        if (!message_shown_) {
+            out_ += clear_screen;
+            out_ += "\x1b[?25l";
+            out_ += size_message(program_name_, columns_, rows_);
+            message_shown_ = true;
+        }
+        clear_before_next_frame_ = true;
+    } else {
+        if (clear_before_next_frame_) {
+            out_ += clear_screen;
+            presenter_.invalidate();
+            clear_before_next_frame_ = false;
+        }
+        presenter_.present(current_frame(), out_);
+    }
+    if (!out_.empty()) send(out_);
+}
+
+void TerminalMachine::send(const std::string& bytes) {
+    if (!write_all(out_fd_, bytes.data(), bytes.size())) hang_up();
+}
+
+void TerminalMachine::hang_up() {
+    // The terminal is gone: give back what can be given back and end at once.
+    guard_.give_back();
+    _exit(128 + SIGHUP);
+}
+
+// --- keyboard and mouse --------------------------------------------------------------
+
+int TerminalMachine::escape_wait_ms() {
+    const int64_t waited_ms = (time_.now_ns() - last_input_ns_) / 1'000'000;
+    const int64_t left = KeyDecoder::escape_delay_ms - waited_ms;
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
+    for (const InputEvent& event : events) {
+        if (event.kind == InputEvent::Kind::mouse) {
+            mouse_.report(event.mouse);
+        } else {
+            keyboard_.push_back(event.key);
+        }
+    }
+}
+
+void TerminalMachine::take_input(int timeout_ms) {
+    std::vector<InputEvent> events;
+    if (decoder_.pending()) {
+        const int left = escape_wait_ms();
+        if (left == 0) {
+            decoder_.expire(events);
+            deliver(events);
+            return;
+        }
+        if (timeout_ms < 0 || timeout_ms > left) timeout_ms = left;
+    }
+    pollfd watched[2] = {{in_fd_, POLLIN, 0}, {guard_.wake_fd(), POLLIN, 0}};
+    const int ready = poll(watched, 2, timeout_ms);
+    if (ready < 0) return;  // a signal: the caller looks again
+    if (watched[1].revents != 0) guard_.drain_wake();
+    if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+        uint8_t buffer[read_chunk];
+        const ssize_t n = read(in_fd_, buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) hang_up();
+        if (n > 0) {
+            last_input_ns_ = time_.now_ns();
+            decoder_.feed(std::span<const uint8_t>(buffer, static_cast<std::size_t>(n)), events);
+        }
+    } else if (ready == 0 && decoder_.pending() && escape_wait_ms() == 0) {
+        decoder_.expire(events);
+    }
+    deliver(events);
+}
+
+BiosKey TerminalMachine::read_key() {
+    if (keyboard_.empty()) take_input(0);
+    if (keyboard_.empty()) return BiosKey::nothing();
+    const BiosKey key = keyboard_.front();
+    keyboard_.pop_front();
+    return key;
+}
+
+bool TerminalMachine::key_waiting() {
+    if (keyboard_.empty()) take_input(0);
+    return !keyboard_.empty();
+}
+
+MouseRegisters TerminalMachine::mouse_request(MouseRegisters in) {
+    const MouseRegisters out = mouse_.request(in);
+    if (mouse_.reporting_wanted()) guard_.enable_mouse_reporting();
+    return out;
+}
+
+void TerminalMachine::release_time_slice() {
+    present();
+    if (!keyboard_.empty()) return;
+    take_input(-1);
+}
+
+// --- console, cursor, speaker, time -------------------------------------------------
+
+void TerminalMachine::cursor_show(int16_t visibility, int16_t start_line) {
+    cursor_visible_ = visibility != 0;
+    cursor_block_ = cursor_is_block(start_line, profile_.monochrome);
+}
+
+void TerminalMachine::beep() { send("\a"); }
+
+void TerminalMachine::pause(uint16_t milliseconds) {
+    present();
+    timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1'000'000};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+// --- DOS ---------------------------------------------------------------------------
+
+DosResult TerminalMachine::change_directory(std::string_view name) {
+    const std::string host = host_name(name);
+    return change_directory_result(chdir(host.c_str()) == 0 ? 0 : errno);
+}
+
+DosResult TerminalMachine::start_program(std::string_view name) {
+    const std::string path = program_path(name);
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0) return program_lookup_result(errno);
+
+    // The last frame stays on the screen and the program gets the terminal as
+    // the user had it.
+    present();
+    guard_.give_back();
+    std::string program = host_name(name);
+    char* arguments[] = {program.data(), nullptr};
+    execve(path.c_str(), arguments, environ);
+
+    guard_.retake();
+    clear_before_next_frame_ = true;
+    return DosResult::cannot_start;
+}
+
+void TerminalMachine::end_program(int status) {
+    present();
+    guard_.give_back();
+    std::exit(status);
+}
+
+}  // namespace kombi::terminal

@@ -1,0 +1,114 @@
+// The terminal machine: the PC emulated in a real terminal.
+//
+// Video memory is real (physical B0000h to C7FFFh, so every offset of both
+// text segments lands inside), and its first page is mirrored onto the
+// terminal's top-left 80 x 25 cells by the presenter: at the end of each frame
+// of the display clock, whenever the program waits for input, before it
+// pauses, and before it ends or starts another program, one write per frame.
+// Keys come from the terminal through the key decoder into a keyboard buffer;
+// mouse reports feed the mouse driver. While the program waits for input the
+// machine blocks in poll() on the terminal and on the guard's self-pipe, so an
+// idle program uses no processor time and never wakes up by itself.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/teletype.h"
+#include "platform/terminal/display_clock.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/mouse_driver.h"
+#include "platform/terminal/presenter.h"
+#include "platform/terminal/terminal_guard.h"
+#include "platform/terminal/terminal_profile.h"
+
+namespace kombi::terminal {
+
+class TerminalMachine final : public Machine, private TeletypeScreen {
+public:
+    // in_fd and out_fd are the terminal (often the same); program_name names
+    // the program in the message shown on a terminal that is too small.
+    TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile, std::string program_name);
+
+    // Takes the terminal: raw mode, signal handlers. False when it cannot.
+    bool start();
+
+    // --- the Machine interface -----------------------------------------------
+    VideoMode video_mode() override { return {mode_, 80}; }
+    uint8_t read_port(uint16_t port) override;
+    uint8_t read_byte(uint16_t segment, uint16_t offset) override;
+    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override;
+    uint16_t read_word(uint16_t segment, uint16_t offset) override;
+    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override;
+    void disable_interrupts() override {}
+    void enable_interrupts() override {}
+    uint16_t equipment_word() override { return equipment_word_for(profile_.monochrome); }
+    BiosKey read_key() override;
+    bool key_waiting() override;
+    MouseRegisters mouse_request(MouseRegisters in) override;
+    void console_write_line(std::string_view text) override { console_.write_line(text); }
+    void cursor_place(int16_t row, int16_t col) override { console_.place(row, col); }
+    void cursor_show(int16_t visibility, int16_t start_line) override;
+    void cursor_hide() override { cursor_visible_ = false; }
+    void beep() override;
+    void pause(uint16_t milliseconds) override;
+    void release_time_slice() override;
+    DosResult change_directory(std::string_view name) override;
+    DosResult start_program(std::string_view name) override;
+    [[noreturn]] void end_program(int status) override;
+
+private:
+    // The first display page, for the console.
+    uint16_t read_cell(uint16_t offset) override;
+    void write_cell(uint16_t offset, uint16_t word) override;
+
+    uint8_t* byte_at(uint16_t segment, uint16_t offset);
+    uint16_t page_segment() const { return mode_ == 7 ? 0xB000 : 0xB800; }
+    Frame current_frame();
+    void present();
+    void look_at_size();
+    // Reads what the terminal has sent, waiting at most timeout_ms (-1: until
+    // something arrives); resolves a lone Esc once the decoder's delay is over.
+    void take_input(int timeout_ms);
+    void deliver(const std::vector<InputEvent>& events);
+    int escape_wait_ms();
+    void send(const std::string& bytes);
+    [[noreturn]] void hang_up();
+
+    // Physical memory from B0000h to C7FFFh.
+    static constexpr uint32_t memory_base = 0xB0000;
+    static constexpr uint32_t memory_size = 0x18000;
+    std::vector<uint8_t> memory_;
+
+    int in_fd_;
+    int out_fd_;
+    TerminalProfile profile_;
+    std::string program_name_;
+    uint8_t mode_;
+
+    HostTime time_;
+    DisplayClock clock_;
+    TerminalGuard guard_;
+    Presenter presenter_;
+    KeyDecoder decoder_;
+    MouseDriver mouse_;
+    Teletype console_;
+
+    std::deque<BiosKey> keyboard_;
+    int64_t last_input_ns_ = 0;
+
+    bool cursor_visible_ = false;
+    bool cursor_block_ = false;
+
+    int columns_ = 80;
+    int rows_ = 25;
+    bool clear_before_next_frame_ = true;  // the terminal's contents are unknown
+    bool message_shown_ = false;
+    std::string out_;
+};
+
+}  // namespace kombi::terminal

@@ -1,0 +1,57 @@
+#include "platform/terminal/terminal_main.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "inc/top/window/the_machine.h"
+#include "platform/terminal/terminal_machine.h"
+#include "platform/terminal/terminal_profile.h"
+
+namespace kombi::terminal {
+
+namespace {
+
+struct TerminalFds {
+    int in = -1;
+    int out = -1;
+};
+
+TerminalFds open_terminal() {
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return {STDIN_FILENO, STDOUT_FILENO};
+    const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {};
+    return {fd, fd};
+}
+
+void say(const std::string& text) {
+    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, text.data(), text.size());
+}
+
+}  // namespace
+
+int run_in_terminal(void (*program)()) {
+    const std::string name = program_invocation_short_name;
+    const TerminalFds terminal = open_terminal();
+    if (terminal.in < 0) {
+        say(name + ": no terminal to run in: standard input and output are not terminals and /dev/tty cannot be opened\n");
+        return 1;
+    }
+    const TerminalProfile profile = profile_from_environment(Environment::from_process());
+    // Lives for the whole run: the program ends through the machine.
+    static TerminalMachine* machine = nullptr;
+    machine = new TerminalMachine(terminal.in, terminal.out, profile, name);
+    if (!machine->start()) {
+        say(name + ": cannot set up the terminal: " + std::strerror(errno) + "\n");
+        return 1;
+    }
+    install_machine(*machine);
+    program();
+    machine->end_program(0);
+}
+
+}  // namespace kombi::terminal

@@ -1,0 +1,94 @@
+#include "platform/terminal/terminal_profile.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace kombi::terminal {
+
+namespace {
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool ends_with(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Terminals without colour, by the name TERM gives them; "vt100" also stands
+// for "vt100-am", "vt220-8bit" and the like.
+constexpr std::array<std::string_view, 8> colourless_terminals = {
+    "dumb", "vt52", "vt100", "vt102", "vt220", "vt320", "vt420", "vt510",
+};
+
+// Families that erase a run of cells with ECH: every xterm-like terminal in
+// use, VTE, the Linux console, tmux and screen.
+bool family_erases(TerminalFamily family) {
+    switch (family) {
+        case TerminalFamily::xterm:
+        case TerminalFamily::vte:
+        case TerminalFamily::linux_console:
+        case TerminalFamily::screen_tmux:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// REP is newer and a terminal that ignores it loses characters, so it is used
+// only where it is known to work: xterm itself (which sets XTERM_VERSION) and
+// tmux (which draws the screen itself, whatever terminal is outside).
+bool repeats_safely(const Environment& env) {
+    if (!env.xterm_version.empty()) return true;
+    if (!env.tmux.empty()) return true;
+    return env.term.starts_with("tmux");
+}
+
+}  // namespace
+
+Environment Environment::from_process() {
+    return {variable("TERM"),        variable("COLORTERM"),     variable("NO_COLOR"),
+            variable("VTE_VERSION"), variable("XTERM_VERSION"), variable("TMUX")};
+}
+
+bool terminal_lacks_colour(std::string_view term) {
+    if (term.empty()) return true;
+    if (ends_with(term, "-m") || ends_with(term, "-mono")) return true;
+    for (std::string_view name : colourless_terminals) {
+        if (term == name) return true;
+        if (term.starts_with(name) && term[name.size()] == '-') return true;
+    }
+    return false;
+}
+
+TerminalProfile profile_from_environment(const Environment& env) {
+    TerminalProfile profile;
+    profile.family = family_from_environment(env.term, env.vte_version);
+    profile.monochrome = !env.no_color.empty() || terminal_lacks_colour(env.term);
+    auto& caps = profile.capabilities;
+    caps.monochrome = profile.monochrome;
+    caps.true_color = !profile.monochrome && (env.colorterm == "truecolor" || env.colorterm == "24bit");
+    caps.erase_characters = family_erases(profile.family);
+    caps.repeat_character = repeats_safely(env);
+    return profile;
+}
+
+uint16_t equipment_word_for(bool monochrome) { return monochrome ? 0x0030 : 0x0020; }
+
+uint8_t video_mode_for(bool monochrome) { return monochrome ? 7 : 3; }
+
+bool cursor_is_block(int16_t start_line, bool monochrome) {
+    const int16_t lines_in_cell = monochrome ? 14 : 8;
+    return start_line < lines_in_cell / 2;
+}
+
+std::string size_message(std::string_view program, int columns, int rows) {
+    std::string text(program);
+    text += " needs a terminal of 80 x 25; this one is ";
+    text += std::to_string(columns) + " x " + std::to_string(rows) + ".";
+    text += " Please make it larger.";
+    return text;
+}
+
+}  // namespace kombi::terminal

@@ -1,0 +1,51 @@
+// What the machine makes of the terminal it runs in, decided from the
+// environment alone (no terminal database, no queries): the display type the
+// emulated PC reports, what the presenter may use, and the shape of the text
+// cursor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/presenter.h"
+
+namespace kombi::terminal {
+
+// The environment variables the machine looks at; empty means unset.
+struct Environment {
+    std::string term;
+    std::string colorterm;
+    std::string no_color;
+    std::string vte_version;
+    std::string xterm_version;
+    std::string tmux;
+
+    static Environment from_process();
+};
+
+struct TerminalProfile {
+    TerminalFamily family = TerminalFamily::other;
+    bool monochrome = false;  // the PC reports a monochrome display (mode 7)
+    TerminalCapabilities capabilities{};
+};
+
+// No colour when NO_COLOR is set to anything, or when the terminal's name says
+// it has none (dumb, the DEC text terminals, the "-m" and "-mono" entries).
+bool terminal_lacks_colour(std::string_view term);
+
+TerminalProfile profile_from_environment(const Environment& env);
+
+// The BIOS equipment word and video mode of the display type.
+uint16_t equipment_word_for(bool monochrome);
+uint8_t video_mode_for(bool monochrome);
+
+// A start scan line in the top half of the cell gives a block, one near the
+// bottom an underline. A colour cell has scan lines 0-7, a monochrome one 0-13.
+bool cursor_is_block(int16_t start_line, bool monochrome);
+
+// The text shown while the terminal is smaller than the screen.
+std::string size_message(std::string_view program, int columns, int rows);
+
+}  // namespace kombi::terminal
