@@ -58,10 +58,13 @@ void set_game_menu() {
 // without a failure has not taken place either.
 int16_t error_number(DosResult result) {
     switch (result) {
-        case DosResult::path_not_found: return error::path_not_found;
-        case DosResult::file_not_found: return error::file_not_found;
+        case DosResult::path_not_found:
+            return error::path_not_found;
+        case DosResult::file_not_found:
+            return error::file_not_found;
         case DosResult::ok:
-        case DosResult::cannot_start: break;
+        case DosResult::cannot_start:
+            break;
     }
     return error::cannot_start_program;
 }

@@ -11,7 +11,8 @@ namespace kombi {
 // The pack's title; its blanks belong to it, so it shows as a bar.
 inline constexpr std::string_view title_text = "      DÜKAT 7000 und VENDA-Spiel  Kombi-Pack      "_cp437;
 // The line under the title, centred on column 40 like the title.
-inline constexpr std::string_view credit_line = "Zwei Spiele für Börse und Handel - Auswahl mit den Pfeilen."_cp437;
+inline constexpr std::string_view credit_line =
+    "Zwei Spiele für Börse und Handel - Auswahl mit den Pfeilen."_cp437;
 
 void TITLESCREEN();
 

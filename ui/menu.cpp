@@ -37,8 +37,8 @@ MenuWindow open_menu_window() {
     const MenuWindow window{WinTop(WinCount), WinLeft(WinCount), WinWidth(WinCount), WinAttr(WinCount)};
     // Centred between the left frame side and the column beyond the right one.
     for (int16_t i = 1; i <= menu_count; ++i) {
-        QPRINTC(static_cast<int16_t>(window.row + i), window.col, static_cast<int16_t>(window.col + window.width),
-                menu_items(i), window.attr);
+        QPRINTC(static_cast<int16_t>(window.row + i), window.col,
+                static_cast<int16_t>(window.col + window.width), menu_items(i), window.attr);
     }
     return window;
 }
