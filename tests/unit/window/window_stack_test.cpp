@@ -190,6 +190,32 @@ TEST_F(WindowStackTest, TwoFullScreenWindowsFitAndAThirdEndsWithError9) {
     EXPECT_TRUE(machine.transfers().empty()) << "no cell saved or drawn";
 }
 
+// The whole buffer holds 8001 words: a first window of as many cells fits, a
+// larger one ends the program before a single cell is saved or drawn.
+TEST_F(WindowStackTest, AFirstWindowLargerThanTheSaveBufferEndsWithError9) {
+    const struct {
+        int16_t height, width, shadow;
+        bool fits;
+    } cases[] = {{1, 8001, 0, true},  {3, 2667, 0, true},      {1, 8002, 0, false},
+                 {101, 80, 0, false}, {80, 99, 1, false},      {32767, 32767, 0, false}};
+    const ScreenPicture before = picture_of(machine);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + " x " + std::to_string(c.width));
+        reset_window_state();
+        machine.clear_traffic();
+        const auto status = exit_status_of([&] { WOPEN(1, 1, c.height, c.width, 0x1F, 2, c.shadow, 0); });
+        EXPECT_EQ(WinCount, 1);
+        if (c.fits) {
+            EXPECT_EQ(status, std::nullopt);
+            WCLOSE();
+            EXPECT_EQ(picture_of(machine), before);
+        } else {
+            EXPECT_EQ(status, 9);
+            EXPECT_TRUE(machine.transfers().empty());
+        }
+    }
+}
+
 TEST_F(WindowStackTest, TheThirtiethWindowEndsWithError9) {
     for (int n = 1; n <= 29; ++n) WOPEN(static_cast<int16_t>(n % 20 + 1), 5, 3, 3, 0x07, 1, 0, 0);
     EXPECT_EQ(WinCount, 29);
