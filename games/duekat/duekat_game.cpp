@@ -34,7 +34,8 @@ std::string trend_text(int16_t percent) {
 // player's holding, and the player's wealth.
 void draw_board(const Market& market, const std::string& player) {
     WCLEAR();
-    WPRINTAT(1, 2, "Monat " + amount_text(market.month()) + " von " + amount_text(months_to_play));
+    WPRINTAT(1, 2, market.over() ? std::string("Ende des Jahres")
+                                 : "Monat " + amount_text(market.month()) + " von " + amount_text(months_to_play));
     const std::string cash = "Kasse: " + taler(market.cash());
     WPRINTAT(1, static_cast<int16_t>(board_width - 2 - cash.size()), cash);
     WPRINTAT(3, 2, PADTO("Aktie", 18) + right_aligned("Kurs", 7) + right_aligned("Trend", 8) +

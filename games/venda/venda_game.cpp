@@ -29,8 +29,9 @@ std::string taler(int32_t amount) { return amount_text(amount) + " Taler"; }
 // The board: where and when, the money, the prices here and the cargo.
 void draw_board(const Voyages& trade, const std::string& trader) {
     WCLEAR();
-    WPRINTAT(1, 2, "Tag " + amount_text(trade.day()) + " von " + amount_text(days_to_play) + " in " +
-                       std::string(town(trade.here()).name));
+    const std::string when = trade.over() ? std::string("Die Reise ist zu Ende")
+                                          : "Tag " + amount_text(trade.day()) + " von " + amount_text(days_to_play);
+    WPRINTAT(1, 2, when + " in " + std::string(town(trade.here()).name));
     const std::string money = "Geld: " + taler(trade.money());
     WPRINTAT(1, static_cast<int16_t>(board_width - 2 - money.size()), money);
     WPRINTAT(3, 2, PADTO("Ware", 14) + right_aligned("Preis", 8) + right_aligned("im Laderaum", 14));
