@@ -90,8 +90,7 @@ void run_launcher() {
         if (!chosen.directory.empty()) launch(chosen);
     }
     // "<Ende>", Esc or both mouse buttons.
-    machine().end_program(0);
-    __builtin_trap();  // a machine's end never returns
+    end_program(0);
 }
 
 }  // namespace kombi
