@@ -66,7 +66,7 @@ public:
 
 private:
     RealTime& time_;
-    bool retrace_ = false;
+    bool retrace_ = true;  // so that the first wait sees the bit fall, then rise
     bool frame_ended_ = false;
     int line_ = 0;
     int64_t frame_start_;

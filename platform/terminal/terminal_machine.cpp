@@ -25,8 +25,7 @@ constexpr uint16_t status_port_mono = 0x3BA;
 constexpr uint16_t blank_cell = 0x0720;
 constexpr std::size_t read_chunk = 4096;
 
-// Clears what the terminal shows around and under the picture; the presenter
-// then paints every cell.
+// Clears what the terminal shows, for the message on a terminal too small.
 constexpr std::string_view clear_screen = "\x1b[0m\x1b[H\x1b[2J";
 
 }  // namespace
@@ -143,8 +142,7 @@ void TerminalMachine::present() {
         clear_before_next_frame_ = true;
     } else {
         if (clear_before_next_frame_) {
-            out_ += clear_screen;
-            presenter_.invalidate();
+            presenter_.invalidate();  // it clears the terminal and paints every cell
             clear_before_next_frame_ = false;
         }
         presenter_.present(current_frame(), out_);

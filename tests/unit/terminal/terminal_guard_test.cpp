@@ -1,0 +1,164 @@
+// The terminal is given back on every way out. Each case runs a child process
+// on a pseudo-terminal: it takes the terminal, then ends in its own way, and
+// the terminal's modes and the bytes it was sent are looked at afterwards.
+#include "platform/terminal/terminal_guard.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kombi::terminal {
+namespace {
+
+bool same_modes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag && a.c_cflag == b.c_cflag;
+}
+
+class GuardChild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        ASSERT_EQ(tcgetattr(slave, &original), 0);
+    }
+    void TearDown() override {
+        close(master);
+        close(slave);
+    }
+
+    // Runs body in a child that has taken the terminal; returns its wait status.
+    int run_child(const std::function<void(TerminalGuard&)>& body, int wait_flags = 0) {
+        child = fork();
+        if (child == 0) {
+            setpgid(0, 0);
+            const rlimit no_core{0, 0};
+            setrlimit(RLIMIT_CORE, &no_core);
+            TerminalGuard guard(slave, slave, TerminalFamily::xterm);
+            if (!guard.take()) _exit(90);
+            body(guard);
+            _exit(91);
+        }
+        int status = 0;
+        waitpid(child, &status, wait_flags);
+        return status;
+    }
+
+    // What the child sent to the terminal so far.
+    std::string output() {
+        std::string bytes;
+        char buffer[1024];
+        pollfd p{master, POLLIN, 0};
+        while (poll(&p, 1, 100) > 0) {
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+        return bytes;
+    }
+
+    termios modes() {
+        termios now{};
+        tcgetattr(slave, &now);
+        return now;
+    }
+
+    int master = -1, slave = -1;
+    termios original{};
+    pid_t child = -1;
+};
+
+void crash_by_null_pointer() {
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+
+TEST_F(GuardChild, SignalsAndCrashesGiveTheTerminalBackThenTakeTheDefaultAction) {
+    struct Case {
+        const char* name;
+        int signal_number;
+        std::function<void()> end;
+    };
+    const std::vector<Case> cases = {
+        {"SIGTERM", SIGTERM, [] { raise(SIGTERM); }},
+        {"SIGHUP", SIGHUP, [] { raise(SIGHUP); }},
+        {"SIGINT", SIGINT, [] { kill(getpid(), SIGINT); }},
+        {"SIGQUIT", SIGQUIT, [] { raise(SIGQUIT); }},
+        {"SIGSEGV", SIGSEGV, crash_by_null_pointer},
+        {"SIGABRT", SIGABRT, [] { std::abort(); }},
+        {"SIGFPE", SIGFPE, [] { raise(SIGFPE); }},
+    };
+    const std::string restore = TerminalGuard::restore_sequence(TerminalFamily::xterm);
+    for (const Case& c : cases) {
+        const int status = run_child([&](TerminalGuard&) { c.end(); });
+        ASSERT_TRUE(WIFSIGNALED(status)) << c.name << ": status " << status;
+        EXPECT_EQ(WTERMSIG(status), c.signal_number) << c.name;
+        EXPECT_TRUE(same_modes(modes(), original)) << c.name;
+        EXPECT_NE(output().find(restore), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(GuardChild, RawWhileTakenAndTheUsersModesAfterwards) {
+    const int status = run_child([&](TerminalGuard& guard) {
+        termios raw{};
+        tcgetattr(slave, &raw);
+        if (raw.c_lflag & (ECHO | ICANON | ISIG)) _exit(92);
+        guard.give_back();
+        guard.give_back();  // twice is harmless
+        _exit(0);
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "92: not raw while taken";
+    EXPECT_TRUE(same_modes(modes(), original));
+    const std::string restore = TerminalGuard::restore_sequence(TerminalFamily::xterm);
+    const std::string sent = output();
+    EXPECT_NE(sent.find(restore), std::string::npos);
+    EXPECT_EQ(sent.find(restore), sent.rfind(restore)) << "given back twice";
+}
+
+// Suspension gives the terminal back; resuming takes it again, with the
+// mouse reporting the program had asked for, and says a repaint is due.
+TEST_F(GuardChild, SuspendAndResume) {
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    const int status = run_child(
+        [&](TerminalGuard& guard) {
+            guard.enable_mouse_reporting();
+            raise(SIGTSTP);
+            termios now{};
+            tcgetattr(slave, &now);
+            const char report[2] = {guard.take_resumed() ? 'R' : '-', (now.c_lflag & (ECHO | ICANON)) ? '-' : 'W'};
+            [[maybe_unused]] ssize_t n = write(pipe_fds[1], report, 2);
+            guard.give_back();
+            _exit(0);
+        },
+        WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the child did not stop: status " << status;
+    EXPECT_TRUE(same_modes(modes(), original)) << "stopped with the terminal raw";
+    const std::string before_stop = output();
+    EXPECT_NE(before_stop.find("\x1b[?1000l"), std::string::npos);
+
+    kill(child, SIGCONT);
+    char report[2] = {};
+    ASSERT_EQ(read(pipe_fds[0], report, 2), 2);
+    EXPECT_EQ(report[0], 'R') << "resume not reported";
+    EXPECT_EQ(report[1], 'W') << "not raw again after the resume";
+    int end_status = 0;
+    waitpid(child, &end_status, 0);
+    EXPECT_TRUE(WIFEXITED(end_status));
+    EXPECT_NE(output().find("\x1b[?1000h\x1b[?1002h\x1b[?1006h"), std::string::npos) << "mouse reporting not back";
+    EXPECT_TRUE(same_modes(modes(), original));
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+}
+
+}  // namespace
+}  // namespace kombi::terminal

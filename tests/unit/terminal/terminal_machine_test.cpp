@@ -1,0 +1,103 @@
+// The emulated PC's memory and console, on a pseudo-terminal that is never
+// taken: nothing here needs the terminal's modes.
+#include "platform/terminal/terminal_machine.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "inc/top/window/cp437_text.h"
+
+namespace kombi::terminal {
+namespace {
+
+using namespace kombi::literals;
+
+class MachineOnPty : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0); }
+    void TearDown() override {
+        close(master);
+        close(slave);
+    }
+    std::unique_ptr<TerminalMachine> make(bool monochrome) {
+        TerminalProfile profile;
+        profile.family = TerminalFamily::xterm;
+        profile.monochrome = monochrome;
+        profile.capabilities.monochrome = monochrome;
+        return std::make_unique<TerminalMachine>(slave, slave, profile, "kombi");
+    }
+    int master = -1, slave = -1;
+};
+
+// Every offset of both text segments is memory: nothing the core computes
+// can write beside it. The monochrome segment's upper half is the colour
+// segment's lower half, as in the PC's address space.
+TEST_F(MachineOnPty, EveryOffsetOfBothSegmentsIsVideoMemory) {
+    auto machine = make(false);
+    for (uint16_t segment : {uint16_t{0xB000}, uint16_t{0xB800}}) {
+        for (uint32_t offset = 0; offset <= 0xFFFF; ++offset) {
+            machine->write_byte(segment, static_cast<uint16_t>(offset), static_cast<uint8_t>(offset * 7 + segment));
+            ASSERT_EQ(machine->read_byte(segment, static_cast<uint16_t>(offset)), static_cast<uint8_t>(offset * 7 + segment))
+                << std::hex << segment << ":" << offset;
+        }
+    }
+    machine->write_word(0xB800, 0x0000, 0x1F41);
+    EXPECT_EQ(machine->read_word(0xB000, 0x8000), 0x1F41);
+}
+
+TEST_F(MachineOnPty, AWordAtTheLastOffsetWrapsInsideItsSegment) {
+    auto machine = make(false);
+    machine->write_word(0xB800, 0xFFFF, 0xABCD);
+    EXPECT_EQ(machine->read_byte(0xB800, 0xFFFF), 0xCD);
+    EXPECT_EQ(machine->read_byte(0xB800, 0x0000), 0xAB);
+    EXPECT_EQ(machine->read_word(0xB800, 0xFFFF), 0xABCD);
+}
+
+TEST_F(MachineOnPty, OutsideVideoMemoryWritesVanishAndReadsAreHigh) {
+    auto machine = make(false);
+    machine->write_byte(0xA000, 0x1234, 0x55);
+    EXPECT_EQ(machine->read_byte(0xA000, 0x1234), 0xFF);
+    EXPECT_EQ(machine->read_word(0xC800, 0x0000), 0xFFFF);
+}
+
+// The screen starts as blanks in light grey on black.
+TEST_F(MachineOnPty, TheScreenStartsBlank) {
+    auto machine = make(false);
+    for (uint16_t offset = 0; offset < 4000; offset += 2) ASSERT_EQ(machine->read_word(0xB800, offset), 0x0720);
+}
+
+TEST_F(MachineOnPty, DisplayTypeDecidesModeSegmentAndEquipmentWord) {
+    struct Case {
+        bool monochrome;
+        uint8_t mode;
+        uint16_t segment;
+        uint16_t equipment_bits;
+    };
+    for (const Case& c : {Case{false, 3, 0xB800, 0x20}, Case{true, 7, 0xB000, 0x30}}) {
+        auto machine = make(c.monochrome);
+        EXPECT_EQ(machine->video_mode().mode, c.mode);
+        EXPECT_EQ(machine->video_mode().columns, 80);
+        EXPECT_EQ(machine->equipment_word() & 0x30, c.equipment_bits);
+        // The console writes into the first page of the display's segment.
+        machine->cursor_place(3, 5);
+        machine->console_write_line("Error 76"_cp437);
+        EXPECT_EQ(machine->read_word(c.segment, ((3 - 1) * 80 + 4) * 2), 0x0700 | 'E');
+        EXPECT_EQ(machine->read_word(c.segment, ((3 - 1) * 80 + 11) * 2), 0x0700 | '6');
+    }
+}
+
+// Only the display status register answers with the retrace bit.
+TEST_F(MachineOnPty, StatusPortsAlternateTheRetraceBit) {
+    auto machine = make(false);
+    for (uint16_t port : {uint16_t{0x3DA}, uint16_t{0x3BA}}) {
+        const uint8_t first = machine->read_port(port) & 1;
+        EXPECT_NE(machine->read_port(port) & 1, first);
+    }
+    EXPECT_EQ(machine->read_port(0x60), 0xFF);
+}
+
+}  // namespace
+}  // namespace kombi::terminal
