@@ -4,6 +4,7 @@
 // the common terminal families and swallows whatever it does not know.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -56,11 +57,25 @@ public:
     // character stay Alt+character, an incomplete sequence is dropped.
     void expire(std::vector<InputEvent>& out);
 
+    // The longest sequence kept whole; a longer one is dropped, and the rest
+    // of it up to its end is skipped without being kept.
+    static constexpr std::size_t max_sequence_length = 64;
+
 private:
-    struct State;
+    // What the bytes at the front of the buffer belong to.
+    enum class Skip : uint8_t {
+        none,      // keys, characters and sequences to decode
+        sequence,  // the rest of a sequence that grew too long
+        string,    // an OSC, DCS, APC, PM or SOS string, up to its terminator
+    };
+
+    void run(bool no_more_bytes, std::vector<InputEvent>& out);
+    std::size_t skip(std::span<const uint8_t> bytes, bool no_more_bytes);
+
     TerminalFamily family_;
     std::vector<uint8_t> buffer_;  // bytes not yet decoded
     int16_t mouse_buttons_ = 0;    // held state, for encodings that report releases without a button
+    Skip skip_ = Skip::none;
 };
 
 }  // namespace kombi::terminal

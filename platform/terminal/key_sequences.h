@@ -1,0 +1,186 @@
+// The key decoder's data: which key each terminal sequence names, and which
+// code the PC keyboard gives for that key alone and with Shift, Ctrl or Alt.
+//
+// The decoder reads a sequence's shape (CSI or SS3, parameters, final byte)
+// and looks its key up here; nothing about individual keys lives in code.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kombi::terminal::keys {
+
+// The keys a terminal names with a sequence rather than a character.
+enum class Key : uint8_t {
+    up, down, right, left, home, end, insert, del, page_up, page_down,
+    begin,     // the keypad's middle key without Num Lock
+    back_tab,  // Shift+Tab
+    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+};
+inline constexpr int key_count = static_cast<int>(Key::f12) + 1;
+
+// Modifier bits. When several are held the keyboard ranks them Alt over Ctrl
+// over Shift, as the PC's own keyboard handler does.
+inline constexpr uint8_t shift = 1;
+inline constexpr uint8_t alt = 2;
+inline constexpr uint8_t ctrl = 4;
+
+// The second code of each key, alone and with one modifier. 0 means the PC
+// has no code for that combination, and the key counts as if the modifier
+// were not held (Shift with a cursor key gives the plain cursor key).
+struct BiosCodes {
+    uint8_t plain, with_shift, with_ctrl, with_alt;
+};
+
+inline constexpr std::array<BiosCodes, key_count> bios_codes = {{
+    {72, 0, 141, 152},    // up
+    {80, 0, 145, 160},    // down
+    {77, 0, 116, 157},    // right
+    {75, 0, 115, 155},    // left
+    {71, 0, 119, 151},    // home
+    {79, 0, 117, 159},    // end
+    {82, 0, 146, 162},    // insert
+    {83, 0, 147, 163},    // delete
+    {73, 0, 132, 153},    // page up
+    {81, 0, 118, 161},    // page down
+    {76, 0, 143, 0},      // begin
+    {15, 0, 148, 165},    // back tab: Ctrl+Tab and Alt+Tab share its row
+    {59, 84, 94, 104},    // F1
+    {60, 85, 95, 105},    // F2
+    {61, 86, 96, 106},    // F3
+    {62, 87, 97, 107},    // F4
+    {63, 88, 98, 108},    // F5
+    {64, 89, 99, 109},    // F6
+    {65, 90, 100, 110},   // F7
+    {66, 91, 101, 111},   // F8
+    {67, 92, 102, 112},   // F9
+    {68, 93, 103, 113},   // F10
+    {133, 135, 137, 139}, // F11
+    {134, 136, 138, 140}, // F12
+}};
+
+// A key and the modifiers its sequence implies by itself (rxvt's Shift
+// cursor keys, the function rows that continue as shifted keys).
+struct KeyPress {
+    Key key;
+    uint8_t mods = 0;
+};
+
+// CSI and SS3 sequences that end in a letter naming the key; xterm adds
+// "1;m" parameters for modifiers.
+struct LetterForm {
+    char final;
+    KeyPress press;
+};
+
+inline constexpr LetterForm csi_letters[] = {
+    {'A', {Key::up}},      {'B', {Key::down}},   {'C', {Key::right}},   {'D', {Key::left}},
+    {'H', {Key::home}},    {'F', {Key::end}},    {'E', {Key::begin}},   {'G', {Key::begin}},
+    {'Z', {Key::back_tab}},
+    {'P', {Key::f1}},      {'Q', {Key::f2}},     {'R', {Key::f3}},      {'S', {Key::f4}},
+    // rxvt: Shift with a cursor key
+    {'a', {Key::up, shift}}, {'b', {Key::down, shift}}, {'c', {Key::right, shift}}, {'d', {Key::left, shift}},
+};
+
+inline constexpr LetterForm ss3_letters[] = {
+    {'A', {Key::up}},      {'B', {Key::down}},   {'C', {Key::right}},   {'D', {Key::left}},
+    {'H', {Key::home}},    {'F', {Key::end}},    {'E', {Key::begin}},
+    {'P', {Key::f1}},      {'Q', {Key::f2}},     {'R', {Key::f3}},      {'S', {Key::f4}},
+    // rxvt: Ctrl with a cursor key
+    {'a', {Key::up, ctrl}}, {'b', {Key::down, ctrl}}, {'c', {Key::right, ctrl}}, {'d', {Key::left, ctrl}},
+};
+
+// The Linux console's F1-F5: CSI [ A to CSI [ E.
+inline constexpr LetterForm console_letters[] = {
+    {'A', {Key::f1}}, {'B', {Key::f2}}, {'C', {Key::f3}}, {'D', {Key::f4}}, {'E', {Key::f5}},
+};
+
+// The keypad in application mode sends SS3 and a letter for each character.
+struct KeypadForm {
+    char final;
+    char character;
+};
+
+inline constexpr KeypadForm ss3_keypad[] = {
+    {'M', '\r'}, {'X', '='}, {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'}, {'o', '/'},
+    {'p', '0'},  {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'},
+    {'x', '8'},  {'y', '9'},
+};
+
+// CSI n ~ (with "n;m ~" for modifiers, or rxvt's n$ n^ n@). Two readings of
+// each number: terminals that give F11 and F12 keys of their own, and the
+// terminals (rxvt, the Linux console) whose shifted function keys continue
+// the numbering, so that Shift+F1 sends what F11 sends elsewhere.
+struct NumberForm {
+    uint16_t number;
+    KeyPress press;
+    KeyPress press_on_shifted_rows;
+};
+
+inline constexpr NumberForm numbers[] = {
+    {1, {Key::home}, {Key::home}},          // Find: the console's and tmux's Home
+    {2, {Key::insert}, {Key::insert}},
+    {3, {Key::del}, {Key::del}},
+    {4, {Key::end}, {Key::end}},            // Select: the console's and tmux's End
+    {5, {Key::page_up}, {Key::page_up}},
+    {6, {Key::page_down}, {Key::page_down}},
+    {7, {Key::home}, {Key::home}},          // rxvt
+    {8, {Key::end}, {Key::end}},            // rxvt
+    {11, {Key::f1}, {Key::f1}},
+    {12, {Key::f2}, {Key::f2}},
+    {13, {Key::f3}, {Key::f3}},
+    {14, {Key::f4}, {Key::f4}},
+    {15, {Key::f5}, {Key::f5}},
+    {17, {Key::f6}, {Key::f6}},
+    {18, {Key::f7}, {Key::f7}},
+    {19, {Key::f8}, {Key::f8}},
+    {20, {Key::f9}, {Key::f9}},
+    {21, {Key::f10}, {Key::f10}},
+    {23, {Key::f11}, {Key::f1, shift}},
+    {24, {Key::f12}, {Key::f2, shift}},
+    // F13-F20: the PC has none, and the keyboards that send them mean
+    // Shift+F3 to Shift+F10 by them.
+    {25, {Key::f3, shift}, {Key::f3, shift}},
+    {26, {Key::f4, shift}, {Key::f4, shift}},
+    {28, {Key::f5, shift}, {Key::f5, shift}},
+    {29, {Key::f6, shift}, {Key::f6, shift}},
+    {31, {Key::f7, shift}, {Key::f7, shift}},
+    {32, {Key::f8, shift}, {Key::f8, shift}},
+    {33, {Key::f9, shift}, {Key::f9, shift}},
+    {34, {Key::f10, shift}, {Key::f10, shift}},
+};
+
+// rxvt ends a numbered key with $ for Shift, ^ for Ctrl, @ for both.
+struct SuffixForm {
+    char final;
+    uint8_t mods;
+};
+
+inline constexpr SuffixForm number_suffixes[] = {
+    {'~', 0}, {'$', shift}, {'^', ctrl}, {'@', ctrl | shift},
+};
+
+// Alt with a character key gives 0 and the key's scan code. One row of the
+// keyboard at a time: its characters and the code of the first. Only codes
+// from 32 up are given; Alt+[ and Alt+] would give 26 and 27, which the
+// system reads as Ctrl+Z and Esc, so they stay plain characters.
+struct KeyboardRow {
+    const char* characters;
+    uint8_t first_code;
+};
+
+inline constexpr KeyboardRow alt_rows[] = {
+    {"qwertyuiop", 16}, {"asdfghjkl;'`", 30}, {"\\zxcvbnm,./", 43},
+    {"1234567890-=", 120},
+};
+
+// The Alt code of a character (letters in either case), or 0 for none.
+constexpr uint8_t alt_code(uint8_t character) {
+    if (character >= 'A' && character <= 'Z') character = static_cast<uint8_t>(character - 'A' + 'a');
+    for (const KeyboardRow& row : alt_rows)
+        for (int i = 0; row.characters[i] != '\0'; ++i)
+            if (static_cast<uint8_t>(row.characters[i]) == character) return static_cast<uint8_t>(row.first_code + i);
+    return 0;
+}
+
+}  // namespace kombi::terminal::keys
