@@ -3,6 +3,19 @@
 // the bytes that bring the terminal from the last frame it was sent to this
 // one: only changed cells, short cursor moves, colour changes only where the
 // colour changes.
+//
+// The picture takes the terminal's top-left 80 x 25 cells and nothing is
+// written outside them. Every code shows as its code-page-437 glyph in UTF-8;
+// attributes become colours as colors.h describes (16 colours, the VGA
+// palette in true colour, or the monochrome display's intensity, underline,
+// reverse and blink). The presenter remembers what the terminal shows, cell
+// by cell, and where the cursor and the pen are: a run of changed cells goes
+// out in one piece, a few unchanged cells are sent again where that is
+// shorter than moving over them, runs of one character are repeated (REP)
+// and runs of blanks erased (ECH) where the terminal allows it.
+//
+// Whatever else is written to the terminal between two frames (a message, a
+// reset of its modes) leaves the presenter's memory wrong: call invalidate().
 #pragma once
 
 #include <array>
@@ -10,13 +23,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/terminal/colors.h"
+#include "platform/terminal/presenter_painter.h"
+
 namespace kombi::terminal {
 
 struct TerminalCapabilities {
     bool true_color = false;         // COLORTERM says truecolor or 24bit
     bool monochrome = false;         // no colour at all: intensity, underline, reverse, blink
-    bool erase_characters = false;   // ECH (CSI n X) is safe
-    bool repeat_character = false;   // REP (CSI n b) is safe
+    bool erase_characters = false;   // ECH (CSI n X) is safe: it erases in the current background
+    bool repeat_character = false;   // REP (CSI n b) is safe, for any printed character
 };
 
 struct TextCursor {
@@ -47,8 +63,19 @@ public:
     void invalidate();
 
 private:
+    enum class CursorShown : uint8_t { unknown, hidden, shown };
+
+    void repaint_cells(std::string& out);
+    void place_text_cursor(const TextCursor& cursor, std::string& out);
+
     TerminalCapabilities capabilities_;
-    std::optional<Frame> shown_;  // what the terminal shows now
+    AttributeMeaning meaning_ = AttributeMeaning::colours;
+    std::array<uint16_t, 2000> shown_{};   // the looks the terminal shows
+    std::array<uint16_t, 2000> wanted_{};  // the looks of the frame being presented
+    bool clear_pending_ = true;            // the terminal's contents are unknown
+    Pen pen_;
+    CursorShown cursor_shown_ = CursorShown::unknown;
+    int cursor_shape_ = 0;                 // the last DECSCUSR sent; 0 none or unknown
 };
 
 }  // namespace kombi::terminal

@@ -1,0 +1,106 @@
+#include "platform/terminal/presenter.h"
+
+#include <string_view>
+
+namespace kombi::terminal {
+
+namespace {
+
+constexpr int rows = 25;
+constexpr int columns = 80;
+
+constexpr std::string_view hide_cursor = "\x1b[?25l";
+constexpr std::string_view show_cursor = "\x1b[?25h";
+// Default colours first, so that the clear leaves the terminal's own
+// background everywhere, also around the picture on a larger terminal.
+constexpr std::string_view reset_and_clear = "\x1b[0m\x1b[2J";
+
+bool on_screen(int row, int col) { return row >= 1 && row <= rows && col >= 1 && col <= columns; }
+
+bool monochrome_output(AttributeMeaning meaning) { return meaning != AttributeMeaning::colours; }
+
+// DECSCUSR: 2 a steady block, 4 a steady underline.
+int shape_of(const TextCursor& cursor) { return cursor.block ? 2 : 4; }
+
+}  // namespace
+
+Presenter::Presenter(TerminalCapabilities capabilities) : capabilities_(capabilities) {
+    shown_.fill(unknown_look);
+}
+
+void Presenter::invalidate() {
+    clear_pending_ = true;
+    pen_ = Pen{};
+    cursor_shown_ = CursorShown::unknown;
+    cursor_shape_ = 0;
+}
+
+void Presenter::present(const Frame& frame, std::string& out) {
+    const AttributeMeaning meaning = attribute_meaning(frame.monochrome_attributes, capabilities_.monochrome);
+    if (meaning != meaning_) {
+        // The same style byte means something else now: every cell is sent again.
+        shown_.fill(unknown_look);
+        meaning_ = meaning;
+    }
+
+    int mouse_index = -1;
+    if (frame.mouse_cursor && on_screen((*frame.mouse_cursor)[0], (*frame.mouse_cursor)[1]))
+        mouse_index = ((*frame.mouse_cursor)[0] - 1) * columns + ((*frame.mouse_cursor)[1] - 1);
+    for (int i = 0; i < rows * columns; ++i) wanted_[i] = look_of(frame.cells[i], meaning_, i == mouse_index);
+
+    if (clear_pending_ || wanted_ != shown_) {
+        if (cursor_shown_ != CursorShown::hidden) {
+            out.append(hide_cursor);
+            cursor_shown_ = CursorShown::hidden;
+        }
+        repaint_cells(out);
+    }
+    place_text_cursor(frame.cursor, out);
+}
+
+void Presenter::repaint_cells(std::string& out) {
+    if (clear_pending_) {
+        out.reserve(out.size() + 8 * 1024);
+        out.append(reset_and_clear);
+        pen_.rendition = Rendition{};
+        pen_.rendition_known = true;
+        pen_.spot = CursorSpot{};  // the clear does not say where the cursor went
+        // The cleared terminal shows blanks in its own colours: on a
+        // monochrome output that is what a plain blank looks like.
+        shown_.fill(monochrome_output(meaning_) ? look_of(0x0720, AttributeMeaning::monochrome, false)
+                                                : unknown_look);
+        clear_pending_ = false;
+    }
+    const PaintRules rules{meaning_, capabilities_.true_color, capabilities_.erase_characters,
+                           capabilities_.repeat_character};
+    for (int row = 1; row <= rows; ++row) paint_row(shown_, wanted_, row, rules, pen_, out);
+    shown_ = wanted_;
+}
+
+void Presenter::place_text_cursor(const TextCursor& cursor, std::string& out) {
+    // A cursor off the screen cannot be shown where it is: it is hidden.
+    if (!cursor.visible || !on_screen(cursor.row, cursor.col)) {
+        if (cursor_shown_ != CursorShown::hidden) {
+            out.append(hide_cursor);
+            cursor_shown_ = CursorShown::hidden;
+        }
+        return;
+    }
+    MoveText move;
+    cursor_move(pen_.spot, cursor.row, cursor.col, move);
+    out.append(move.bytes.data(), move.size);
+    pen_.spot = {cursor.row, cursor.col};
+    const int shape = shape_of(cursor);
+    if (shape != cursor_shape_) {
+        out.append("\x1b[");
+        out += static_cast<char>('0' + shape);
+        out.append(" q");
+        cursor_shape_ = shape;
+    }
+    if (cursor_shown_ != CursorShown::shown) {
+        out.append(show_cursor);
+        cursor_shown_ = CursorShown::shown;
+    }
+}
+
+}  // namespace kombi::terminal

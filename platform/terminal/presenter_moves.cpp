@@ -1,0 +1,95 @@
+#include "platform/terminal/presenter_moves.h"
+
+namespace kombi::terminal {
+
+namespace {
+
+// A candidate move, built piece by piece.
+struct Candidate {
+    std::array<char, 32> bytes{};
+    std::size_t size = 0;
+
+    Candidate& text(const char* s) {
+        while (*s != '\0') bytes[size++] = *s++;
+        return *this;
+    }
+    Candidate& number(int value) {
+        char digits[8];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (count > 0) bytes[size++] = digits[--count];
+        return *this;
+    }
+    // CSI n final, with the count left out where it is 1 (the default).
+    Candidate& csi(int count, char final) {
+        text("\x1b[");
+        if (count != 1) number(count);
+        bytes[size++] = final;
+        return *this;
+    }
+    Candidate& append(const Candidate& other) {
+        for (std::size_t i = 0; i < other.size; ++i) bytes[size++] = other.bytes[i];
+        return *this;
+    }
+};
+
+Candidate absolute(int row, int col) {
+    Candidate c;
+    c.text("\x1b[");
+    if (row != 1 || col != 1) c.number(row);
+    if (col != 1) c.text(";").number(col);
+    return c.text("H");
+}
+
+Candidate vertical(int from_row, int row) {
+    Candidate c;
+    const int rows = row - from_row;
+    if (rows == 1) return c.text("\x1b" "D");  // index: one row down, the column kept
+    if (rows > 1) return c.csi(rows, 'B');
+    if (rows < 0) return c.csi(-rows, 'A');
+    return c;
+}
+
+Candidate shortest(const Candidate& a, const Candidate& b) { return b.size < a.size ? b : a; }
+
+// To column col of the current row, from column from_col (0: unknown).
+Candidate horizontal(int from_col, int col) {
+    Candidate best;
+    if (col == 1) {
+        best.text("\r");
+    } else {
+        best.text("\r").csi(col - 1, 'C');
+        best = shortest(best, Candidate{}.csi(col, 'G'));
+    }
+    if (from_col == 0) return best;
+    const int cols = col - from_col;
+    if (cols == 0) return Candidate{};
+    if (cols > 0) return shortest(best, Candidate{}.csi(cols, 'C'));
+    best = shortest(best, Candidate{}.csi(-cols, 'D'));
+    if (-cols <= 3) {
+        Candidate back;
+        for (int i = 0; i < -cols; ++i) back.text("\b");
+        best = shortest(best, back);
+    }
+    return best;
+}
+
+}  // namespace
+
+void cursor_move(CursorSpot from, int row, int col, MoveText& text) {
+    text.size = 0;
+    if (from.row == row && from.col == col) return;
+    Candidate best = absolute(row, col);
+    if (from.row != 0) {
+        Candidate relative = horizontal(from.col, col);
+        relative.append(vertical(from.row, row));
+        best = shortest(best, relative);
+    }
+    text.bytes = best.bytes;
+    text.size = best.size;
+}
+
+}  // namespace kombi::terminal

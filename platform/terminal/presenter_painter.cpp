@@ -1,0 +1,229 @@
+#include "platform/terminal/presenter_painter.h"
+
+#include <cstddef>
+
+#include "platform/cp437.h"
+
+namespace kombi::terminal {
+
+namespace {
+
+constexpr int columns = 80;
+
+constexpr std::array<GlyphBytes, 256> make_glyph_table() {
+    std::array<GlyphBytes, 256> table{};
+    for (int code = 0; code < 256; ++code) {
+        const char32_t cp = cp437::glyph(static_cast<uint8_t>(code));
+        GlyphBytes& g = table[code];
+        if (cp < 0x80) {
+            g.bytes[0] = static_cast<char>(cp);
+            g.size = 1;
+        } else if (cp < 0x800) {
+            g.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+            g.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+            g.size = 2;
+        } else {
+            g.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+            g.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            g.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+            g.size = 3;
+        }
+    }
+    return table;
+}
+
+constexpr std::array<GlyphBytes, 256> glyph_table = make_glyph_table();
+
+// Where bytes go: the output, or only counted while two ways are weighed.
+struct StringSink {
+    std::string& out;
+    void put(const char* bytes, std::size_t size) { out.append(bytes, size); }
+};
+struct CountingSink {
+    std::size_t size = 0;
+    void put(const char*, std::size_t n) { size += n; }
+};
+
+constexpr int digit_count(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
+
+// Length of CSI n final, the count left out where it is 1.
+constexpr std::size_t csi_size(int n) { return 3 + (n == 1 ? 0 : digit_count(n)); }
+
+template <typename Sink>
+void put_csi(Sink& sink, int n, char final) {
+    char text[8] = {'\x1b', '['};
+    std::size_t size = 2;
+    if (n != 1) {
+        if (n >= 100) text[size++] = static_cast<char>('0' + n / 100);
+        if (n >= 10) text[size++] = static_cast<char>('0' + n / 10 % 10);
+        text[size++] = static_cast<char>('0' + n % 10);
+    }
+    text[size++] = final;
+    sink.put(text, size);
+}
+
+std::size_t index_of(int row, int col) { return static_cast<std::size_t>((row - 1) * columns + (col - 1)); }
+
+class RowPainter {
+public:
+    RowPainter(const std::array<uint16_t, 2000>& wanted, int row, const PaintRules& rules)
+        : wanted_(wanted), row_(row), rules_(rules) {}
+
+    uint16_t look(int col) const { return wanted_[index_of(row_, col)]; }
+
+    template <typename Sink>
+    void move(Pen& pen, int col, Sink& sink) const {
+        MoveText text;
+        cursor_move(pen.spot, row_, col, text);
+        sink.put(text.bytes.data(), text.size);
+        pen.spot = {row_, col};
+    }
+
+    template <typename Sink>
+    void set_style(Pen& pen, const Style& style, Sink& sink) const {
+        SgrText text;
+        pen.rendition = sgr_for(pen.rendition_known ? &pen.rendition : nullptr, style, rules_.true_color, text);
+        pen.rendition_known = true;
+        sink.put(text.bytes.data(), text.size);
+    }
+
+    // Cells from..to (columns, inclusive), the cursor at from. final: nothing
+    // follows in this run, so an erase need not step over what it erased.
+    template <typename Sink>
+    void cells(Pen& pen, int from, int to, bool final, Sink& sink) const {
+        for (int col = from; col <= to;) {
+            int end = col;
+            while (end < to && look(end + 1) == look(col)) ++end;
+            group(pen, look(col), end - col + 1, final && end == to, sink);
+            col = end + 1;
+        }
+    }
+
+    // Sends the changed cells of the row.
+    void paint(const std::array<uint16_t, 2000>& shown, Pen& pen, std::string& out) const {
+        StringSink sink{out};
+        auto changed = [&](int col) { return shown[index_of(row_, col)] != look(col); };
+        auto next_changed = [&](int col) {
+            while (col <= columns && !changed(col)) ++col;
+            return col;
+        };
+        auto stretch_end = [&](int col) {
+            while (col < columns && changed(col + 1)) ++col;
+            return col;
+        };
+        int start = next_changed(1);
+        while (start <= columns) {
+            move(pen, start, sink);
+            int end = stretch_end(start);
+            for (;;) {
+                const int next = next_changed(end + 1);
+                if (next > columns) {
+                    cells(pen, start, end, true, sink);
+                    start = next;
+                    break;
+                }
+                // Send all but the last group now; how that one goes out
+                // depends on whether the run goes on over the gap.
+                int last = end;
+                while (last > start && look(last - 1) == look(end)) --last;
+                if (last > start) cells(pen, start, last - 1, false, sink);
+                start = last;
+                if (cheaper_to_resend(pen, start, end, next)) {
+                    end = stretch_end(next);
+                    continue;
+                }
+                cells(pen, start, end, true, sink);
+                start = next;
+                break;
+            }
+        }
+    }
+
+private:
+    // With the run's uncommitted part at from..end and the next stretch at
+    // next: is sending the gap again cheaper than moving over it?
+    bool cheaper_to_resend(const Pen& pen, int from, int end, int next) const {
+        const Style next_style = style_of(look(next), rules_.meaning);
+
+        Pen moved = pen;
+        CountingSink move_cost;
+        cells(moved, from, end, true, move_cost);
+        move(moved, next, move_cost);
+        set_style(moved, next_style, move_cost);
+
+        Pen resent = pen;
+        CountingSink resend_cost;
+        cells(resent, from, next - 1, false, resend_cost);
+        set_style(resent, next_style, resend_cost);
+
+        return resend_cost.size < move_cost.size;
+    }
+
+    bool erasable(const Style& style, uint8_t code) const {
+        if (!rules_.erase_characters || code != 0x20) return false;
+        // The erase gives the background only: no underline, no reverse.
+        return rules_.meaning == AttributeMeaning::colours || (!style.pen.underline && !style.pen.reverse);
+    }
+
+    template <typename Sink>
+    void group(Pen& pen, uint16_t look, int count, bool final, Sink& sink) const {
+        const Style style = style_of(look, rules_.meaning);
+        set_style(pen, style, sink);
+        const uint8_t code = static_cast<uint8_t>(look);
+        const GlyphBytes& glyph = glyph_table[code];
+
+        enum class Way { print, repeat, erase } way = Way::print;
+        std::size_t best = static_cast<std::size_t>(count) * glyph.size;
+        if (rules_.repeat_character && count >= 2) {
+            const std::size_t repeat = glyph.size + csi_size(count - 1);
+            if (repeat < best) {
+                best = repeat;
+                way = Way::repeat;
+            }
+        }
+        if (erasable(style, code)) {
+            const std::size_t erase = csi_size(count) + (final ? 0 : csi_size(count));
+            if (erase < best) way = Way::erase;
+        }
+
+        switch (way) {
+        case Way::print:
+            for (int i = 0; i < count; ++i) sink.put(glyph.bytes.data(), glyph.size);
+            advance(pen, count);
+            break;
+        case Way::repeat:
+            sink.put(glyph.bytes.data(), glyph.size);
+            put_csi(sink, count - 1, 'b');
+            advance(pen, count);
+            break;
+        case Way::erase:
+            put_csi(sink, count, 'X');
+            if (!final) {
+                put_csi(sink, count, 'C');
+                advance(pen, count);
+            }
+            break;
+        }
+    }
+
+    // Printing into the last column leaves the cursor's column unknown.
+    static void advance(Pen& pen, int count) {
+        const int col = pen.spot.col + count;
+        pen.spot.col = col > columns ? 0 : col;
+    }
+
+    const std::array<uint16_t, 2000>& wanted_;
+    int row_;
+    const PaintRules& rules_;
+};
+
+}  // namespace
+
+const GlyphBytes& glyph_bytes(uint8_t code) { return glyph_table[code]; }
+
+void paint_row(const std::array<uint16_t, 2000>& shown, const std::array<uint16_t, 2000>& wanted,
+               int row, const PaintRules& rules, Pen& pen, std::string& out) {
+    RowPainter(wanted, row, rules).paint(shown, pen, out);
+}
+
+}  // namespace kombi::terminal

@@ -1,0 +1,48 @@
+// The presenter's painter: turns the changed cells of one row into bytes,
+// given what the terminal shows and where its cursor and pen are.
+//
+// A row's changed cells form stretches. A stretch is sent as one run; the
+// gap to the next stretch is either moved over or sent again, whichever
+// costs fewer bytes (counted exactly, pen changes included). Within a run,
+// cells of one look form groups: a group is printed, or printed once and
+// repeated (REP), or, for blanks, erased (ECH) in the pen's background, and
+// the cheapest way is taken. An erase at the end of a run leaves the cursor
+// where the erase began; the next move starts from there.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/terminal/colors.h"
+#include "platform/terminal/presenter_moves.h"
+
+namespace kombi::terminal {
+
+// What the presenter knows of the terminal between two bytes it sends.
+struct Pen {
+    CursorSpot spot;              // where the cursor is
+    Rendition rendition;          // the SGR state
+    bool rendition_known = false;
+};
+
+struct PaintRules {
+    AttributeMeaning meaning = AttributeMeaning::colours;
+    bool true_color = false;
+    bool erase_characters = false;
+    bool repeat_character = false;
+};
+
+// Sends the cells of row (1-25) whose looks differ between shown and wanted,
+// and updates pen. shown is left alone: the caller takes wanted as shown.
+void paint_row(const std::array<uint16_t, 2000>& shown, const std::array<uint16_t, 2000>& wanted,
+               int row, const PaintRules& rules, Pen& pen, std::string& out);
+
+// The UTF-8 bytes of a code's glyph (1 to 3 of them).
+struct GlyphBytes {
+    std::array<char, 3> bytes{};
+    uint8_t size = 0;
+};
+const GlyphBytes& glyph_bytes(uint8_t code);
+
+}  // namespace kombi::terminal

@@ -1,0 +1,89 @@
+// A small model of an xterm-like terminal for the presenter's tests: it
+// interprets exactly the sequences the presenter may send (cursor position,
+// relative moves, carriage return, backspace, index, absolute column, SGR,
+// erase characters, repeat, erase display, cursor shape and visibility, UTF-8
+// text) and records as a fault anything else, and anything that would land
+// outside the picture or depend on how a terminal treats its last column.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal/presenter.h"
+
+namespace presenter_test {
+
+struct Colour {
+    enum class Kind : uint8_t { standard, indexed, rgb } kind = Kind::standard;  // standard: the default
+    int index = 0;                  // 0-15: SGR 30-37 and 40-47 are 0-7, 90-97 are 8-15
+    uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Colour&) const = default;
+};
+
+struct Pen {
+    Colour fg, bg;
+    bool bold = false, underline = false, blink = false, reverse = false;
+    bool operator==(const Pen&) const = default;
+};
+
+struct Cell {
+    char32_t glyph = U' ';
+    Pen pen;
+    bool operator==(const Cell&) const = default;
+};
+
+class VirtualTerminal {
+public:
+    explicit VirtualTerminal(int width = 80, int height = 25);
+
+    void feed(std::string_view bytes);
+
+    // Fills every cell, the pen and the cursor with random things, as a
+    // terminal looks whose contents nobody knows.
+    void scramble(std::mt19937& random);
+
+    const Cell& at(int row, int col) const { return cells_[(row - 1) * width_ + (col - 1)]; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int cursor_row() const { return row_; }
+    int cursor_col() const { return col_; }
+    bool cursor_visible() const { return cursor_visible_; }
+    int cursor_shape() const { return cursor_shape_; }  // the last DECSCUSR parameter, 0 none
+    int colour_parameters() const { return colour_parameters_; }
+
+    // What the presenter should never have sent; empty when all was well.
+    const std::vector<std::string>& faults() const { return faults_; }
+
+private:
+    void fault(std::string what);
+    void print(char32_t glyph);
+    void csi(char marker, const std::vector<int>& params, char intermediate, char final);
+    void sgr(const std::vector<int>& params);
+    void move_to(int row, int col);
+    void horizontal(int col);
+
+    int width_, height_;
+    std::vector<Cell> cells_;
+    Pen pen_;
+    int row_ = 1, col_ = 1;
+    bool wrap_pending_ = false;
+    bool cursor_visible_ = true;
+    int cursor_shape_ = 0;
+    char32_t last_printed_ = 0;  // for REP; 0 after anything but a printed character
+    int colour_parameters_ = 0;
+    std::vector<std::string> faults_;
+};
+
+// Differences between the model's top-left 80 x 25 cells and the frame as it
+// should look with these capabilities (glyphs and what each cell's look
+// depends on), and between its cursor and the frame's; empty when equal.
+std::string differences(const VirtualTerminal& terminal, const kombi::terminal::Frame& frame,
+                        const kombi::terminal::TerminalCapabilities& capabilities);
+
+// Cells outside the top-left 80 x 25 that are not blank in default colours.
+std::string stale_cells_around(const VirtualTerminal& terminal);
+
+}  // namespace presenter_test
