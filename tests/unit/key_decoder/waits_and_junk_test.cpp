@@ -1,0 +1,181 @@
+// The Esc wait, and everything that is not a key: answers, broken sequences,
+// broken UTF-8, pasted text, runaway sequences.
+#include <gtest/gtest.h>
+
+#include "decoder_harness.h"
+
+namespace kombi::terminal {
+namespace {
+
+// Bytes that more bytes could still complete: nothing comes until the
+// caller's wait ends, then the key that was meant.
+TEST(KeyDecoderWait, OpenBytesWaitForExpire) {
+    struct Case {
+        std::string_view bytes;
+        Events after_wait;
+    };
+    const Case cases[] = {
+        {"\x1b", {character(27)}},                   // the Esc key
+        {"\x1b\x1b", {character(27), character(27)}},
+        {"\x1bO", {extended(24)}},                   // Alt+O
+        {"\x1b\x1bO", {character(27), extended(24)}},
+        {"\x1b[", {character('[')}},                 // Alt+[ has no code of its own
+        {"\x1b]", {character(']')}},
+        {"\x1bP", {extended(25)}},                   // Alt+P, not the start of a string
+        {"\xe1", {extended(30)}},                    // eighth bit set: Alt+A
+        {"\xb1", {extended(120)}},                   // Alt+1
+        {"\xc3", {extended(46)}},                    // Alt+C
+        {"\x1b\xe1", {extended(30)}},
+        {"\xff", {}},                                // Alt+Del has no key
+        {"\xe2\x82", {}},                            // a character cut short
+        {"\x1b[1;5", {}},                            // a sequence cut short
+        {"\x1b[M!", {}},                             // a mouse report cut short
+        {"\x1b[[", {}},
+        {"\x1b]0;title", {}},                        // an unfinished string
+        {"\x1b]0;title\x1b", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.bytes));
+        KeyDecoder decoder(TerminalFamily::xterm);
+        EXPECT_EQ(feed(decoder, c.bytes), Events{});
+        EXPECT_TRUE(decoder.pending());
+        EXPECT_EQ(expire(decoder), c.after_wait);
+        EXPECT_FALSE(decoder.pending());
+        EXPECT_EQ(feed(decoder, "x"), Events{character('x')}) << "the decoder starts afresh";
+    }
+}
+
+TEST(KeyDecoderWait, EscThenAKeyBeforeTheWaitEndsIsAlt) {
+    KeyDecoder decoder(TerminalFamily::vte);
+    EXPECT_EQ(feed(decoder, "\x1b"), Events{});
+    EXPECT_EQ(feed(decoder, "x"), Events{extended(45)});
+    EXPECT_FALSE(decoder.pending());
+}
+
+TEST(KeyDecoderWait, EscAfterTheWaitIsEscAndTheNextKeyIsPlain) {
+    KeyDecoder decoder(TerminalFamily::vte);
+    EXPECT_EQ(feed(decoder, "\x1b"), Events{});
+    EXPECT_EQ(expire(decoder), Events{character(27)});
+    EXPECT_EQ(feed(decoder, "x"), Events{character('x')});
+}
+
+TEST(KeyDecoderWait, NothingOpenMeansNothingToWaitFor) {
+    KeyDecoder decoder(TerminalFamily::xterm);
+    EXPECT_FALSE(decoder.pending());
+    EXPECT_EQ(feed(decoder, "ab\x1b[A"), (Events{character('a'), character('b'), extended(72)}));
+    EXPECT_FALSE(decoder.pending());
+    EXPECT_EQ(expire(decoder), Events{});
+}
+
+// Sequences that are no keys vanish whole; the key after them arrives.
+TEST(KeyDecoderJunk, UnknownSequencesAndAnswersAreSwallowed) {
+    const std::string_view cases[] = {
+        "\x1b[12;40R",                      // cursor position report
+        "\x1b[?62;1;6c",                    // device attributes
+        "\x1b[>41;380;0c",                  // secondary device attributes
+        "\x1b[0n",                          // status report
+        "\x1b[?1;2$y",                      // mode report
+        "\x1b[?1u",                         // keyboard flags report
+        "\x1b[I",                           // focus in
+        "\x1b[O",                           // focus out
+        "\x1b[99~",                         // a number no key has
+        "\x1b[1;5x",                        // a letter no key has
+        "\x1b[1;99A",                       // no such modifier
+        "\x1b[2;2;2;2;2;2;2;2;2;2~",        // too many parameters
+        "\x1b[1 q",                         // an intermediate byte
+        "\x1b[3<4~",                        // a marker in the middle
+        "\x1b[[Z",
+        "\x1bOz",
+        "\x1b]11;rgb:0000/0000/0000\x07",   // colour answer ended by BEL
+        "\x1b]10;rgb:ffff/ffff/ffff\x1b\\", // ... and by Esc backslash
+        "\x1bP1$r0m\x1b\\",                 // setting answer
+        "\x1b_Gi=1;OK\x1b\\",               // application string
+        "\x1b^private\x1b\\",
+        "\x1b]0;a\x18",                     // a string cancelled
+    };
+    for (std::string_view bytes : cases) {
+        const std::string with_key = std::string(bytes) + "x";
+        SCOPED_TRACE(shown(with_key));
+        EXPECT_EQ(decode(with_key), Events{character('x')});
+        EXPECT_EQ(decode_bytewise(with_key), Events{character('x')});
+    }
+}
+
+// A sequence broken off by a byte that cannot be in it is dropped; that byte
+// and what follows are read afresh.
+TEST(KeyDecoderJunk, BrokenSequencesAreDroppedUpToTheBreak) {
+    struct Case {
+        std::string_view bytes;
+        Events events;
+    };
+    const Case cases[] = {
+        {"\x1b[1;\x1b[A", {extended(72)}},
+        {"\x1b[1\x03", {character(3)}},
+        {"\x1b[[\x1bOP", {extended(59)}},
+        {"\x1bO5\r", {character(13)}},
+        {"\x1bO\r", {extended(24), character(13)}},  // Alt+O, then Enter
+        {"\x1b]0;title\x1b[B", {extended(80)}},       // a string ended by the next sequence
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.bytes));
+        EXPECT_EQ(decode(c.bytes), c.events);
+        EXPECT_EQ(decode_bytewise(c.bytes), c.events);
+    }
+}
+
+// Broken UTF-8 inside a stream is dropped, and only the broken part: the
+// character after it arrives.
+TEST(KeyDecoderJunk, BrokenUtf8IsDroppedWithoutTheInputAfterIt) {
+    const std::string_view cases[] = {
+        "\xc3(",                  // a lead without its continuation
+        "\x80(",                  // a continuation without a lead
+        "\xe2\x82(",              // three bytes, two there
+        "\xf0\x9f\x98(",          // four bytes, three there
+        "\xc0\xaf(",              // overlong
+        "\xe0\x80\x80(",          // overlong
+        "\xed\xa0\x80(",          // a surrogate
+        "\xf4\x90\x80\x80(",      // above U+10FFFF
+        "\xfe\xff(",
+        "\xe1\xe2(",              // two high bytes in a row are no eighth-bit Alt keys
+    };
+    for (std::string_view bytes : cases) {
+        SCOPED_TRACE(shown(bytes));
+        EXPECT_EQ(decode(bytes), Events{character('(')});
+        EXPECT_EQ(decode_bytewise(bytes), Events{character('(')});
+    }
+    EXPECT_EQ(decode("\xf0\x9f\x98\xc3\xa4"), Events{character(132)}) << "a cut character before ä";
+}
+
+TEST(KeyDecoderJunk, PastedTextPassesAsCharacters) {
+    const Events typed = {character('h'), character(132), character(13), character('!')};
+    EXPECT_EQ(decode("\x1b[200~hä\n!\x1b[201~"), typed);
+    EXPECT_EQ(decode_bytewise("\x1b[200~hä\n!\x1b[201~"), typed);
+}
+
+// A runaway sequence is not kept whole: it is dropped at the length limit,
+// and the rest of it is skipped up to its end.
+TEST(KeyDecoderJunk, RunawaySequencesAreDroppedToTheirEnd) {
+    const std::string digits(3 * KeyDecoder::max_sequence_length, '1');
+    const std::string cases[] = {
+        "\x1b[" + digits + "A",
+        "\x1b[<0;" + digits + ";1M",
+        "\x1bO" + digits + "P",
+        "\x1b]" + std::string(5000, 'z') + "\x07",
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(shown(bytes.substr(0, 8)));
+        EXPECT_EQ(decode(bytes + "x"), Events{character('x')});
+        EXPECT_EQ(decode_bytewise(bytes + "x"), Events{character('x')});
+    }
+}
+
+TEST(KeyDecoderJunk, AnEndlessSequenceEndsWithTheWait) {
+    KeyDecoder decoder(TerminalFamily::xterm);
+    EXPECT_EQ(feed(decoder, "\x1b[" + std::string(1000, ';')), Events{});
+    EXPECT_TRUE(decoder.pending());
+    EXPECT_EQ(expire(decoder), Events{});
+    EXPECT_EQ(feed(decoder, "1"), Events{character('1')});
+}
+
+}  // namespace
+}  // namespace kombi::terminal
