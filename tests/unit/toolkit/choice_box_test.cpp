@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,7 @@ struct MouseCase {
     std::optional<int16_t> result;  // nothing: still open
     int highlighted;                // while still open
     bool paused;
+    friend void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.what; }
 };
 
 // Button 1 "Okay" at column 14 reacts to columns 13 to 19, button 2 "Nein"

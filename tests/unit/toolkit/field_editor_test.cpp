@@ -173,10 +173,11 @@ TEST_F(EditField, TheFieldShowsTheTextAsTheLastKeyLeftIt) {
 }
 
 struct WordMoveCase {
+    const char* what;
     std::string text;
     KeyList keys;  // Enter follows
     std::vector<int> positions;
-    friend void PrintTo(const WordMoveCase& c, std::ostream* os) { *os << c.text; }
+    friend void PrintTo(const WordMoveCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class EditFieldWordMoves : public EditField, public ::testing::WithParamInterface<WordMoveCase> {};
@@ -191,14 +192,19 @@ TEST_P(EditFieldWordMoves, StopOnSeparators) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditFieldWordMoves,
-    ::testing::Values(WordMoveCase{"alpha beta gamma",
+    ::testing::Values(WordMoveCase{"three words right and back left",
+                                   "alpha beta gamma",
                                    {ctrl_right, ctrl_right, ctrl_right, ctrl_left, ctrl_left, ctrl_left},
                                    {6, 11, 16, 11, 6, 1}},
                       // The blank comes before the comma in the separator set.
-                      WordMoveCase{"ab,cd ef", {ctrl_right}, {6}},
-                      WordMoveCase{"ab,cd ef", {right, right, right, right, ctrl_left}, {2, 3, 4, 5, 1}},
-                      WordMoveCase{"ab,cd ef", {end, left, ctrl_left}, {9, 8, 6}},
-                      WordMoveCase{"a", {ctrl_right, ctrl_left}, {1, 1}}));
+                      WordMoveCase{"right passes the comma for the blank", "ab,cd ef", {ctrl_right}, {6}},
+                      WordMoveCase{"left from 5 never tries the comma",
+                                   "ab,cd ef",
+                                   {right, right, right, right, ctrl_left},
+                                   {2, 3, 4, 5, 1}},
+                      WordMoveCase{
+                          "left from 8 stops on the blank", "ab,cd ef", {end, left, ctrl_left}, {9, 8, 6}},
+                      WordMoveCase{"one character", "a", {ctrl_right, ctrl_left}, {1, 1}}));
 
 using WordPos = testing::StartedRun;
 
@@ -233,7 +239,9 @@ TEST_F(WordPos, FindsTheFirstSeparatorOfTheSetNotTheNearest) {
     }
 }
 
-TEST(CharAllowed, AppliesTheCharacterSet) {
+using CharAllowed = testing::StartedRun;
+
+TEST_F(CharAllowed, AppliesTheCharacterSet) {
     const struct {
         std::string ch;
         std::string charset;
@@ -247,7 +255,7 @@ TEST(CharAllowed, AppliesTheCharacterSet) {
         {"+", "0123456789.-+", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CHARALLOWED(c.ch, c.charset) != 0, c.allowed)
+        EXPECT_EQ(CHARALLOWED(c.ch, c.charset), c.allowed ? TRUE : FALSE)
             << "'" << c.ch << "' in '" << c.charset << "'";
 }
 
@@ -324,9 +332,11 @@ TEST_F(EditField, EscIsNoExitKey) {
 }
 
 struct CursorShape {
+    const char* display;
     uint16_t equipment_word;
     CursorCall overwrite;
     CursorCall insert;
+    friend void PrintTo(const CursorShape& c, std::ostream* os) { *os << c.display; }
 };
 
 class EditFieldCursor : public testing::FreshRun, public ::testing::WithParamInterface<CursorShape> {};
@@ -351,9 +361,10 @@ INSTANTIATE_TEST_SUITE_P(
     DisplayTypes, EditFieldCursor,
     ::testing::Values(
         // colour: the bottom scan line, then the whole cell
-        CursorShape{0x0020, {CursorCall::Kind::show, 7, 7}, {CursorCall::Kind::show, 7, 0}},
+        CursorShape{"colour", 0x0020, {CursorCall::Kind::show, 7, 7}, {CursorCall::Kind::show, 7, 0}},
         // monochrome: the same cursor in both modes
-        CursorShape{0x0030, {CursorCall::Kind::show, 11, 12}, {CursorCall::Kind::show, 7, 12}}));
+        CursorShape{
+            "monochrome", 0x0030, {CursorCall::Kind::show, 11, 12}, {CursorCall::Kind::show, 7, 12}}));
 
 }  // namespace
 }  // namespace kombi

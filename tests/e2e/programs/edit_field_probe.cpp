@@ -1,0 +1,51 @@
+// One field on the terminal machine, for the end-to-end test of the field
+// editor: the start-up, a label, and EDITFIELD on "alpha beta gamma" in a
+// field of width 30 at row 5, column 10. When editing ends, the text, the end
+// key and the field width go to the file named on the command line, one
+// "name=value" line each, and the program ends.
+#include <cstdio>
+#include <string>
+
+#include "app/startup.h"
+#include "inc/top/window/cp437_text.h"
+#include "inc/top/window/qfill.h"
+#include "inc/top/window/qprint.h"
+#include "inc/top/window/startup_values.h"
+#include "platform/terminal/terminal_main.h"
+#include "toolkit/field_editor.h"
+
+namespace {
+
+using namespace kombi::literals;
+
+const char* result_path = nullptr;
+
+void write_result(const std::string& text, int16_t endkey, int16_t width) {
+    std::FILE* out = std::fopen(result_path, "w");
+    if (out == nullptr) return;
+    std::fprintf(out, "text=%s\nendkey=%d\nwidth=%d\n", text.c_str(), endkey, width);
+    std::fclose(out);
+}
+
+void probe() {
+    kombi::STARTUP();
+    kombi::QFILL(1, 1, 25, 80, ' ', 0x07);
+    kombi::QPRINT(3, 10, "Feld:"_cp437, 0x07);
+    std::string text = "alpha beta gamma";
+    int16_t width = 30;
+    int16_t endkey = 0;
+    kombi::EDITFIELD(5, 10, text, "", width, 0x1E, endkey, 0);
+    kombi::QPRINT(7, 10, "fertig"_cp437, 0x07);
+    write_result(text, endkey, width);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: edit_field_probe RESULT-FILE\n");
+        return 2;
+    }
+    result_path = argv[1];
+    return kombi::terminal::run_in_terminal(probe);
+}
