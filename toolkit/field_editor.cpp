@@ -215,11 +215,11 @@ void EDITFIELD(int16_t row, int16_t col, std::string& text, std::string_view cha
         }
 
         if (autoleave != 0 && field.pos > width) {
-            // Leaving past the last cell. A character inserted into a full
-            // field has pushed the last one beyond the field: it is dropped,
-            // as when the field is not left, so the caller never gets more
-            // than the field holds. The cells written are as long as the text
-            // was, so the cell right of the field shows a blank.
+            // Leaving past the last cell, with the text written unpadded. A
+            // character inserted into a full field has pushed the last one
+            // beyond the field: it is dropped, as when the field is not left,
+            // so the caller never gets more than the field holds and the cell
+            // right of the field shows a blank, as after cursor right.
             const int16_t written = field.len();
             if (field.len() > width) text = PADTO(text, width);
             field.show(PADTO(text, written));
