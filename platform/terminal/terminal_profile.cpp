@@ -36,20 +36,17 @@ bool family_erases(TerminalFamily family) {
     }
 }
 
-// REP is newer and a terminal that ignores it loses characters, so it is used
-// only where it is known to work: xterm itself (which sets XTERM_VERSION) and
-// tmux (which draws the screen itself, whatever terminal is outside).
-bool repeats_safely(const Environment& env) {
-    if (!env.xterm_version.empty()) return true;
-    if (!env.tmux.empty()) return true;
-    return env.term.starts_with("tmux");
-}
+// REP is newer, and a terminal that ignores it loses characters, so it is
+// used only where it is known to repeat every character, box drawing and
+// shades included: xterm itself, which sets XTERM_VERSION. (tmux 3.3 repeats
+// only ASCII characters and drops the rest, so inside tmux it stays off.)
+bool repeats_safely(const Environment& env) { return !env.xterm_version.empty(); }
 
 }  // namespace
 
 Environment Environment::from_process() {
     return {variable("TERM"),        variable("COLORTERM"),     variable("NO_COLOR"),
-            variable("VTE_VERSION"), variable("XTERM_VERSION"), variable("TMUX")};
+            variable("VTE_VERSION"), variable("XTERM_VERSION")};
 }
 
 bool terminal_lacks_colour(std::string_view term) {

@@ -20,7 +20,6 @@ struct Environment {
     std::string no_color;
     std::string vte_version;
     std::string xterm_version;
-    std::string tmux;
 
     static Environment from_process();
 };

@@ -31,26 +31,25 @@ TEST(TerminalProfile, DisplayTypeAndWhatThePresenterMayUse) {
         bool monochrome, true_color, erase, repeat;
     };
     const std::vector<Case> cases = {
-        // TERM, COLORTERM, NO_COLOR, VTE_VERSION, XTERM_VERSION, TMUX
-        {{"xterm-256color", "", "", "", "", ""}, false, false, true, false},
-        {{"xterm-256color", "truecolor", "", "", "", ""}, false, true, true, false},
-        {{"xterm-256color", "24bit", "", "", "", ""}, false, true, true, false},
-        {{"xterm-256color", "yes", "", "", "", ""}, false, false, true, false},
-        {{"xterm-256color", "truecolor", "1", "", "", ""}, true, false, true, false},
-        {{"xterm-256color", "", "", "", "XTerm(390)", ""}, false, false, true, true},
-        {{"xterm-256color", "truecolor", "", "7600", "", ""}, false, true, true, false},
-        {{"tmux-256color", "", "", "", "", "/tmp/tmux-0/default,1,0"}, false, false, true, true},
-        {{"screen-256color", "", "", "", "", "/tmp/tmux-0/default,1,0"}, false, false, true, true},
-        {{"screen", "", "", "", "", ""}, false, false, true, false},
-        {{"linux", "", "", "", "", ""}, false, false, true, false},
-        {{"vt220", "", "", "", "", ""}, true, false, false, false},
-        {{"", "", "", "", "", ""}, true, false, false, false},
-        {{"xterm", "", "", "", "", ""}, false, false, true, false},
+        // TERM, COLORTERM, NO_COLOR, VTE_VERSION, XTERM_VERSION
+        {{"xterm-256color", "", "", "", ""}, false, false, true, false},
+        {{"xterm-256color", "truecolor", "", "", ""}, false, true, true, false},
+        {{"xterm-256color", "24bit", "", "", ""}, false, true, true, false},
+        {{"xterm-256color", "yes", "", "", ""}, false, false, true, false},
+        {{"xterm-256color", "truecolor", "1", "", ""}, true, false, true, false},
+        {{"xterm-256color", "", "", "", "XTerm(390)"}, false, false, true, true},
+        {{"xterm-256color", "truecolor", "", "7600", ""}, false, true, true, false},
+        {{"tmux-256color", "", "", "", ""}, false, false, true, false},
+        {{"screen", "", "", "", ""}, false, false, true, false},
+        {{"linux", "", "", "", ""}, false, false, true, false},
+        {{"vt220", "", "", "", ""}, true, false, false, false},
+        {{"", "", "", "", ""}, true, false, false, false},
+        {{"xterm", "", "", "", ""}, false, false, true, false},
     };
     for (const Case& c : cases) {
         const TerminalProfile profile = profile_from_environment(c.env);
         const std::string where = "TERM=" + c.env.term + " COLORTERM=" + c.env.colorterm + " NO_COLOR=" +
-                                  c.env.no_color + " XTERM_VERSION=" + c.env.xterm_version + " TMUX=" + c.env.tmux;
+                                  c.env.no_color + " XTERM_VERSION=" + c.env.xterm_version;
         EXPECT_EQ(profile.monochrome, c.monochrome) << where;
         EXPECT_EQ(profile.capabilities.monochrome, c.monochrome) << where;
         EXPECT_EQ(profile.capabilities.true_color, c.true_color) << where;

@@ -1,0 +1,80 @@
+# The terminal around the program: a signal at the menu gives the terminal
+# back, suspension gives it back and resuming repaints the whole screen, a
+# hang-up ends the program at once, a pane too small shows what size is
+# needed until it is large enough, and a larger pane shows the picture at
+# its top-left with nothing stale around it.
+source "$(dirname "$0")/e2e_lib.sh"
+
+make_play_folder
+
+# --- SIGTERM at the menu --------------------------------------------------------
+open_pane 80 25
+run_program
+wait_for_bar 1 || fail "SIGTERM: no menu"
+kill -TERM "$(cat "$WORK/pid")"
+wait_for_exit 5 || fail "SIGTERM: the program did not end"
+[ "$(exit_status)" = 143 ] && pass "SIGTERM ends the program by the signal" || fail "SIGTERM: status $(exit_status)"
+check_terminal_given_back "SIGTERM"
+pane_text | grep -q "DÜKAT 7000 : Ein Aktienspiel" && pass "SIGTERM: the last frame stays" || fail "SIGTERM: the last frame is gone"
+
+# --- suspension and resumption ---------------------------------------------------
+# The shell goes on with the rest of the command line when the program stops,
+# so the status and the modes recorded then are those of the stopped program.
+run_program
+wait_for_bar 1 || fail "SIGTSTP: no menu"
+kill -TSTP "$(cat "$WORK/pid")"
+wait_for_exit 5 || fail "SIGTSTP: the program did not stop"
+[ "$(exit_status)" = 148 ] && pass "SIGTSTP stops the program" || fail "SIGTSTP: status $(exit_status)"
+check_terminal_given_back "stopped"
+send "clear; fg" Enter
+wait_for_bar 1 10 || fail "resumed: no menu"
+expect_menu 1
+check_screen "resumed: the whole screen repainted"
+send Down
+wait_for_bar 2 && pass "resumed: keys arrive again" || fail "resumed: no reaction to keys"
+send Escape
+wait_for_text '^\$' 5 || fail "resumed: the program did not end on Esc"
+send "stty -g > '$WORK/stty-after'" Enter
+sleep 0.2
+check_terminal_given_back "resumed and ended"
+
+# --- hang-up ----------------------------------------------------------------------
+run_program
+wait_for_bar 1 || fail "hang-up: no menu"
+pid=$(cat "$WORK/pid")
+"${TMUX_CMD[@]}" kill-server
+deadline=$(($(date +%s) + 3))
+while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && { fail "hang-up: the program runs on"; kill -KILL "$pid"; } || pass "hang-up ends the program"
+
+# --- a pane too small, then large enough -----------------------------------------
+open_pane 70 20
+run_program
+wait_for_text "needs a terminal of 80 x 25; this one is 70 x 20" 5 \
+    && pass "too small: the needed and the present size are named" || fail "too small: no message"
+"${TMUX_CMD[@]}" resize-window -x 80 -y 25
+wait_for_bar 1 || fail "grown: no menu"
+expect_menu 1
+check_screen "grown to 80 x 25: the whole screen"
+send Escape
+wait_for_exit 5 || fail "grown: Esc did not end the program"
+
+# --- larger, resized during the window's growth ------------------------------------
+run_program
+wait_for_text '░' 5 || fail "resized: nothing drawn"
+"${TMUX_CMD[@]}" resize-window -x 100 -y 30
+wait_for_bar 1 || fail "resized: no menu"
+expect_menu 1
+check_screen "resized to 100 x 30 while drawing: the picture at the top-left"
+outside=""
+row=0
+while IFS= read -r line; do
+    row=$((row + 1))
+    if [ "$row" -le 25 ]; then outside+=${line:80}; else outside+=$line; fi
+done < <(pane_text)
+outside=${outside// /}
+[ -z "$outside" ] && pass "resized: nothing stale around the picture" || fail "resized: left around the picture: '$outside'"
+send Escape
+wait_for_exit 5 || fail "resized: Esc did not end the program"
+
+finish
