@@ -65,7 +65,7 @@ void trade(Market& market, bool buying) {
     const Share& share = market.shares()[index];
     const int32_t most = buying ? market.affordable(index) : share.held;
     const std::string question = std::string(share.name) + std::string(": höchstens "_cp437) + amount_text(most) + std::string(" Stück"_cp437);
-    const auto count = ask_amount(title, question, "Anzahl:");
+    const auto count = ask_amount(title, question, " Anzahl:");
     if (!count) return;
     switch (buying ? market.buy(index, *count) : market.sell(index, *count)) {
         case TradeResult::done:
@@ -126,7 +126,7 @@ void play_one_game(const std::string& player) {
 void play_duekat() {
     STARTUP();
     paint_backdrop("DÜKAT 7000 : Ein Aktienspiel"_cp437);
-    std::string player = ask_text("[ DÜKAT 7000 ]"_cp437, "Willkommen an der Börse!"_cp437, "Dein Name:", 16);
+    std::string player = ask_text("[ DÜKAT 7000 ]"_cp437, "Willkommen an der Börse!"_cp437, " Dein Name:", 16);
     if (player.empty()) player = "Anleger";
     do {
         play_one_game(player);

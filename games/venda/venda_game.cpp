@@ -60,7 +60,7 @@ void deal(Voyages& trade, bool buying) {
     const int32_t most = buying ? trade.most_to_buy(good) : trade.cargo(good);
     const std::string question =
         std::string(good_name(good)) + std::string(": höchstens "_cp437) + amount_text(most) + " Einheiten";
-    const auto count = ask_amount(title, question, "Menge:");
+    const auto count = ask_amount(title, question, " Menge:");
     if (!count) return;
     switch (buying ? trade.buy(good, *count) : trade.sell(good, *count)) {
         case TradeResult::done:
@@ -137,7 +137,7 @@ void play_one_game(const std::string& trader) {
 void play_venda() {
     STARTUP();
     paint_backdrop(std::string("VENDA      : Ein Händlerspiel"_cp437));
-    std::string trader = ask_text("[ VENDA ]", "Willkommen im Kontor!", "Dein Name:", 16);
+    std::string trader = ask_text("[ VENDA ]", "Willkommen im Kontor!", " Dein Name:", 16);
     if (trader.empty()) trader = std::string("Händler"_cp437);
     do {
         play_one_game(trader);
