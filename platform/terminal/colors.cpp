@@ -175,6 +175,7 @@ Style style_of(uint16_t look, AttributeMeaning meaning) {
 
 Rendition sgr_for(const Rendition* current, const Style& style, bool true_color, SgrText& text) {
     text.size = 0;
+    if (current != nullptr && merged(*current, style) == *current) return *current;
     const Rendition reset_pen = merged(Rendition{}, style);
     SgrText reset_text;
     {
@@ -188,7 +189,6 @@ Rendition sgr_for(const Rendition* current, const Style& style, bool true_color,
         return reset_pen;
     }
     const Rendition changed_pen = merged(*current, style);
-    if (changed_pen == *current) return *current;
     ParamWriter out(text);
     write_changes(*current, changed_pen, true_color, out);
     out.finish();

@@ -94,7 +94,9 @@ public:
         for (int col = from; col <= to;) {
             int end = col;
             while (end < to && look(end + 1) == look(col)) ++end;
-            group(pen, look(col), end - col + 1, final && end == to, sink);
+            Style style = style_of(look(col), rules_.meaning);
+            if (end < to) style = borrowing(style, style_of(look(end + 1), rules_.meaning));
+            group(pen, look(col), style, end - col + 1, final && end == to, sink);
             col = end + 1;
         }
     }
@@ -165,9 +167,22 @@ private:
         return rules_.meaning == AttributeMeaning::colours || (!style.pen.underline && !style.pen.reverse);
     }
 
+    // A group free in some part of the pen (blanks have no text colour) sets
+    // that part as the next group wants it: one SGR then serves both.
+    static Style borrowing(Style style, const Style& next) {
+        const uint8_t free = static_cast<uint8_t>(next.care & ~style.care);
+        if (free & care_fg) style.pen.fg = next.pen.fg;
+        if (free & care_bg) style.pen.bg = next.pen.bg;
+        if (free & care_bold) style.pen.bold = next.pen.bold;
+        if (free & care_underline) style.pen.underline = next.pen.underline;
+        if (free & care_blink) style.pen.blink = next.pen.blink;
+        if (free & care_reverse) style.pen.reverse = next.pen.reverse;
+        style.care |= free;
+        return style;
+    }
+
     template <typename Sink>
-    void group(Pen& pen, uint16_t look, int count, bool final, Sink& sink) const {
-        const Style style = style_of(look, rules_.meaning);
+    void group(Pen& pen, uint16_t look, const Style& style, int count, bool final, Sink& sink) const {
         set_style(pen, style, sink);
         const uint8_t code = static_cast<uint8_t>(look);
         const GlyphBytes& glyph = glyph_table[code];

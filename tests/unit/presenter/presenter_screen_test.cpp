@@ -80,6 +80,10 @@ Steps monochrome_display() {
             {title_screen()}};
 }
 
+// The same cells read as colours, then as monochrome attributes, and back:
+// black blanks look alike to the cells' words but not on the terminal.
+Steps display_type_switch() { return {{menu(8, 1)}, {monochrome(menu(8, 1))}, {menu(8, 1)}}; }
+
 // Only the last column and the last row change: runs end at the edge.
 Steps edges() {
     Frame a = title_screen();
@@ -141,6 +145,7 @@ const Scenario scenarios[] = {
     {"invalidated_after_garbage", invalidated_after_garbage},
     {"mouse_moves", mouse_moves},
     {"monochrome_display", monochrome_display},
+    {"display_type_switch", display_type_switch},
     {"edges", edges},
     {"blank_runs", blank_runs},
     {"random_edits", random_edits},
