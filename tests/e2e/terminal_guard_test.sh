@@ -47,6 +47,25 @@ deadline=$(($(date +%s) + 3))
 while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
 kill -0 "$pid" 2>/dev/null && { fail "hang-up: the program runs on"; kill -KILL "$pid"; } || pass "hang-up ends the program"
 
+# --- standard input not a terminal: the controlling terminal is used ---------------
+open_pane 80 25
+rm -f "$WORK/status"
+send "clear; \"$KOMBI\" < /dev/null > '$WORK/stdout'; echo \$? > '$WORK/status'" Enter
+wait_for_bar 1 && pass "input not a terminal: the menu on the controlling terminal" || fail "input not a terminal: no menu"
+send Down
+wait_for_bar 2 && pass "input not a terminal: keys from the controlling terminal" || fail "input not a terminal: no keys"
+send Escape
+wait_for_exit 5 || fail "input not a terminal: Esc did not end the program"
+[ "$(exit_status)" = 0 ] && [ ! -s "$WORK/stdout" ] && pass "input not a terminal: nothing written to standard output" \
+    || fail "input not a terminal: status $(exit_status), output '$(cat "$WORK/stdout")'"
+
+# --- no terminal at all -------------------------------------------------------------
+setsid -w "$KOMBI" < /dev/null > "$WORK/stdout" 2> "$WORK/stderr"
+status=$?
+[ "$status" = 1 ] && pass "no terminal: status 1" || fail "no terminal: status $status"
+grep -q "terminal" "$WORK/stderr" && pass "no terminal: says so: $(cat "$WORK/stderr")" || fail "no terminal: no message"
+[ ! -s "$WORK/stdout" ] && pass "no terminal: nothing on standard output" || fail "no terminal: wrote '$(cat "$WORK/stdout")'"
+
 # --- a pane too small, then large enough -----------------------------------------
 open_pane 70 20
 run_program
