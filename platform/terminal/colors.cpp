@@ -152,6 +152,15 @@ uint16_t look_of(uint16_t cell, AttributeMeaning meaning, bool under_mouse) {
     return static_cast<uint16_t>(code | style << 8);
 }
 
+LookTable::LookTable(AttributeMeaning meaning) : meaning_(meaning) {
+    for (int attribute = 0; attribute < 256; ++attribute) {
+        const uint16_t text = look_of(static_cast<uint16_t>('A' | attribute << 8), meaning, false);
+        hidden_[attribute] = static_cast<uint8_t>(text) != 'A';
+        text_style_[attribute] = text & 0xFF00;
+        blank_look_[attribute] = look_of(static_cast<uint16_t>(0x20 | attribute << 8), meaning, false);
+    }
+}
+
 Style style_of(uint16_t look, AttributeMeaning meaning) {
     const uint8_t code = static_cast<uint8_t>(look);
     const uint8_t byte = static_cast<uint8_t>(look >> 8);
@@ -173,9 +182,11 @@ Style style_of(uint16_t look, AttributeMeaning meaning) {
     return style;
 }
 
+bool fits(const Rendition& pen, const Style& style) { return merged(pen, style) == pen; }
+
 Rendition sgr_for(const Rendition* current, const Style& style, bool true_color, SgrText& text) {
     text.size = 0;
-    if (current != nullptr && merged(*current, style) == *current) return *current;
+    if (current != nullptr && fits(*current, style)) return *current;
     const Rendition reset_pen = merged(Rendition{}, style);
     SgrText reset_text;
     {

@@ -107,6 +107,25 @@ constexpr bool is_blank_code(uint8_t code) { return code == 0x00 || code == 0x20
 // pointer never vanishes; on a monochrome output reverse is switched over.
 uint16_t look_of(uint16_t cell, AttributeMeaning meaning, bool under_mouse);
 
+// look_of for every cell of a frame, from tables made once per meaning.
+class LookTable {
+public:
+    explicit LookTable(AttributeMeaning meaning);
+    AttributeMeaning meaning() const { return meaning_; }
+    uint16_t look(uint16_t cell) const {
+        const uint8_t attribute = static_cast<uint8_t>(cell >> 8);
+        const uint8_t code = static_cast<uint8_t>(cell);
+        if (is_blank_code(code) || hidden_[attribute]) return blank_look_[attribute];
+        return static_cast<uint16_t>(code | text_style_[attribute]);
+    }
+
+private:
+    AttributeMeaning meaning_;
+    std::array<uint16_t, 256> text_style_{};  // the style byte of a visible text, shifted into place
+    std::array<uint16_t, 256> blank_look_{};  // the whole look of a blank
+    std::array<bool, 256> hidden_{};
+};
+
 // The attribute the mouse cursor shows a colour cell in.
 uint8_t mouse_inverted(uint8_t attribute);
 
@@ -121,6 +140,9 @@ Style style_of(uint16_t look, AttributeMeaning meaning);
 // A look that no cell has: what the presenter remembers for a cell whose
 // contents on the terminal are unknown.
 inline constexpr uint16_t unknown_look = 0xFFFF;
+
+// Whether the pen already shows a cell of this style.
+bool fits(const Rendition& pen, const Style& style);
 
 // SGR text, built in place.
 struct SgrText {

@@ -37,16 +37,17 @@ void Presenter::invalidate() {
 
 void Presenter::present(const Frame& frame, std::string& out) {
     const AttributeMeaning meaning = attribute_meaning(frame.monochrome_attributes, capabilities_.monochrome);
-    if (meaning != meaning_) {
+    if (meaning != looks_.meaning()) {
         // The same style byte means something else now: every cell is sent again.
         shown_.fill(unknown_look);
-        meaning_ = meaning;
+        looks_ = LookTable(meaning);
     }
 
-    int mouse_index = -1;
-    if (frame.mouse_cursor && on_screen((*frame.mouse_cursor)[0], (*frame.mouse_cursor)[1]))
-        mouse_index = ((*frame.mouse_cursor)[0] - 1) * columns + ((*frame.mouse_cursor)[1] - 1);
-    for (int i = 0; i < rows * columns; ++i) wanted_[i] = look_of(frame.cells[i], meaning_, i == mouse_index);
+    for (int i = 0; i < rows * columns; ++i) wanted_[i] = looks_.look(frame.cells[i]);
+    if (frame.mouse_cursor && on_screen((*frame.mouse_cursor)[0], (*frame.mouse_cursor)[1])) {
+        const int i = ((*frame.mouse_cursor)[0] - 1) * columns + ((*frame.mouse_cursor)[1] - 1);
+        wanted_[i] = look_of(frame.cells[i], meaning, true);
+    }
 
     if (clear_pending_ || wanted_ != shown_) {
         if (cursor_shown_ != CursorShown::hidden) {
@@ -67,11 +68,11 @@ void Presenter::repaint_cells(std::string& out) {
         pen_.spot = CursorSpot{};  // the clear does not say where the cursor went
         // The cleared terminal shows blanks in its own colours: on a
         // monochrome output that is what a plain blank looks like.
-        shown_.fill(monochrome_output(meaning_) ? look_of(0x0720, AttributeMeaning::monochrome, false)
+        shown_.fill(monochrome_output(looks_.meaning()) ? look_of(0x0720, AttributeMeaning::monochrome, false)
                                                 : unknown_look);
         clear_pending_ = false;
     }
-    const PaintRules rules{meaning_, capabilities_.true_color, capabilities_.erase_characters,
+    const PaintRules rules{looks_.meaning(), capabilities_.true_color, capabilities_.erase_characters,
                            capabilities_.repeat_character};
     for (int row = 1; row <= rows; ++row) paint_row(shown_, wanted_, row, rules, pen_, out);
     shown_ = wanted_;

@@ -69,7 +69,7 @@ private:
     void place_text_cursor(const TextCursor& cursor, std::string& out);
 
     TerminalCapabilities capabilities_;
-    AttributeMeaning meaning_ = AttributeMeaning::colours;
+    LookTable looks_{AttributeMeaning::colours};
     std::array<uint16_t, 2000> shown_{};   // the looks the terminal shows
     std::array<uint16_t, 2000> wanted_{};  // the looks of the frame being presented
     bool clear_pending_ = true;            // the terminal's contents are unknown

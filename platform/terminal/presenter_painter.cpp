@@ -95,7 +95,8 @@ public:
             int end = col;
             while (end < to && look(end + 1) == look(col)) ++end;
             Style style = style_of(look(col), rules_.meaning);
-            if (end < to) style = borrowing(style, style_of(look(end + 1), rules_.meaning));
+            const bool pen_changes = !pen.rendition_known || !fits(pen.rendition, style);
+            if (pen_changes && end < to) style = borrowing(style, style_of(look(end + 1), rules_.meaning));
             group(pen, look(col), style, end - col + 1, final && end == to, sink);
             col = end + 1;
         }
@@ -167,8 +168,9 @@ private:
         return rules_.meaning == AttributeMeaning::colours || (!style.pen.underline && !style.pen.reverse);
     }
 
-    // A group free in some part of the pen (blanks have no text colour) sets
-    // that part as the next group wants it: one SGR then serves both.
+    // A group that changes the pen and is free in some part of it (blanks
+    // have no text colour) sets that part as the next group wants it: one
+    // SGR then serves both.
     static Style borrowing(Style style, const Style& next) {
         const uint8_t free = static_cast<uint8_t>(next.care & ~style.care);
         if (free & care_fg) style.pen.fg = next.pen.fg;
