@@ -66,17 +66,20 @@ open_pane() {
     wait_for_text '^\$' 5 || fail "no shell prompt in the pane"
 }
 
-# Runs the program from the pane's shell: its pid, exit status and the
-# terminal's modes before and after go into the work folder.
+# Runs the program (or the command given) from the pane's shell: its pid,
+# exit status and the terminal's modes before and after go into the work
+# folder.
 run_program() {
+    local command="\"$KOMBI\""
+    [ $# -gt 0 ] && command="$*"
     rm -f "$WORK/pid" "$WORK/status" "$WORK/stty-before" "$WORK/stty-after"
-    "${TMUX_CMD[@]}" send-keys "clear; stty -g > '$WORK/stty-before'; sh -c 'echo \$\$ > \"$WORK/pid\"; exec \"$KOMBI\"'; echo \$? > '$WORK/status.tmp'; stty -g > '$WORK/stty-after'; mv '$WORK/status.tmp' '$WORK/status'" Enter
+    "${TMUX_CMD[@]}" send-keys "clear; stty -g > '$WORK/stty-before'; sh -c 'echo \$\$ > \"$WORK/pid\"; exec $command'; echo \$? > '$WORK/status.tmp'; stty -g > '$WORK/stty-after'; mv '$WORK/status.tmp' '$WORK/status'" Enter
 }
 
 send() { "${TMUX_CMD[@]}" send-keys "$@"; }
 
 pane_text() { "${TMUX_CMD[@]}" capture-pane -p; }
-pane_attributes() { "${TMUX_CMD[@]}" capture-pane -p -e | "$PANE_CELLS"; }
+pane_attributes() { "${TMUX_CMD[@]}" capture-pane -p -e -N | "$PANE_CELLS"; }
 pane_flag() { "${TMUX_CMD[@]}" display-message -p "#{$1}"; }
 
 # Polls until a line of the pane matches the pattern (grep -E), at most the
@@ -91,13 +94,15 @@ wait_for_text() {
     return 1
 }
 
-# Polls until row (counted from 1) has the attribute at col.
+# Polls until row (counted from 1) has the attribute at col; the attribute
+# may be a pattern ("7?": a blank's background, whatever its foreground).
 wait_for_attribute() {
     local row=$1 col=$2 attr=$3 seconds=${4:-5} deadline line
     deadline=$(($(date +%s%N) + seconds * 1000000000))
     while [ "$(date +%s%N)" -lt "$deadline" ]; do
         line=$(pane_attributes | sed -n "${row}p")
-        [ "${line:$(((col - 1) * 2)):2}" = "$attr" ] && return 0
+        # shellcheck disable=SC2053
+        [[ ${line:$(((col - 1) * 2)):2} == $attr ]] && return 0
         sleep 0.05
     done
     return 1

@@ -1,0 +1,49 @@
+# The mouse driver in a real terminal: a program that resets the driver
+# turns the terminal's mouse reporting on, the mouse cursor follows the
+# pointer as an inverted cell, a click ends its wait with the button, row and
+# column, and at the end reporting is off again.
+source "$(dirname "$0")/e2e_lib.sh"
+
+PROBE="$BUILD/tests/mouse_probe"
+RESULT="$WORK/mouse-result"
+[ -x "$PROBE" ] || { echo "missing $PROBE"; exit 1; }
+
+# An SGR mouse report: button code, column, row, M (press or motion) or m.
+mouse_report() {
+    local bytes hex="" i
+    bytes=$(printf '\033[<%s;%s;%s%s' "$1" "$2" "$3" "$4")
+    for ((i = 0; i < ${#bytes}; i++)); do hex+=" $(printf '%02x' "'${bytes:i:1}")"; done
+    "${TMUX_CMD[@]}" send-keys -H $hex
+}
+
+make_play_folder
+open_pane 80 25
+[ "$(pane_flag mouse_sgr_flag)" = 0 ] || fail "mouse reporting on before the program"
+
+run_program "\"$PROBE\" \"$RESULT\""
+wait_for_text "Maus: eine Taste drücken" 5 || fail "the probe did not start"
+deadline=$(($(date +%s) + 5))
+while [ "$(pane_flag mouse_sgr_flag)" != 1 ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
+[ "$(pane_flag mouse_sgr_flag)$(pane_flag mouse_button_flag)" = 11 ] \
+    && pass "the reset turns on mouse reporting (button events, SGR)" || fail "mouse reporting not on after the reset"
+
+# Moving the pointer (no button held) moves the mouse cursor: the cell under it
+# is shown inverted: a blank in 07h gets a light grey background.
+mouse_report 35 20 7 M
+wait_for_attribute 7 20 "7?" 5 && pass "the mouse cursor is the inverted cell under the pointer" \
+    || fail "no mouse cursor at row 7, column 20: $(pane_attributes | sed -n 7p | cut -c39-40)"
+mouse_report 35 30 9 M
+wait_for_attribute 9 30 "7?" 5 && pass "the mouse cursor follows the pointer" || fail "the mouse cursor did not follow"
+line=$(pane_attributes | sed -n 7p)
+[ "${line:38:1}" = 0 ] && pass "the cell left behind is restored" || fail "row 7, column 20 still ${line:38:2}"
+
+mouse_report 0 10 5 M
+wait_for_exit 5 || fail "the click did not end the wait"
+expected=$'reset=-1\nbuttons=3\npresent=-1\nrow=5\ncol=10\nwait=1'
+[ "$(cat "$RESULT" 2>/dev/null)" = "$expected" ] && pass "the click: left button at row 5, column 10; a mouse with 3 buttons" \
+    || fail "the probe reported: $(tr '\n' ' ' < "$RESULT" 2>/dev/null)"
+mouse_report 0 10 5 m
+check_terminal_given_back "after the mouse"
+pane_text | grep -q '\[<' && fail "a mouse report showed up as text"
+
+finish
