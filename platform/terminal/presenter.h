@@ -14,6 +14,15 @@
 // shorter than moving over them, runs of one character are repeated (REP)
 // and runs of blanks erased (ECH) where the terminal allows it.
 //
+// The text cursor is hidden while cells are drawn and shown again at its
+// place afterwards; its shape (DECSCUSR: a steady block or a steady
+// underline) is sent only when it changes, and a cursor placed off the screen
+// stays hidden. The mouse cursor shows the cell under it in inverted colours
+// (colors.h); video memory never sees it. A full repaint resets the pen and
+// clears the whole terminal in its default colours, so that nothing stale
+// stays around the picture on a larger terminal, then sends every cell the
+// clear did not leave right.
+//
 // Whatever else is written to the terminal between two frames (a message, a
 // reset of its modes) leaves the presenter's memory wrong: call invalidate().
 #pragma once

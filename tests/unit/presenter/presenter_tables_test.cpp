@@ -3,6 +3,7 @@
 // mouse cursor's colours, and the text cursor's sequences only when needed.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
