@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -76,9 +77,25 @@ protected:
     pid_t child = -1;
 };
 
-void crash_by_null_pointer() {
-    volatile int* nowhere = nullptr;
-    *nowhere = 1;
+// A write to a page that may only be read: a real fault, which no sanitizer
+// takes for its own.
+void crash_on_read_only_page() {
+    void* page = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 1;
+}
+
+// A stack that runs out: only a handler on a stack of its own can still run.
+volatile int deepest = 1 << 30;  // never reached: the stack ends first
+int recurse(int depth) {
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    if (depth >= deepest) return frame[0];
+    return recurse(depth + 1) + frame[0];
+}
+void crash_by_stack_overflow() {
+    const rlimit small_stack{1 << 20, 1 << 20};
+    setrlimit(RLIMIT_STACK, &small_stack);
+    recurse(0);
 }
 
 TEST_F(GuardChild, SignalsAndCrashesGiveTheTerminalBackThenTakeTheDefaultAction) {
@@ -92,7 +109,8 @@ TEST_F(GuardChild, SignalsAndCrashesGiveTheTerminalBackThenTakeTheDefaultAction)
         {"SIGHUP", SIGHUP, [] { raise(SIGHUP); }},
         {"SIGINT", SIGINT, [] { kill(getpid(), SIGINT); }},
         {"SIGQUIT", SIGQUIT, [] { raise(SIGQUIT); }},
-        {"SIGSEGV", SIGSEGV, crash_by_null_pointer},
+        {"SIGSEGV", SIGSEGV, crash_on_read_only_page},
+        {"SIGSEGV, stack overflow", SIGSEGV, crash_by_stack_overflow},
         {"SIGABRT", SIGABRT, [] { std::abort(); }},
         {"SIGFPE", SIGFPE, [] { raise(SIGFPE); }},
     };
