@@ -130,7 +130,8 @@ public:
         }
         if (pid_ == 0) {
             if (chdir(folder.c_str()) != 0) _exit(126);
-            for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"}) unsetenv(name);
+            for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"})
+                unsetenv(name);
             setenv("TERM", "xterm-256color", 1);
             for (const auto& [name, value] : setting.environment) setenv(name, value, 1);
             execl(program.c_str(), "kombi", static_cast<char*>(nullptr));
@@ -182,7 +183,8 @@ private:
 
 constexpr int quiet_ms = 300;
 
-Run run_once(const std::string& program, const std::string& folder, const Setting& setting, bool measure_idle) {
+Run run_once(const std::string& program, const std::string& folder, const Setting& setting,
+             bool measure_idle) {
     Run run;
     Session session(program, folder, setting);
     const auto [start, last_byte] = session.read_until_quiet(quiet_ms);
@@ -239,8 +241,8 @@ int main(int argc, char** argv) {
     };
 
     std::printf("kombi %s, 80 x 25, 16 colours, median of %d runs\n\n", program.c_str(), runs);
-    std::printf("%-42s %8s %9s %9s %11s %6s %6s %10s %8s %9s\n", "setting", "start B", "start ms", "start cpu",
-                "first frame", "move B", "max B", "idle cpu", "wake-ups", "peak KiB");
+    std::printf("%-42s %8s %9s %9s %11s %6s %6s %10s %8s %9s\n", "setting", "start B", "start ms",
+                "start cpu", "first frame", "move B", "max B", "idle cpu", "wake-ups", "peak KiB");
     for (const Setting& setting : settings) {
         std::vector<Run> all;
         for (int i = 0; i < runs; ++i) all.push_back(run_once(program, folder, setting, i == 0));
@@ -252,8 +254,8 @@ int main(int argc, char** argv) {
         std::printf("%-42s %8zu %9.1f %9.2f %11.2f %6zu %6zu %8.3fms %8lld %9ld\n", setting.name,
                     pick(&Run::start_bytes), pick(&Run::start_ms), pick(&Run::start_cpu_ms),
                     pick(&Run::first_frame_cpu_ms), pick(&Run::first_move_bytes),
-                    pick(&Run::largest_move_bytes), all[0].idle_cpu_ms, static_cast<long long>(all[0].idle_wake_ups),
-                    pick(&Run::peak_kib));
+                    pick(&Run::largest_move_bytes), all[0].idle_cpu_ms,
+                    static_cast<long long>(all[0].idle_wake_ups), pick(&Run::peak_kib));
     }
     std::printf("\nstart cpu counts the program from its exec, dynamic loading included.\n");
     const std::string cleanup = "rm -rf '" + folder + "'";

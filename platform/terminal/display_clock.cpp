@@ -12,7 +12,8 @@ int64_t HostTime::now_ns() {
 }
 
 void HostTime::sleep_until_ns(int64_t deadline) {
-    const timespec ts{static_cast<time_t>(deadline / 1'000'000'000), static_cast<long>(deadline % 1'000'000'000)};
+    const timespec ts{static_cast<time_t>(deadline / 1'000'000'000),
+                      static_cast<long>(deadline % 1'000'000'000)};
     // A signal (a resize, say) cuts the sleep short; the frame still keeps its time.
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
     }

@@ -65,7 +65,8 @@ void raw_now() {
     if (tcsetattr(state.in_fd, TCSADRAIN, &state.raw) != 0) return;
     state.taken = 1;
     if (state.mouse_on) {
-        [[maybe_unused]] const ssize_t n = write(state.out_fd, mouse_on_sequence, sizeof mouse_on_sequence - 1);
+        [[maybe_unused]] const ssize_t n =
+            write(state.out_fd, mouse_on_sequence, sizeof mouse_on_sequence - 1);
     }
 }
 
@@ -80,7 +81,7 @@ void on_crash(int signal_number) {
 }
 
 void install(int signal_number, void (*handler)(int), int flags) {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;
@@ -117,13 +118,13 @@ void on_resize(int) {
 }  // namespace
 
 std::string TerminalGuard::restore_sequence(TerminalFamily family) {
-    std::string bytes = "\x1b[0m";                   // default colours
-    bytes += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";     // no mouse reporting
+    std::string bytes = "\x1b[0m";                 // default colours
+    bytes += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";  // no mouse reporting
     // The normal cursor shape: the Linux console has its own sequence and
     // would show the other one's final letter.
     bytes += family == TerminalFamily::linux_console ? "\x1b[?0c" : "\x1b[0 q";
-    bytes += "\x1b[?25h";                            // cursor visible
-    bytes += "\x1b[25;1H\r\n";                       // a fresh line below the picture
+    bytes += "\x1b[?25h";       // cursor visible
+    bytes += "\x1b[25;1H\r\n";  // a fresh line below the picture
     return bytes;
 }
 
@@ -168,9 +169,13 @@ bool TerminalGuard::take() {
     return true;
 }
 
-void TerminalGuard::give_back() { restore_now(); }
+void TerminalGuard::give_back() {
+    restore_now();
+}
 
-void TerminalGuard::retake() { raw_now(); }
+void TerminalGuard::retake() {
+    raw_now();
+}
 
 void TerminalGuard::enable_mouse_reporting() {
     if (state.mouse_on) return;
@@ -178,7 +183,9 @@ void TerminalGuard::enable_mouse_reporting() {
     if (state.taken) write_all(out_fd_, mouse_on_sequence, sizeof mouse_on_sequence - 1);
 }
 
-int TerminalGuard::wake_fd() const { return state.wake[0]; }
+int TerminalGuard::wake_fd() const {
+    return state.wake[0];
+}
 
 void TerminalGuard::drain_wake() {
     char buffer[64];

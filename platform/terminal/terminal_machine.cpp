@@ -30,7 +30,8 @@ constexpr std::string_view clear_screen = "\x1b[0m\x1b[H\x1b[2J";
 
 }  // namespace
 
-TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile, std::string program_name)
+TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile,
+                                 std::string program_name)
     : memory_(memory_size),
       in_fd_(in_fd),
       out_fd_(out_fd),
@@ -95,9 +96,13 @@ void TerminalMachine::write_word(uint16_t segment, uint16_t offset, uint16_t val
     write_byte(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
 }
 
-uint16_t TerminalMachine::read_cell(uint16_t offset) { return read_word(page_segment(), offset); }
+uint16_t TerminalMachine::read_cell(uint16_t offset) {
+    return read_word(page_segment(), offset);
+}
 
-void TerminalMachine::write_cell(uint16_t offset, uint16_t word) { write_word(page_segment(), offset, word); }
+void TerminalMachine::write_cell(uint16_t offset, uint16_t word) {
+    write_word(page_segment(), offset, word);
+}
 
 // --- the picture -----------------------------------------------------------------
 
@@ -108,7 +113,8 @@ Frame TerminalMachine::current_frame() {
         frame.cells[i] = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
     frame.monochrome_attributes = mode_ == 7;
     frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};
-    if (const auto cell = mouse_.cursor_cell()) frame.mouse_cursor = std::array<int16_t, 2>{cell->first, cell->second};
+    if (const auto cell = mouse_.cursor_cell())
+        frame.mouse_cursor = std::array<int16_t, 2>{cell->first, cell->second};
     return frame;
 }
 
@@ -239,7 +245,9 @@ void TerminalMachine::cursor_show(int16_t visibility, int16_t start_line) {
     cursor_block_ = cursor_is_block(start_line, profile_.monochrome);
 }
 
-void TerminalMachine::beep() { send("\a"); }
+void TerminalMachine::beep() {
+    send("\a");
+}
 
 void TerminalMachine::pause(uint16_t milliseconds) {
     present();

@@ -38,7 +38,9 @@ int run_in_terminal(void (*program)()) {
     const std::string name = program_invocation_short_name;
     const TerminalFds terminal = open_terminal();
     if (terminal.in < 0) {
-        say(name + ": no terminal to run in: standard input and output are not terminals and /dev/tty cannot be opened\n");
+        say(name +
+            ": no terminal to run in: standard input and output are not terminals and /dev/tty cannot be "
+            "opened\n");
         return 1;
     }
     const TerminalProfile profile = profile_from_environment(Environment::from_process());

@@ -40,13 +40,15 @@ bool family_erases(TerminalFamily family) {
 // used only where it is known to repeat every character, box drawing and
 // shades included: xterm itself, which sets XTERM_VERSION. (tmux 3.3 repeats
 // only ASCII characters and drops the rest, so inside tmux it stays off.)
-bool repeats_safely(const Environment& env) { return !env.xterm_version.empty(); }
+bool repeats_safely(const Environment& env) {
+    return !env.xterm_version.empty();
+}
 
 }  // namespace
 
 Environment Environment::from_process() {
-    return {variable("TERM"),        variable("COLORTERM"),     variable("NO_COLOR"),
-            variable("VTE_VERSION"), variable("XTERM_VERSION")};
+    return {variable("TERM"), variable("COLORTERM"), variable("NO_COLOR"), variable("VTE_VERSION"),
+            variable("XTERM_VERSION")};
 }
 
 bool terminal_lacks_colour(std::string_view term) {
@@ -71,9 +73,13 @@ TerminalProfile profile_from_environment(const Environment& env) {
     return profile;
 }
 
-uint16_t equipment_word_for(bool monochrome) { return monochrome ? 0x0030 : 0x0020; }
+uint16_t equipment_word_for(bool monochrome) {
+    return monochrome ? 0x0030 : 0x0020;
+}
 
-uint8_t video_mode_for(bool monochrome) { return monochrome ? 7 : 3; }
+uint8_t video_mode_for(bool monochrome) {
+    return monochrome ? 7 : 3;
+}
 
 bool cursor_is_block(int16_t start_line, bool monochrome) {
     const int16_t lines_in_cell = monochrome ? 14 : 8;

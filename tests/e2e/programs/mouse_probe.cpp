@@ -32,8 +32,8 @@ void probe() {
     kombi::WAITINPUT(key_text, key_code, special, wait_mode);
     kombi::MOUSECURSOR(0);
     if (std::FILE* out = std::fopen(result_path, "w")) {
-        std::fprintf(out, "reset=%d\nbuttons=%d\npresent=%d\nrow=%d\ncol=%d\nwait=%d\n", function, b, kombi::MousePresent,
-                     key_code, special, wait_mode);
+        std::fprintf(out, "reset=%d\nbuttons=%d\npresent=%d\nrow=%d\ncol=%d\nwait=%d\n", function, b,
+                     kombi::MousePresent, key_code, special, wait_mode);
         std::fclose(out);
     }
 }

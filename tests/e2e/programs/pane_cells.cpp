@@ -38,19 +38,32 @@ void apply_sgr(const std::string& params, Pen& pen) {
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int v = values[i];
-        if (v == 0) pen = Pen{};
-        else if (v == 1) pen.bold = true;
-        else if (v == 22) pen.bold = false;
-        else if (v == 5 || v == 6) pen.blink = true;
-        else if (v == 25) pen.blink = false;
-        else if (v == 7) pen.reverse = true;
-        else if (v == 27) pen.reverse = false;
-        else if (v >= 30 && v <= 37) pen.fg = pc_colour[v - 30];
-        else if (v == 39) pen.fg = 7;
-        else if (v >= 40 && v <= 47) pen.bg = pc_colour[v - 40];
-        else if (v == 49) pen.bg = 0;
-        else if (v >= 90 && v <= 97) pen.fg = pc_colour[v - 90] + 8;
-        else if (v >= 100 && v <= 107) pen.bg = pc_colour[v - 100] + 8;
+        if (v == 0)
+            pen = Pen{};
+        else if (v == 1)
+            pen.bold = true;
+        else if (v == 22)
+            pen.bold = false;
+        else if (v == 5 || v == 6)
+            pen.blink = true;
+        else if (v == 25)
+            pen.blink = false;
+        else if (v == 7)
+            pen.reverse = true;
+        else if (v == 27)
+            pen.reverse = false;
+        else if (v >= 30 && v <= 37)
+            pen.fg = pc_colour[v - 30];
+        else if (v == 39)
+            pen.fg = 7;
+        else if (v >= 40 && v <= 47)
+            pen.bg = pc_colour[v - 40];
+        else if (v == 49)
+            pen.bg = 0;
+        else if (v >= 90 && v <= 97)
+            pen.fg = pc_colour[v - 90] + 8;
+        else if (v >= 100 && v <= 107)
+            pen.bg = pc_colour[v - 100] + 8;
         else if ((v == 38 || v == 48) && i + 2 < values.size() && values[i + 1] == 5) {
             const int index = values[i + 2];
             const int colour = index < 8 ? pc_colour[index] : index < 16 ? pc_colour[index - 8] + 8 : 7;

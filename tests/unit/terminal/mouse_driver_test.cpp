@@ -32,11 +32,9 @@ TEST(MouseDriver, PositionIsInPointsOfTheCellUnderThePointer) {
         MouseRegisters expected;
     };
     const std::vector<Case> cases = {
-        {{0, 1, 1}, {3, 0, 0, 0}},
-        {{1, 2, 2}, {3, 1, 8, 8}},
-        {{2, 80, 25}, {3, 2, 632, 192}},
-        {{4, 41, 13}, {3, 4, 320, 96}},
-        {{3, 200, 99}, {3, 3, 632, 192}},  // a larger terminal: kept on the screen
+        {{0, 1, 1}, {3, 0, 0, 0}},      {{1, 2, 2}, {3, 1, 8, 8}},        {{2, 80, 25}, {3, 2, 632, 192}},
+        {{4, 41, 13}, {3, 4, 320, 96}}, {{3, 200, 99}, {3, 3, 632, 192}},  // a larger terminal: kept on the
+                                                                           // screen
         {{5, 0, -4}, {3, 5, 0, 0}},
     };
     MouseDriver driver(true);
@@ -64,13 +62,10 @@ TEST(MouseDriver, ShowAndHideCountLikeARealDriver) {
         bool shown;
     };
     const std::vector<Case> cases = {
-        {{}, false},
-        {{1}, true},
-        {{1, 2}, false},
-        {{1, 1, 2}, false},  // a second show does not count past shown
-        {{2, 1}, false},     // hidden twice: one show is not enough
-        {{2, 1, 1}, true},
-        {{1, 2, 2, 1, 1}, true},
+        {{}, false},       {{1}, true},
+        {{1, 2}, false},   {{1, 1, 2}, false},  // a second show does not count past shown
+        {{2, 1}, false},                        // hidden twice: one show is not enough
+        {{2, 1, 1}, true}, {{1, 2, 2, 1, 1}, true},
     };
     for (const Case& c : cases) {
         MouseDriver driver(true);
@@ -88,7 +83,8 @@ TEST(MouseDriver, ShowAndHideCountLikeARealDriver) {
 TEST(MouseDriver, UnknownFunctionsHandTheRegistersBack) {
     MouseDriver driver(true);
     call(driver, 0);
-    for (int16_t function : {4, 7, 33, -1}) EXPECT_EQ(call(driver, function, 11, 22, 33), (MouseRegisters{function, 11, 22, 33}));
+    for (int16_t function : {4, 7, 33, -1})
+        EXPECT_EQ(call(driver, function, 11, 22, 33), (MouseRegisters{function, 11, 22, 33}));
 }
 
 // Before any reset the driver answers as loaded: pointer in the middle,

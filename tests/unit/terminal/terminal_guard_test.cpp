@@ -22,7 +22,8 @@ namespace kombi::terminal {
 namespace {
 
 bool same_modes(const termios& a, const termios& b) {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag && a.c_cflag == b.c_cflag;
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
+           a.c_cflag == b.c_cflag;
 }
 
 class GuardChild : public ::testing::Test {
@@ -153,7 +154,8 @@ TEST_F(GuardChild, SuspendAndResume) {
             raise(SIGTSTP);
             termios now{};
             tcgetattr(slave, &now);
-            const char report[2] = {guard.take_resumed() ? 'R' : '-', (now.c_lflag & (ECHO | ICANON)) ? '-' : 'W'};
+            const char report[2] = {guard.take_resumed() ? 'R' : '-',
+                                    (now.c_lflag & (ECHO | ICANON)) ? '-' : 'W'};
             [[maybe_unused]] ssize_t n = write(pipe_fds[1], report, 2);
             guard.give_back();
             _exit(0);
@@ -172,7 +174,8 @@ TEST_F(GuardChild, SuspendAndResume) {
     int end_status = 0;
     waitpid(child, &end_status, 0);
     EXPECT_TRUE(WIFEXITED(end_status));
-    EXPECT_NE(output().find("\x1b[?1000h\x1b[?1002h\x1b[?1006h"), std::string::npos) << "mouse reporting not back";
+    EXPECT_NE(output().find("\x1b[?1000h\x1b[?1002h\x1b[?1006h"), std::string::npos)
+        << "mouse reporting not back";
     EXPECT_TRUE(same_modes(modes(), original));
     close(pipe_fds[0]);
     close(pipe_fds[1]);

@@ -39,8 +39,10 @@ TEST_F(MachineOnPty, EveryOffsetOfBothSegmentsIsVideoMemory) {
     auto machine = make(false);
     for (uint16_t segment : {uint16_t{0xB000}, uint16_t{0xB800}}) {
         for (uint32_t offset = 0; offset <= 0xFFFF; ++offset) {
-            machine->write_byte(segment, static_cast<uint16_t>(offset), static_cast<uint8_t>(offset * 7 + segment));
-            ASSERT_EQ(machine->read_byte(segment, static_cast<uint16_t>(offset)), static_cast<uint8_t>(offset * 7 + segment))
+            machine->write_byte(segment, static_cast<uint16_t>(offset),
+                                static_cast<uint8_t>(offset * 7 + segment));
+            ASSERT_EQ(machine->read_byte(segment, static_cast<uint16_t>(offset)),
+                      static_cast<uint8_t>(offset * 7 + segment))
                 << std::hex << segment << ":" << offset;
         }
     }
@@ -66,7 +68,8 @@ TEST_F(MachineOnPty, OutsideVideoMemoryWritesVanishAndReadsAreHigh) {
 // The screen starts as blanks in light grey on black.
 TEST_F(MachineOnPty, TheScreenStartsBlank) {
     auto machine = make(false);
-    for (uint16_t offset = 0; offset < 4000; offset += 2) ASSERT_EQ(machine->read_word(0xB800, offset), 0x0720);
+    for (uint16_t offset = 0; offset < 4000; offset += 2)
+        ASSERT_EQ(machine->read_word(0xB800, offset), 0x0720);
 }
 
 TEST_F(MachineOnPty, DisplayTypeDecidesModeSegmentAndEquipmentWord) {

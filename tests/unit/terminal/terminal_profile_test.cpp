@@ -17,10 +17,21 @@ TEST(TerminalProfile, ColourlessTerminalsByName) {
         bool colourless;
     };
     const std::vector<Case> cases = {
-        {"", true},           {"dumb", true},          {"vt100", true},         {"vt220", true},
-        {"vt100-am", true},   {"vt220-8bit", true},    {"xterm-mono", true},    {"linux-m", true},
-        {"xterm-256color", false}, {"xterm", false},   {"linux", false},        {"screen", false},
-        {"tmux-256color", false},  {"vt100ish", false}, {"rxvt-unicode-256color", false},
+        {"", true},
+        {"dumb", true},
+        {"vt100", true},
+        {"vt220", true},
+        {"vt100-am", true},
+        {"vt220-8bit", true},
+        {"xterm-mono", true},
+        {"linux-m", true},
+        {"xterm-256color", false},
+        {"xterm", false},
+        {"linux", false},
+        {"screen", false},
+        {"tmux-256color", false},
+        {"vt100ish", false},
+        {"rxvt-unicode-256color", false},
     };
     for (const Case& c : cases) EXPECT_EQ(terminal_lacks_colour(c.term), c.colourless) << "TERM=" << c.term;
 }
@@ -48,8 +59,8 @@ TEST(TerminalProfile, DisplayTypeAndWhatThePresenterMayUse) {
     };
     for (const Case& c : cases) {
         const TerminalProfile profile = profile_from_environment(c.env);
-        const std::string where = "TERM=" + c.env.term + " COLORTERM=" + c.env.colorterm + " NO_COLOR=" +
-                                  c.env.no_color + " XTERM_VERSION=" + c.env.xterm_version;
+        const std::string where = "TERM=" + c.env.term + " COLORTERM=" + c.env.colorterm +
+                                  " NO_COLOR=" + c.env.no_color + " XTERM_VERSION=" + c.env.xterm_version;
         EXPECT_EQ(profile.monochrome, c.monochrome) << where;
         EXPECT_EQ(profile.capabilities.monochrome, c.monochrome) << where;
         EXPECT_EQ(profile.capabilities.true_color, c.true_color) << where;
@@ -74,11 +85,12 @@ TEST(TerminalProfile, CursorShapeFromTheStartLine) {
         bool block;
     };
     const std::vector<Case> cases = {
-        {0, false, true},  {3, false, true},  {4, false, false}, {6, false, false}, {7, false, false},
-        {0, true, true},   {6, true, true},   {7, true, false},  {11, true, false}, {12, true, false},
+        {0, false, true}, {3, false, true}, {4, false, false}, {6, false, false}, {7, false, false},
+        {0, true, true},  {6, true, true},  {7, true, false},  {11, true, false}, {12, true, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cursor_is_block(c.start, c.monochrome), c.block) << "start " << c.start << (c.monochrome ? " mono" : " colour");
+        EXPECT_EQ(cursor_is_block(c.start, c.monochrome), c.block)
+            << "start " << c.start << (c.monochrome ? " mono" : " colour");
 }
 
 TEST(TerminalProfile, SizeMessageNamesTheNeededAndThePresentSize) {
