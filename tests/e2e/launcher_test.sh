@@ -37,6 +37,18 @@ pane_text | grep -q "DÜKAT 7000 und VENDA-Spiel" && pass "the title screen stay
 pane_text | tail -n 1 | grep -q '^\$' && pass "the shell continues on the line below the picture" \
     || fail "no shell prompt on the last line: $(pane_text | tail -n 1)"
 
+# --- a monochrome display with NO_COLOR ------------------------------------------
+# The picture uses no colour at all: intensity, underline and reverse only.
+make_play_folder
+run_program "env NO_COLOR=1 \"$KOMBI\""
+wait_for_text '<Ende>' 5 || fail "NO_COLOR: no menu"
+sleep 0.3
+colours=$("${TMUX_CMD[@]}" capture-pane -p -e | grep -aoE $'\e\\[[0-9;]*m' | sed -E 's/^.\[//; s/m$//' | tr ';' '\n' |
+    grep -cE '^(3[0-7]|4[0-7]|9[0-7]|10[0-7]|38|48)$')
+[ "$colours" = 0 ] && pass "NO_COLOR: no colours on the screen" || fail "NO_COLOR: $colours colour codes on the screen"
+send Escape
+wait_for_exit 5 || fail "NO_COLOR: Esc did not end the launcher"
+
 # --- Enter on each item --------------------------------------------------------
 choose() {  # item keys...
     local item=$1
