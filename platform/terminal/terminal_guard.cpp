@@ -61,7 +61,7 @@ void restore_now() {
 }
 
 void raw_now() {
-    if (state.taken) return;
+    if (state.taken || !state.saved_valid) return;  // never taken: nothing to go back to
     if (tcsetattr(state.in_fd, TCSADRAIN, &state.raw) != 0) return;
     state.taken = 1;
     if (state.mouse_on) {

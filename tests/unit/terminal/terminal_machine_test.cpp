@@ -3,10 +3,15 @@
 #include "platform/terminal/terminal_machine.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "inc/top/window/cp437_text.h"
 
@@ -28,6 +33,18 @@ protected:
         profile.monochrome = monochrome;
         profile.capabilities.monochrome = monochrome;
         return std::make_unique<TerminalMachine>(slave, slave, profile, "kombi");
+    }
+    // What the machine sent to the terminal so far.
+    std::string sent() {
+        std::string bytes;
+        char buffer[4096];
+        pollfd p{master, POLLIN, 0};
+        while (poll(&p, 1, 50) > 0) {
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+        return bytes;
     }
     int master = -1, slave = -1;
 };
@@ -100,6 +117,62 @@ TEST_F(MachineOnPty, StatusPortsAlternateTheRetraceBit) {
         EXPECT_NE(machine->read_port(port) & 1, first);
     }
     EXPECT_EQ(machine->read_port(0x60), 0xFF);
+}
+
+TEST_F(MachineOnPty, TheBeepIsTheTerminalBell) {
+    auto machine = make(false);
+    machine->beep();
+    EXPECT_EQ(sent(), "\a");
+}
+
+// The DOS services in a folder of their own: the directory "dükat" with a
+// program that cannot run and one that is not there.
+class DosServices : public MachineOnPty {
+protected:
+    void SetUp() override {
+        MachineOnPty::SetUp();
+        char templ[] = "/tmp/kombi-dos-XXXXXX";
+        ASSERT_NE(mkdtemp(templ), nullptr);
+        folder = templ;
+        ASSERT_EQ(mkdir((folder + "/dükat").c_str(), 0755), 0);
+        std::ofstream(folder + "/dükat/notes") << "not a program\n";
+        char here[4096];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        before = here;
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+    }
+    void TearDown() override {
+        [[maybe_unused]] const int back = chdir(before.c_str());
+        [[maybe_unused]] const int removed = std::system(("rm -rf '" + folder + "'").c_str());
+        MachineOnPty::TearDown();
+    }
+    std::string current() {
+        char here[4096];
+        return getcwd(here, sizeof here) ? here : "";
+    }
+    std::string folder, before;
+};
+
+TEST_F(DosServices, ChangeDirectoryByItsCodePage437Name) {
+    auto machine = make(false);
+    EXPECT_EQ(machine->change_directory("venda"_cp437), DosResult::path_not_found);
+    EXPECT_EQ(current(), folder);
+    EXPECT_EQ(machine->change_directory("notes"_cp437), DosResult::path_not_found);
+    EXPECT_EQ(machine->change_directory("dükat"_cp437), DosResult::ok);
+    EXPECT_EQ(current(), folder + "/dükat");
+}
+
+// A program that is not there is reported before the terminal is touched; one
+// that is there but cannot run is reported after the terminal was handed
+// over and taken back.
+TEST_F(DosServices, StartingAProgramThatIsNotThereOrCannotRun) {
+    auto machine = make(false);
+    ASSERT_EQ(machine->change_directory("dükat"_cp437), DosResult::ok);
+    EXPECT_EQ(machine->start_program("duekat"_cp437), DosResult::file_not_found);
+    EXPECT_EQ(sent(), "") << "the terminal was touched for a missing program";
+    EXPECT_EQ(machine->start_program("notes"_cp437), DosResult::cannot_start);
+    // A program is found in the current directory only, never along PATH.
+    EXPECT_EQ(machine->start_program("sh"_cp437), DosResult::file_not_found);
 }
 
 }  // namespace
