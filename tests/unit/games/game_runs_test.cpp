@@ -9,16 +9,14 @@
 #include "inc/top/window/cp437_text.h"
 #include "inc/top/window/window_stack.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/keys.h"
 
 namespace kombi::games {
 namespace {
 
 using namespace kombi::literals;
 
-const BiosKey enter = BiosKey::character(13);
-const BiosKey down = BiosKey::extended(80);
-const BiosKey up = BiosKey::extended(72);
-const BiosKey right = BiosKey::extended(77);
+using namespace kombi::testing::keys;
 
 class GameRun : public testing::FreshRun {
 protected:

@@ -14,6 +14,7 @@
 #include "platform/memory/screen_dump.h"
 #include "toolkit/program_state.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/keys.h"
 #include "tests/unit/launcher/expected_screen.h"
 
 namespace {
@@ -22,12 +23,7 @@ using namespace kombi::literals;
 using kombi::BiosKey;
 using kombi::DosResult;
 
-const BiosKey up = BiosKey::extended(72);
-const BiosKey down = BiosKey::extended(80);
-const BiosKey home = BiosKey::extended(71);
-const BiosKey f1 = BiosKey::extended(59);
-const BiosKey enter = BiosKey::character(13);
-const BiosKey esc = BiosKey::character(27);
+using namespace kombi::testing::keys;
 
 const std::string duekat_dir{"dükat"_cp437};
 

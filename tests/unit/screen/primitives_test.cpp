@@ -11,6 +11,7 @@
 #include "inc/top/window/qprint.h"
 #include "inc/top/window/qsave.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/screen_picture.h"
 
 namespace kombi {
 namespace {
@@ -18,11 +19,7 @@ namespace {
 using namespace kombi::literals;
 using Kind = MemoryMachine::Transfer::Kind;
 
-std::string repeated(const std::string& piece, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += piece;
-    return out;
-}
+using testing::repeat;
 
 class Primitives : public testing::FreshRun {
 protected:
@@ -111,8 +108,8 @@ TEST_F(Primitives, QprintcFormsTheCentringSumInEightBits) {
 
 TEST_F(Primitives, QfillCoversTheWholeScreenOneSpanPerRow) {
     QFILL(1, 1, 25, 80, 0xB0, 0x30);
-    EXPECT_EQ(screen_text(machine), repeated(repeated("░", 80) + "\n", 25));
-    EXPECT_EQ(attribute_map(machine), repeated(repeated("30", 80) + "\n", 25));
+    EXPECT_EQ(screen_text(machine), repeat(repeat("░", 80) + "\n", 25));
+    EXPECT_EQ(attribute_map(machine), repeat(repeat("30", 80) + "\n", 25));
     ASSERT_EQ(machine.spans().size(), 25u);
     for (const auto& span : machine.spans()) EXPECT_EQ(span.transfers.size(), 80u);
     EXPECT_EQ(machine.transfers()[0].kind, Kind::write_word);

@@ -15,7 +15,7 @@
 #include "inc/top/window/window_stack.h"
 #include "tests/support/fresh_run.h"
 #include "tests/unit/toolkit/dialog_support.h"
-#include "tests/unit/toolkit/key_script.h"
+#include "tests/support/keys.h"
 
 namespace kombi {
 namespace {

@@ -13,7 +13,7 @@
 #include "app/startup.h"
 #include "inc/top/window/startup_values.h"
 #include "tests/support/fresh_run.h"
-#include "tests/unit/toolkit/key_script.h"
+#include "tests/support/keys.h"
 
 namespace kombi {
 namespace {

@@ -13,22 +13,14 @@
 #include "platform/memory/memory_machine.h"
 #include "platform/memory/screen_dump.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/keys.h"
 #include "ui/menu.h"
 
 namespace {
 
 using kombi::BiosKey;
 
-const BiosKey up = BiosKey::extended(72);
-const BiosKey down = BiosKey::extended(80);
-const BiosKey home = BiosKey::extended(71);
-const BiosKey end_key = BiosKey::extended(79);
-const BiosKey pgup = BiosKey::extended(73);
-const BiosKey f1 = BiosKey::extended(59);
-const BiosKey enter = BiosKey::character(13);
-const BiosKey esc = BiosKey::character(27);
-const BiosKey tab = BiosKey::character(9);
-const BiosKey backspace = BiosKey::character(8);
+using namespace kombi::testing::keys;
 const BiosKey alt_bracket = BiosKey::extended(27);  // the extended code of Esc
 
 // The menu's window: rows 5 to 9, columns 20 to 49, items on rows 6, 7, 8,
@@ -105,7 +97,7 @@ const KeyRun key_runs[] = {
     {"Esc on item 3 cancels", 1, 0, {up, esc}, 0},
     {"extended code 27 counts as Esc", 1, 0, {down, alt_bracket}, 0},
     {"ordinary characters do nothing", 1, 0, {BiosKey::character('A'), BiosKey::character('1'), BiosKey::character(' '), enter}, 1},
-    {"other special keys do nothing", 1, 0, {down, home, end_key, pgup, f1, tab, backspace, enter}, 2},
+    {"other special keys do nothing", 1, 0, {down, home, end, pgup, f1, tab, backspace, enter}, 2},
     {"start item 0 means item 1", 0, 0, {enter}, 1},
     {"the start item", 3, 0, {enter}, 3},
     {"a choice on entry wins over the start item", 3, 2, {enter}, 2},

@@ -12,28 +12,9 @@
 #include "platform/memory/memory_machine.h"
 #include "platform/memory/screen_dump.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/screen_picture.h"
 
 namespace kombi::testing {
-
-// The characters and attributes of the whole first page.
-struct ScreenPicture {
-    std::string text;
-    std::string attributes;
-    bool operator==(const ScreenPicture&) const = default;
-};
-
-inline ScreenPicture picture_of(const MemoryMachine& m) { return {screen_text(m), attribute_map(m)}; }
-
-inline void PrintTo(const ScreenPicture& picture, std::ostream* out) {
-    *out << "\n" << picture.text << picture.attributes;
-}
-
-// A glyph (in UTF-8) n times.
-inline std::string repeat(const std::string& glyph, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += glyph;
-    return out;
-}
 
 // The cell word every cell of the patterned screen holds: characters and
 // attributes that all differ from their neighbours, with and without blink.

@@ -1,5 +1,5 @@
-// Keys as the keyboard delivers them, for scripting the memory machine in the
-// toolkit's tests: characters, control characters and extended keys.
+// Keys as the keyboard delivers them, for scripting the memory machine in
+// tests: characters, control characters and extended keys.
 #pragma once
 
 #include <initializer_list>

@@ -1,0 +1,42 @@
+// A whole screen as a picture: its glyphs and its attribute map, compared in
+// one piece, so that a failing test shows the screen it expected and the one
+// it got. And a run that stops where the program waits for more input than
+// the script holds, so that a test can look at what is open then.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "platform/memory/memory_machine.h"
+#include "platform/memory/screen_dump.h"
+
+namespace kombi::testing {
+
+struct ScreenPicture {
+    std::string text;
+    std::string attributes;
+    bool operator==(const ScreenPicture&) const = default;
+    friend void PrintTo(const ScreenPicture& p, std::ostream* out) { *out << "\n" << p.text << p.attributes; }
+};
+
+inline ScreenPicture picture_of(const MemoryMachine& m) { return {screen_text(m), attribute_map(m)}; }
+
+// A glyph (in UTF-8) n times, for writing expected rows.
+inline std::string repeat(const std::string& glyph, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += glyph;
+    return out;
+}
+
+// True when body was still waiting for input as the script ran out.
+inline bool runs_out_of_input(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const InputExhausted&) {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kombi::testing
