@@ -22,6 +22,9 @@ struct Utf8Literal {
 
 namespace detail {
 
+// Not constexpr: reaching it while a literal is converted stops the compiler.
+void character_not_in_code_page_437();
+
 template <Utf8Literal S>
 constexpr std::size_t cp437_length() {
     std::size_t count = 0;
@@ -35,7 +38,7 @@ constexpr std::array<char, cp437_length<S>() + 1> cp437_bytes() {
     std::size_t n = 0;
     for (std::size_t i = 0; i < S.view().size();) {
         const int code = cp437::from_code_point(cp437::decode_utf8(S.view(), i));
-        if (code < 0) throw "character not in code page 437";  // a compile error
+        if (code < 0) character_not_in_code_page_437();
         out[n++] = static_cast<char>(code);
     }
     return out;
