@@ -57,9 +57,15 @@ make_play_folder() {
 
 # A shell in a pane of the given size, in the play folder. The program is
 # then run from it, so that the terminal's modes can be read before and after.
+PANES=0
 open_pane() {
     local cols=$1 rows=$2
+    # Each pane gets a server of its own: a server being killed may still
+    # answer on its socket for a moment.
     "${TMUX_CMD[@]}" kill-server 2>/dev/null
+    PANES=$((PANES + 1))
+    SOCKET="kombi-e2e-$$-$RANDOM-$PANES"
+    TMUX_CMD=(tmux -L "$SOCKET" -f /dev/null)
     "${TMUX_CMD[@]}" new-session -d -x "$cols" -y "$rows" -c "$PLAY" \
         "env -u NO_COLOR -u COLORTERM PS1='$ ' bash --norc --noprofile"
     "${TMUX_CMD[@]}" set-option -g window-size manual >/dev/null
