@@ -2,10 +2,13 @@
 // taken: nothing here needs the terminal's modes.
 #include "platform/terminal/terminal_machine.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -173,6 +176,67 @@ TEST_F(DosServices, StartingAProgramThatIsNotThereOrCannotRun) {
     EXPECT_EQ(machine->start_program("notes"_cp437), DosResult::cannot_start);
     // A program is found in the current directory only, never along PATH.
     EXPECT_EQ(machine->start_program("sh"_cp437), DosResult::file_not_found);
+}
+
+// The input loop, on a terminal put into raw mode by the test itself.
+class InputLoop : public MachineOnPty {
+protected:
+    void SetUp() override {
+        MachineOnPty::SetUp();
+        termios raw{};
+        tcgetattr(slave, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(slave, TCSANOW, &raw);
+        machine = make(false);
+    }
+    void type(std::string_view bytes) {
+        ASSERT_EQ(write(master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+    std::unique_ptr<TerminalMachine> machine;
+};
+
+TEST_F(InputLoop, KeysTypedWhileWaitingArriveInOrder) {
+    EXPECT_FALSE(machine->key_waiting());
+    type("\x1b[Ba\r");
+    machine->release_time_slice();
+    for (BiosKey key : {BiosKey::extended(80), BiosKey::character('a'), BiosKey::character(13)}) {
+        ASSERT_TRUE(machine->key_waiting());
+        EXPECT_EQ(machine->read_key(), key);
+    }
+    EXPECT_EQ(machine->read_key(), BiosKey::nothing());
+}
+
+// A lone Esc is the Esc key once the decoder's delay has passed; the wait
+// for it ends by itself.
+TEST_F(InputLoop, ALoneEscBecomesTheEscKey) {
+    type("\x1b");
+    for (int i = 0; i < 100 && !machine->key_waiting(); ++i) machine->release_time_slice();
+    EXPECT_EQ(machine->read_key(), BiosKey::character(27));
+}
+
+// Waiting presents the screen first: what the program wrote is on the
+// terminal before the machine blocks.
+TEST_F(InputLoop, WaitingPresentsTheScreenFirst) {
+    machine->write_word(0xB800, 0, 0x1F00 | 'K');
+    type("x");
+    machine->release_time_slice();
+    EXPECT_NE(sent().find('K'), std::string::npos);
+}
+
+// When the terminal goes away the program ends at once, as if hung up.
+TEST_F(InputLoop, AHangUpEndsTheProgram) {
+    const pid_t child = fork();
+    if (child == 0) {
+        close(master);
+        for (int i = 0; i < 1000; ++i) machine->release_time_slice();
+        _exit(0);  // still running: the hang-up went unnoticed
+    }
+    close(master);
+    master = open("/dev/null", O_RDONLY);  // for TearDown
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGHUP);
 }
 
 }  // namespace
