@@ -11,9 +11,8 @@ constexpr int columns = 80;
 
 constexpr std::string_view hide_cursor = "\x1b[?25l";
 constexpr std::string_view show_cursor = "\x1b[?25h";
-// Default colours first, so that the clear leaves the terminal's own
-// background everywhere, also around the picture on a larger terminal.
-constexpr std::string_view reset_and_clear = "\x1b[0m\x1b[2J";
+constexpr std::string_view reset = "\x1b[0m";
+constexpr std::string_view clear = "\x1b[2J";
 
 bool on_screen(int row, int col) { return row >= 1 && row <= rows && col >= 1 && col <= columns; }
 
@@ -62,14 +61,32 @@ void Presenter::present(const Frame& frame, std::string& out) {
 void Presenter::repaint_cells(std::string& out) {
     if (clear_pending_) {
         out.reserve(out.size() + 8 * 1024);
-        out.append(reset_and_clear);
+        out.append(reset);
         pen_.rendition = Rendition{};
         pen_.rendition_known = true;
         pen_.spot = CursorSpot{};  // the clear does not say where the cursor went
-        // The cleared terminal shows blanks in its own colours: on a
-        // monochrome output that is what a plain blank looks like.
-        shown_.fill(monochrome_output(looks_.meaning()) ? look_of(0x0720, AttributeMeaning::monochrome, false)
-                                                : unknown_look);
+        if (monochrome_output(looks_.meaning())) {
+            // The cleared terminal shows blanks in its own colours, which is
+            // what a plain blank looks like on a monochrome output.
+            out.append(clear);
+            shown_.fill(look_of(0x0720, AttributeMeaning::monochrome, false));
+        } else if (capabilities_.erase_characters) {
+            // A terminal whose erases take the background colour is cleared
+            // in black: every cell then shows the blank of a fresh screen,
+            // which need not be sent again, and nothing stale stays around
+            // the picture on a larger terminal.
+            const uint16_t blank = looks_.look(0x0720);
+            SgrText sgr;
+            pen_.rendition = sgr_for(&pen_.rendition, style_of(blank, looks_.meaning()), capabilities_.true_color, sgr);
+            out.append(sgr.bytes.data(), sgr.size);
+            out.append(clear);
+            shown_.fill(blank);
+        } else {
+            // Elsewhere the clear leaves the terminal's own background, which
+            // may be any colour: every cell is sent.
+            out.append(clear);
+            shown_.fill(unknown_look);
+        }
         clear_pending_ = false;
     }
     const PaintRules rules{looks_.meaning(), capabilities_.true_color, capabilities_.erase_characters,

@@ -9,14 +9,16 @@ namespace kombi {
 namespace {
 
 std::string decimal(int16_t number) {
-    std::string digits;
+    char digits[8];
+    int count = 0;
     int value = number < 0 ? -static_cast<int>(number) : number;
     do {
-        digits.insert(digits.begin(), static_cast<char>('0' + value % 10));
+        digits[count++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    if (number < 0) digits.insert(digits.begin(), '-');
-    return digits;
+    std::string text = number < 0 ? "-" : "";
+    while (count > 0) text += digits[--count];
+    return text;
 }
 
 }  // namespace

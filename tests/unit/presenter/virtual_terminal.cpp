@@ -194,7 +194,8 @@ void VirtualTerminal::csi(char marker, const std::vector<int>& params, char inte
     }
     case 'J':
         if (param(0, 0) != 2) fault("erase of part of the display");
-        for (Cell& cell : cells_) cell = {U' ', Pen{Colour{}, pen_.bg}};
+        cleared_ = {U' ', Pen{Colour{}, pen_.bg}};
+        for (Cell& cell : cells_) cell = cleared_;
         break;
     case 'm':
         sgr(params);
@@ -333,7 +334,7 @@ std::string stale_cells_around(const VirtualTerminal& terminal) {
     int stale = 0;
     for (int row = 1; row <= terminal.height(); ++row)
         for (int col = 1; col <= terminal.width(); ++col)
-            if ((row > 25 || col > 80) && !(terminal.at(row, col) == Cell{})) ++stale;
+            if ((row > 25 || col > 80) && !(terminal.at(row, col) == terminal.cleared())) ++stale;
     return stale == 0 ? std::string() : std::to_string(stale) + " stale cells around the picture";
 }
 

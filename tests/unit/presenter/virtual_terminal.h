@@ -46,6 +46,8 @@ public:
     void scramble(std::mt19937& random);
 
     const Cell& at(int row, int col) const { return cells_[(row - 1) * width_ + (col - 1)]; }
+    // The blank the last erase of the whole display left in every cell.
+    const Cell& cleared() const { return cleared_; }
     int width() const { return width_; }
     int height() const { return height_; }
     int cursor_row() const { return row_; }
@@ -67,6 +69,7 @@ private:
 
     int width_, height_;
     std::vector<Cell> cells_;
+    Cell cleared_{};
     Pen pen_;
     int row_ = 1, col_ = 1;
     bool wrap_pending_ = false;
@@ -83,7 +86,8 @@ private:
 std::string differences(const VirtualTerminal& terminal, const kombi::terminal::Frame& frame,
                         const kombi::terminal::TerminalCapabilities& capabilities);
 
-// Cells outside the top-left 80 x 25 that are not blank in default colours.
+// Cells outside the top-left 80 x 25 that differ from the blank the last
+// clear left there.
 std::string stale_cells_around(const VirtualTerminal& terminal);
 
 }  // namespace presenter_test
