@@ -34,33 +34,30 @@ const NamedKey key_table[] = {
 // 80 x 25 monochrome display.
 constexpr uint16_t initial_video_mode_bits = 0x30;
 
-void set_cursor_settings(int16_t over_show, int16_t over_start, int16_t ins_show, int16_t ins_start) {
-    cursor_over_show = over_show;
-    cursor_over_start = over_start;
-    cursor_ins_show = ins_show;
-    cursor_ins_start = ins_start;
-}
+// What the display type decides: the colour scheme (two colour numbers and the
+// colour pairs of four attributes) and the field editor's cursor settings.
+struct DisplaySettings {
+    int16_t text, bright;
+    int16_t window[2], window_blink[2], accent[2], accent_blink[2];  // fg, bg for COLORATTR
+    int16_t over_show, over_start, ins_show, ins_start;
+};
 
-void set_colour_scheme() {
-    if (mono_display == TRUE) {
-        scheme_text = 2;
-        scheme_text_blink = 16 + 2;
-        scheme_bright = 10;
-        scheme_bright_blink = 16 + 10;
-        scheme_window = COLORATTR(0, 7);
-        scheme_window_blink = COLORATTR(16, 7);
-        scheme_accent = COLORATTR(9, 0);
-        scheme_accent_blink = COLORATTR(25, 0);
-    } else {
-        scheme_text = 6;
-        scheme_text_blink = 16 + 6;
-        scheme_bright = 15;
-        scheme_bright_blink = 16 + 15;
-        scheme_window = COLORATTR(0, 7);
-        scheme_window_blink = COLORATTR(16, 5);
-        scheme_accent = COLORATTR(14, 3);
-        scheme_accent_blink = COLORATTR(30, 3);
-    }
+constexpr DisplaySettings monochrome_settings = {2, 10, {0, 7}, {16, 7}, {9, 0}, {25, 0}, 11, 12, 7, 12};
+constexpr DisplaySettings colour_settings = {6, 15, {0, 7}, {16, 5}, {14, 3}, {30, 3}, 7, 7, 7, 0};
+
+void apply_display_settings(const DisplaySettings& d) {
+    cursor_over_show = d.over_show;
+    cursor_over_start = d.over_start;
+    cursor_ins_show = d.ins_show;
+    cursor_ins_start = d.ins_start;
+    scheme_text = d.text;
+    scheme_text_blink = static_cast<int16_t>(16 + d.text);
+    scheme_bright = d.bright;
+    scheme_bright_blink = static_cast<int16_t>(16 + d.bright);
+    scheme_window = COLORATTR(d.window[0], d.window[1]);
+    scheme_window_blink = COLORATTR(d.window_blink[0], d.window_blink[1]);
+    scheme_accent = COLORATTR(d.accent[0], d.accent[1]);
+    scheme_accent_blink = COLORATTR(d.accent_blink[0], d.accent_blink[1]);
 }
 
 // The window tables live for the whole run; creating them means every entry 0.
@@ -80,14 +77,8 @@ void STARTUP() {
     numeric_chars = "0123456789.-+";
 
     const uint16_t equipment = machine().equipment_word();
-    if ((equipment & initial_video_mode_bits) == initial_video_mode_bits) {
-        mono_display = TRUE;
-        set_cursor_settings(11, 12, 7, 12);
-    } else {
-        mono_display = FALSE;
-        set_cursor_settings(7, 7, 7, 0);
-    }
-    set_colour_scheme();
+    mono_display = (equipment & initial_video_mode_bits) == initial_video_mode_bits ? TRUE : FALSE;
+    apply_display_settings(mono_display == TRUE ? monochrome_settings : colour_settings);
 
     create_window_tables();
     screen_setup_done = TRUE;

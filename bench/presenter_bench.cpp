@@ -11,17 +11,15 @@
 // Counters: bytes per present (or for the whole start), frames presented.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/launcher.h"
 #include "inc/top/window/the_machine.h"
-#include "platform/cp437.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/terminal/presenter.h"
+#include "tests/support/launcher_frames.h"
 #include "toolkit/program_state.h"
 
 namespace {
@@ -32,67 +30,17 @@ using kombi::terminal::TerminalCapabilities;
 
 // --- frames built cell by cell ---------------------------------------------
 
-void put(Frame& f, int row, int col, uint8_t code, uint8_t attr) {
-    f.cells[(row - 1) * 80 + (col - 1)] = static_cast<uint16_t>(code | attr << 8);
-}
-
-void fill(Frame& f, int row, int col, int height, int width, uint8_t code, uint8_t attr) {
-    for (int r = row; r < row + height; ++r)
-        for (int c = col; c < col + width; ++c) put(f, r, c, code, attr);
-}
-
-void text(Frame& f, int row, int col, std::string_view utf8, uint8_t attr) {
-    for (std::size_t i = 0; i < utf8.size();)
-        put(f, row, col++, static_cast<uint8_t>(kombi::cp437::from_code_point(kombi::cp437::decode_utf8(utf8, i))),
-            attr);
-}
-
-void double_box(Frame& f, int row, int col, int height, int width, uint8_t attr) {
-    fill(f, row, col, height, width, 0x20, attr);
-    fill(f, row, col, 1, width, 0xCD, attr);
-    fill(f, row + height - 1, col, 1, width, 0xCD, attr);
-    fill(f, row, col, height, 1, 0xBA, attr);
-    fill(f, row, col + width - 1, height, 1, 0xBA, attr);
-    put(f, row, col, 0xC9, attr);
-    put(f, row, col + width - 1, 0xBB, attr);
-    put(f, row + height - 1, col, 0xC8, attr);
-    put(f, row + height - 1, col + width - 1, 0xBC, attr);
-}
+using kombi::testing::frames::menu;
+using kombi::testing::frames::title_screen;
 
 // The finished menu screen with the bar on item bar.
-Frame menu_screen(int bar) {
-    Frame f;
-    fill(f, 1, 1, 25, 80, 0xB0, 0x30);
-    double_box(f, 2, 3, 4, 77, 0x70);
-    text(f, 3, 15, "      DÜKAT 7000 und VENDA-Spiel  Kombi-Pack      ", 0x0F);
-    text(f, 4, 11, "Ein Kombi-Pack mit zwei Spielen für zwei bis vier Spieler", 0x70);
-    double_box(f, 8, 10, 5, 65, 0x70);
-    fill(f, 9, 8, 4, 2, 0x20, 0x00);
-    fill(f, 13, 8, 1, 65, 0x20, 0x00);
-    text(f, 8, 37, "[ Spiele ]", 0x70);
-    text(f, 9, 28, "DÜKAT 7000 : Ein Aktienspiel ", 0x70);
-    text(f, 10, 28, "VENDA      : Ein Händlerspiel", 0x70);
-    text(f, 11, 39, "<Ende>", 0x70);
-    for (int c = 11; c <= 73; ++c) put(f, 8 + bar, c, static_cast<uint8_t>(f.cells[(7 + bar) * 80 + c - 1]), 0x0F);
-    return f;
-}
+Frame menu_screen(int bar) { return menu(8, bar); }
 
 // The start drawn in whole steps: the title screen, the menu window in each
 // of its eight growth passes, then the finished menu with its bar.
 std::vector<Frame> start_in_steps() {
-    static constexpr int boxes[8][4] = {{9, 38, 3, 9},  {8, 34, 5, 17}, {8, 30, 5, 25}, {8, 26, 5, 33},
-                                        {8, 22, 5, 41}, {8, 18, 5, 49}, {8, 14, 5, 57}, {8, 10, 5, 65}};
-    Frame title;
-    fill(title, 1, 1, 25, 80, 0xB0, 0x30);
-    double_box(title, 2, 3, 4, 77, 0x70);
-    text(title, 3, 15, "      DÜKAT 7000 und VENDA-Spiel  Kombi-Pack      ", 0x0F);
-    text(title, 4, 11, "Ein Kombi-Pack mit zwei Spielen für zwei bis vier Spieler", 0x70);
-    std::vector<Frame> frames{title};
-    for (const auto& b : boxes) {
-        Frame f = frames.back();
-        if (b[2] > 2 && b[3] > 2) double_box(f, b[0], b[1], b[2], b[3], 0x70);
-        frames.push_back(f);
-    }
+    std::vector<Frame> frames{title_screen()};
+    for (int pass = 1; pass <= 8; ++pass) frames.push_back(menu(pass, 0));
     frames.push_back(menu_screen(1));
     return frames;
 }
@@ -189,12 +137,12 @@ void first_frame(benchmark::State& state) {
     state.SetLabel(setup_name(state.range(0)));
 }
 
-void bar_move(benchmark::State& state) {
-    const Frame frames[2] = {menu_screen(1), menu_screen(2)};
+// Presents the two frames in turn after first; the mean bytes of a present.
+void alternate(benchmark::State& state, const std::vector<Frame>& first, const Frame (&frames)[2]) {
     Presenter presenter(capabilities_of(state.range(0)));
     std::string out;
-    out.reserve(16 * 1024);
-    presenter.present(frames[0], out);
+    out.reserve(32 * 1024);
+    for (const Frame& frame : first) presenter.present(frame, out);
     int next = 1;
     std::size_t bytes = 0, moves = 0;
     for (auto _ : state) {
@@ -209,28 +157,8 @@ void bar_move(benchmark::State& state) {
     state.SetLabel(setup_name(state.range(0)));
 }
 
-void launcher_start(benchmark::State& state) {
-    const LauncherRun& run = the_launcher_run();
-    std::string out;
-    out.reserve(32 * 1024);
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        Presenter presenter(capabilities_of(state.range(0)));
-        bytes = 0;
-        for (const Frame& frame : run.start) {
-            out.clear();
-            presenter.present(frame, out);
-            bytes += out.size();
-        }
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["frames"] = static_cast<double>(run.start.size());
-    state.SetLabel(setup_name(state.range(0)));
-}
-
-void start_in_whole_steps(benchmark::State& state) {
-    const std::vector<Frame> frames = start_in_steps();
+// Presents the frames from a fresh start; the bytes of all of them.
+void from_start(benchmark::State& state, const std::vector<Frame>& frames) {
     std::string out;
     out.reserve(32 * 1024);
     std::size_t bytes = 0;
@@ -249,25 +177,19 @@ void start_in_whole_steps(benchmark::State& state) {
     state.SetLabel(setup_name(state.range(0)));
 }
 
+void bar_move(benchmark::State& state) {
+    const Frame frames[2] = {menu_screen(1), menu_screen(2)};
+    alternate(state, {frames[0]}, frames);
+}
+
+void launcher_start(benchmark::State& state) { from_start(state, the_launcher_run().start); }
+
+void start_in_whole_steps(benchmark::State& state) { from_start(state, start_in_steps()); }
+
 void launcher_bar_move(benchmark::State& state) {
     const LauncherRun& run = the_launcher_run();
     const Frame frames[2] = {run.start.back(), run.after_move};
-    Presenter presenter(capabilities_of(state.range(0)));
-    std::string out;
-    out.reserve(32 * 1024);
-    for (const Frame& frame : run.start) presenter.present(frame, out);
-    int next = 1;
-    std::size_t bytes = 0, moves = 0;
-    for (auto _ : state) {
-        out.clear();
-        presenter.present(frames[next], out);
-        next ^= 1;
-        bytes += out.size();
-        ++moves;
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(moves);
-    state.SetLabel(setup_name(state.range(0)));
+    alternate(state, run.start, frames);
 }
 
 void unchanged_frame(benchmark::State& state) {

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "platform/terminal/presenter.h"
-#include "tests/unit/presenter/test_frames.h"
+#include "tests/support/launcher_frames.h"
 #include "tests/unit/presenter/virtual_terminal.h"
 
 namespace presenter_test {
 namespace {
+
+using namespace kombi::testing::frames;
 
 using kombi::terminal::Presenter;
 using kombi::terminal::TerminalCapabilities;

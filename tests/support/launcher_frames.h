@@ -1,6 +1,6 @@
-// Frames for the presenter's tests: the launcher's screens built cell by cell
-// (title screen, the menu window as it grows, the bar on each item), and
-// frames of every code and every attribute.
+// Frames for the presenter's tests and benchmarks: the launcher's screens
+// built cell by cell (title screen, the menu window as it grows, the bar on
+// each item), and frames of every code and every attribute.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/terminal/presenter.h"
 
-namespace presenter_test {
+namespace kombi::testing::frames {
 
 using kombi::terminal::Frame;
 
@@ -86,4 +86,4 @@ inline Frame random_frame(std::mt19937& random) {
     return f;
 }
 
-}  // namespace presenter_test
+}  // namespace kombi::testing::frames
