@@ -2,6 +2,7 @@
 // on a pseudo-terminal: it takes the terminal, then ends in its own way, and
 // the terminal's modes and the bytes it was sent are looked at afterwards.
 #include "platform/terminal/terminal_guard.h"
+#include "tests/unit/terminal/pty_output.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -55,17 +56,7 @@ protected:
     }
 
     // What the child sent to the terminal so far.
-    std::string output() {
-        std::string bytes;
-        char buffer[1024];
-        pollfd p{master, POLLIN, 0};
-        while (poll(&p, 1, 100) > 0) {
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        }
-        return bytes;
-    }
+    std::string output() { return read_until_quiet(master, 100); }
 
     termios modes() {
         termios now{};

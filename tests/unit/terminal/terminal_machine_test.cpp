@@ -17,6 +17,7 @@
 #include <string>
 
 #include "inc/top/window/cp437_text.h"
+#include "tests/unit/terminal/pty_output.h"
 
 namespace kombi::terminal {
 namespace {
@@ -38,17 +39,7 @@ protected:
         return std::make_unique<TerminalMachine>(slave, slave, profile, "kombi");
     }
     // What the machine sent to the terminal so far.
-    std::string sent() {
-        std::string bytes;
-        char buffer[4096];
-        pollfd p{master, POLLIN, 0};
-        while (poll(&p, 1, 50) > 0) {
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        }
-        return bytes;
-    }
+    std::string sent() { return read_until_quiet(master, 50); }
     int master = -1, slave = -1;
 };
 

@@ -68,11 +68,12 @@ const KeyCase key_cases[] = {
     {"block (code 255)", BiosKey::character(0xFF), 255, "\xff", 0},
 };
 
-TEST_F(InputWait, KeyboardWaitReportsCodeTextAndSpecialMark) {
+// Every key of the table, waited for in wait_mode, comes back as a key.
+void expect_every_key_case(kombi::MemoryMachine& machine, int16_t wait_mode) {
     for (const KeyCase& c : key_cases) {
         SCOPED_TRACE(c.name);
         machine.press(c.key);
-        const WaitResult r = wait(0);
+        const WaitResult r = wait(wait_mode);
         EXPECT_EQ(r.key_code, c.key_code);
         EXPECT_EQ(r.key_text, c.key_text);
         EXPECT_EQ(r.special, c.special);
@@ -80,17 +81,11 @@ TEST_F(InputWait, KeyboardWaitReportsCodeTextAndSpecialMark) {
     }
 }
 
+TEST_F(InputWait, KeyboardWaitReportsCodeTextAndSpecialMark) { expect_every_key_case(machine, 0); }
+
 TEST_F(InputWait, KeyInTheMouseWaitIsReportedLikeInTheKeyboardWait) {
     find_mouse();
-    for (const KeyCase& c : key_cases) {
-        SCOPED_TRACE(c.name);
-        machine.press(c.key);
-        const WaitResult r = wait(4);
-        EXPECT_EQ(r.key_code, c.key_code);
-        EXPECT_EQ(r.key_text, c.key_text);
-        EXPECT_EQ(r.special, c.special);
-        EXPECT_EQ(r.wait_mode, 0);
-    }
+    expect_every_key_case(machine, 4);
 }
 
 TEST_F(InputWait, WaitingKeyIsTakenWithoutGivingUpTheProcessor) {
