@@ -129,6 +129,8 @@ void TerminalMachine::look_at_size() {
     }
 }
 
+bool TerminalMachine::too_small() const { return columns_ < screen_columns || rows_ < screen_rows; }
+
 void TerminalMachine::present() {
     if (guard_.take_resumed()) clear_before_next_frame_ = true;
     if (guard_.take_resized()) {
@@ -137,7 +139,7 @@ void TerminalMachine::present() {
         message_shown_ = false;
     }
     out_.clear();
-    if (columns_ < screen_columns || rows_ < screen_rows) {
+    if (too_small()) {
         // Too small: a message instead of the picture, until a resize.
         if (!message_shown_) {
             out_ += clear_screen;
@@ -175,6 +177,9 @@ int TerminalMachine::escape_wait_ms() {
 }
 
 void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
+    // While the size message stands in place of the screen, keys and clicks
+    // would act on a picture nobody can see: they are dropped.
+    if (too_small()) return;
     for (const InputEvent& event : events) {
         if (event.kind == InputEvent::Kind::mouse) {
             mouse_.report(event.mouse);

@@ -71,6 +71,7 @@ private:
     Frame current_frame();
     void present();
     void look_at_size();
+    bool too_small() const;  // the terminal cannot show the whole screen
     // Reads what the terminal has sent, waiting at most timeout_ms (-1: until
     // something arrives); resolves a lone Esc once the decoder's delay is over.
     void take_input(int timeout_ms);

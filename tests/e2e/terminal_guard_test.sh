@@ -71,9 +71,12 @@ open_pane 70 20
 run_program
 wait_for_text "needs a terminal of 80 x 25; this one is 70 x 20" 5 \
     && pass "too small: the needed and the present size are named" || fail "too small: no message"
+sleep 0.3   # the menu is waiting behind the message by now
+send Down   # a key for a screen nobody can see: dropped
+sleep 0.3
 "${TMUX_CMD[@]}" resize-window -x 80 -y 25
 wait_for_bar 1 || fail "grown: no menu"
-expect_menu 1
+expect_menu 1  # the bar still on the first item
 check_screen "grown to 80 x 25: the whole screen"
 send Escape
 wait_for_exit 5 || fail "grown: Esc did not end the program"
