@@ -38,10 +38,12 @@ bool family_erases(TerminalFamily family) {
 
 // REP is newer, and a terminal that ignores it loses characters, so it is
 // used only where it is known to repeat every character, box drawing and
-// shades included: xterm itself, which sets XTERM_VERSION. (tmux 3.3 repeats
-// only ASCII characters and drops the rest, so inside tmux it stays off.)
-bool repeats_safely(const Environment& env) {
-    return !env.xterm_version.empty();
+// shades included: xterm itself, which sets XTERM_VERSION. Programs started
+// in an xterm inherit the variable, so it counts only where TERM says xterm
+// too: tmux or screen started there (tmux 3.3 repeats only ASCII characters
+// and drops the rest), or a VTE terminal, keep it off.
+bool repeats_safely(const Environment& env, TerminalFamily family) {
+    return family == TerminalFamily::xterm && !env.xterm_version.empty();
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ TerminalProfile profile_from_environment(const Environment& env) {
     caps.monochrome = profile.monochrome;
     caps.true_color = !profile.monochrome && (env.colorterm == "truecolor" || env.colorterm == "24bit");
     caps.erase_characters = family_erases(profile.family);
-    caps.repeat_character = repeats_safely(env);
+    caps.repeat_character = repeats_safely(env, profile.family);
     return profile;
 }
 

@@ -49,6 +49,10 @@ TEST(TerminalProfile, DisplayTypeAndWhatThePresenterMayUse) {
         {{"xterm-256color", "yes", "", "", ""}, false, false, true, false},
         {{"xterm-256color", "truecolor", "1", "", ""}, true, false, true, false},
         {{"xterm-256color", "", "", "", "XTerm(390)"}, false, false, true, true},
+        // XTERM_VERSION inherited by tmux, screen or a VTE terminal started in an xterm
+        {{"tmux-256color", "", "", "", "XTerm(390)"}, false, false, true, false},
+        {{"screen-256color", "", "", "", "XTerm(390)"}, false, false, true, false},
+        {{"xterm-256color", "", "", "7600", "XTerm(390)"}, false, false, true, false},
         {{"xterm-256color", "truecolor", "", "7600", ""}, false, true, true, false},
         {{"tmux-256color", "", "", "", ""}, false, false, true, false},
         {{"screen", "", "", "", ""}, false, false, true, false},
