@@ -30,7 +30,8 @@ bench: build
 
 fuzz: setup
 	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKOMBI_FUZZ=ON -DKOMBI_BENCH=OFF >/dev/null
-	@cmake --build $(BUILD)-fuzz -j $(JOBS)
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
+	@echo "fuzz targets in $(BUILD)-fuzz: run one, for example $(BUILD)-fuzz/toolkit_calls_fuzz -max_total_time=60" 
 
 clean:
 	@rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan
