@@ -22,6 +22,8 @@ struct GuardState {
     bool saved_valid = false;
     std::array<char, 160> restore{};
     std::size_t restore_size = 0;
+    std::array<char, 32> take{};
+    std::size_t take_size = 0;
     volatile sig_atomic_t taken = 0;
     volatile sig_atomic_t mouse_on = 0;
     volatile sig_atomic_t resized = 0;
@@ -60,10 +62,16 @@ void restore_now() {
     if (state.saved_valid) tcsetattr(state.in_fd, TCSADRAIN, &state.saved);
 }
 
+void write_take_sequence() {
+    if (state.take_size == 0) return;
+    [[maybe_unused]] const ssize_t n = write(state.out_fd, state.take.data(), state.take_size);
+}
+
 void raw_now() {
     if (state.taken || !state.saved_valid) return;  // never taken: nothing to go back to
     if (tcsetattr(state.in_fd, TCSADRAIN, &state.raw) != 0) return;
     state.taken = 1;
+    write_take_sequence();
     if (state.mouse_on) {
         [[maybe_unused]] const ssize_t n =
             write(state.out_fd, mouse_on_sequence, sizeof mouse_on_sequence - 1);
@@ -117,9 +125,14 @@ void on_resize(int) {
 
 }  // namespace
 
-std::string TerminalGuard::restore_sequence(TerminalFamily family) {
-    std::string bytes = "\x1b[0m";                 // default colours
-    bytes += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";  // no mouse reporting
+std::string TerminalGuard::take_sequence(bool alt_prefix_mode) {
+    return alt_prefix_mode ? "\x1b[?1036s\x1b[?1036h" : "";  // save the mode, then Alt as an Esc prefix
+}
+
+std::string TerminalGuard::restore_sequence(TerminalFamily family, bool alt_prefix_mode) {
+    std::string bytes = alt_prefix_mode ? "\x1b[?1036r" : "";  // the user's Alt mode back
+    bytes += "\x1b[0m";                                        // default colours
+    bytes += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";              // no mouse reporting
     // The normal cursor shape: the Linux console has its own sequence and
     // would show the other one's final letter.
     bytes += family == TerminalFamily::linux_console ? "\x1b[?0c" : "\x1b[0 q";
@@ -128,12 +141,16 @@ std::string TerminalGuard::restore_sequence(TerminalFamily family) {
     return bytes;
 }
 
-TerminalGuard::TerminalGuard(int in_fd, int out_fd, TerminalFamily family) : in_fd_(in_fd), out_fd_(out_fd) {
+TerminalGuard::TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool alt_prefix_mode)
+    : in_fd_(in_fd), out_fd_(out_fd) {
     state.in_fd = in_fd;
     state.out_fd = out_fd;
-    const std::string restore = restore_sequence(family);
+    const std::string restore = restore_sequence(family, alt_prefix_mode);
     state.restore_size = std::min(restore.size(), state.restore.size());
     std::memcpy(state.restore.data(), restore.data(), state.restore_size);
+    const std::string take = take_sequence(alt_prefix_mode);
+    state.take_size = std::min(take.size(), state.take.size());
+    std::memcpy(state.take.data(), take.data(), state.take_size);
 }
 
 bool TerminalGuard::take() {
@@ -166,6 +183,7 @@ bool TerminalGuard::take() {
 
     if (tcsetattr(in_fd_, TCSAFLUSH, &state.raw) != 0) return false;
     state.taken = 1;
+    write_take_sequence();
     return true;
 }
 

@@ -24,7 +24,9 @@ namespace kombi::terminal {
 class TerminalGuard {
 public:
     // One guard per process: the signal handlers reach it through statics.
-    TerminalGuard(int in_fd, int out_fd, TerminalFamily family);
+    // alt_prefix_mode: the terminal is asked to send Alt+key as Esc and the
+    // key (xterm's mode 1036, saved first and put back on giving back).
+    TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool alt_prefix_mode = false);
     TerminalGuard(const TerminalGuard&) = delete;
     TerminalGuard& operator=(const TerminalGuard&) = delete;
 
@@ -49,7 +51,9 @@ public:
     bool take_resumed();
 
     // The bytes that give the terminal back, for tests and for the handlers.
-    static std::string restore_sequence(TerminalFamily family);
+    static std::string restore_sequence(TerminalFamily family, bool alt_prefix_mode = false);
+    // The bytes that set the terminal's own modes while it is taken.
+    static std::string take_sequence(bool alt_prefix_mode);
 
 private:
     int in_fd_;

@@ -39,7 +39,7 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
       program_name_(std::move(program_name)),
       mode_(video_mode_for(profile.monochrome)),
       clock_(time_),
-      guard_(in_fd, out_fd, profile.family),
+      guard_(in_fd, out_fd, profile.family, profile.alt_prefix_mode),
       presenter_(profile.capabilities),
       decoder_(profile.family),
       mouse_(true),
@@ -129,7 +129,9 @@ void TerminalMachine::look_at_size() {
     }
 }
 
-bool TerminalMachine::too_small() const { return columns_ < screen_columns || rows_ < screen_rows; }
+bool TerminalMachine::too_small() const {
+    return columns_ < screen_columns || rows_ < screen_rows;
+}
 
 void TerminalMachine::present() {
     if (guard_.take_resumed()) clear_before_next_frame_ = true;

@@ -36,13 +36,14 @@ bool family_erases(TerminalFamily family) {
     }
 }
 
-// REP is newer, and a terminal that ignores it loses characters, so it is
-// used only where it is known to repeat every character, box drawing and
-// shades included: xterm itself, which sets XTERM_VERSION. Programs started
-// in an xterm inherit the variable, so it counts only where TERM says xterm
-// too: tmux or screen started there (tmux 3.3 repeats only ASCII characters
-// and drops the rest), or a VTE terminal, keep it off.
-bool repeats_safely(const Environment& env, TerminalFamily family) {
+// xterm itself, which sets XTERM_VERSION, is the one terminal trusted with
+// what others may get wrong: REP (a terminal that ignores it loses
+// characters, and tmux 3.3 repeats only ASCII ones), and the mode that sends
+// Alt+key as Esc and the key (elsewhere the sequence might mean something
+// else). Programs started in an xterm inherit the variable, so it counts only
+// where TERM says xterm too: tmux, screen or a VTE terminal started there
+// keep both off.
+bool is_xterm_itself(const Environment& env, TerminalFamily family) {
     return family == TerminalFamily::xterm && !env.xterm_version.empty();
 }
 
@@ -71,7 +72,8 @@ TerminalProfile profile_from_environment(const Environment& env) {
     caps.monochrome = profile.monochrome;
     caps.true_color = !profile.monochrome && (env.colorterm == "truecolor" || env.colorterm == "24bit");
     caps.erase_characters = family_erases(profile.family);
-    caps.repeat_character = repeats_safely(env, profile.family);
+    caps.repeat_character = is_xterm_itself(env, profile.family);
+    profile.alt_prefix_mode = is_xterm_itself(env, profile.family);
     return profile;
 }
 

@@ -28,6 +28,9 @@ struct TerminalProfile {
     TerminalFamily family = TerminalFamily::other;
     bool monochrome = false;  // the PC reports a monochrome display (mode 7)
     TerminalCapabilities capabilities{};
+    // Alt+key arrives as the eighth bit unless the terminal is asked for an
+    // Esc prefix; only xterm itself is asked.
+    bool alt_prefix_mode = false;
 };
 
 // No colour when NO_COLOR is set to anything, or when the terminal's name says

@@ -2,7 +2,6 @@
 // on a pseudo-terminal: it takes the terminal, then ends in its own way, and
 // the terminal's modes and the bytes it was sent are looked at afterwards.
 #include "platform/terminal/terminal_guard.h"
-#include "tests/unit/terminal/pty_output.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -18,6 +17,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "tests/unit/terminal/pty_output.h"
 
 namespace kombi::terminal {
 namespace {
@@ -39,13 +40,14 @@ protected:
     }
 
     // Runs body in a child that has taken the terminal; returns its wait status.
-    int run_child(const std::function<void(TerminalGuard&)>& body, int wait_flags = 0) {
+    int run_child(const std::function<void(TerminalGuard&)>& body, int wait_flags = 0,
+                  bool alt_prefix_mode = false) {
         child = fork();
         if (child == 0) {
             setpgid(0, 0);
             const rlimit no_core{0, 0};
             setrlimit(RLIMIT_CORE, &no_core);
-            TerminalGuard guard(slave, slave, TerminalFamily::xterm);
+            TerminalGuard guard(slave, slave, TerminalFamily::xterm, alt_prefix_mode);
             if (!guard.take()) _exit(90);
             body(guard);
             _exit(91);
@@ -132,6 +134,31 @@ TEST_F(GuardChild, RawWhileTakenAndTheUsersModesAfterwards) {
     const std::string sent = output();
     EXPECT_NE(sent.find(restore), std::string::npos);
     EXPECT_EQ(sent.find(restore), sent.rfind(restore)) << "given back twice";
+}
+
+// On xterm itself Alt is asked to come as an Esc prefix while the terminal is
+// taken; the user's own setting, saved first, comes back with the terminal.
+TEST_F(GuardChild, AltPrefixModeIsSavedSetAndPutBack) {
+    const int status = run_child(
+        [&](TerminalGuard& guard) {
+            guard.give_back();
+            _exit(0);
+        },
+        0, true);
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string sent = output();
+    const std::size_t set = sent.find("\x1b[?1036s\x1b[?1036h");
+    const std::size_t put_back = sent.find("\x1b[?1036r");
+    ASSERT_NE(set, std::string::npos);
+    ASSERT_NE(put_back, std::string::npos);
+    EXPECT_LT(set, put_back);
+    EXPECT_NE(sent.find(TerminalGuard::restore_sequence(TerminalFamily::xterm, true)), std::string::npos);
+
+    ASSERT_TRUE(WIFEXITED(run_child([&](TerminalGuard& guard) {
+        guard.give_back();
+        _exit(0);
+    })));
+    EXPECT_EQ(output().find("1036"), std::string::npos) << "asked of a terminal that is not xterm itself";
 }
 
 // Suspension gives the terminal back; resuming takes it again, with the

@@ -70,6 +70,8 @@ TEST(TerminalProfile, DisplayTypeAndWhatThePresenterMayUse) {
         EXPECT_EQ(profile.capabilities.true_color, c.true_color) << where;
         EXPECT_EQ(profile.capabilities.erase_characters, c.erase) << where;
         EXPECT_EQ(profile.capabilities.repeat_character, c.repeat) << where;
+        // xterm itself, the one terminal trusted with REP, is asked for Alt as an Esc prefix too.
+        EXPECT_EQ(profile.alt_prefix_mode, c.repeat) << where;
     }
 }
 
