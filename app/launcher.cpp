@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/startup.h"
 #include "app/title_screen.h"
-#include "inc/top/window/cp437_text.h"
-#include "inc/top/window/fatal_error.h"
-#include "inc/top/window/startup_values.h"
-#include "inc/top/window/the_machine.h"
-#include "ui/menu.h"
+#include "kombi/fatal_error.h"
+#include "kombi/menu.h"
+#include "kombi/startup.h"
+#include "kombi/text.h"
+#include "kombi/the_machine.h"
 
 namespace kombi {
 

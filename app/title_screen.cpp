@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "inc/top/window/box.h"
-#include "inc/top/window/colorattr.h"
-#include "inc/top/window/qfill.h"
-#include "inc/top/window/qprint.h"
-#include "inc/top/window/startup_values.h"
+#include "kombi/box.h"
+#include "kombi/colorattr.h"
+#include "kombi/qfill.h"
+#include "kombi/qprint.h"
+#include "kombi/startup.h"
 
 namespace kombi {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "inc/top/window/cp437_text.h"
+#include "kombi/text.h"
 
 namespace kombi {
 

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "app/launcher.h"
-#include "inc/top/window/the_machine.h"
-#include "platform/memory/memory_machine.h"
+#include "kombi/program_state.h"
+#include "kombi/testing/memory_machine.h"
+#include "kombi/the_machine.h"
 #include "platform/terminal/presenter.h"
 #include "tests/support/launcher_frames.h"
-#include "toolkit/program_state.h"
 
 namespace {
 

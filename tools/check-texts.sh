@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Every system text is code page 437 inside the program. A string literal with
-# a character beyond ASCII must therefore be written as "…"_cp437; a plain one
-# would put its UTF-8 bytes on the screen. Lists the offending lines.
+# a character beyond ASCII (outside a comment line) must therefore be written
+# as "…"_cp437; a plain one would put its UTF-8 bytes on the screen. Lists the
+# offending lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-hits=$(grep -nP '"(?:[^"\\]|\\.)*[^\x00-\x7F](?:[^"\\]|\\.)*"(?!_cp437)' \
-  $(git ls-files 'app/*.cpp' 'app/*.h' 'inc/*.cpp' 'inc/*.h' 'ui/*.cpp' 'ui/*.h' 'toolkit/*.cpp' 'toolkit/*.h' \
+hits=$(grep -nP '^(?!\s*//).*"(?:[^"\\]|\\.)*[^\x00-\x7F](?:[^"\\]|\\.)*"(?!_cp437)' \
+  $(git ls-files 'app/*.cpp' 'app/*.h' 'include/*.h' 'toolkit/*.cpp' 'toolkit/*.h' \
                 'games/*.cpp' 'games/*.h') || true)
 if [[ -n $hits ]]; then
   echo "texts with characters beyond ASCII that are not written as \"…\"_cp437:"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "games/common/amounts.h"
-#include "inc/top/window/cp437_text.h"
-#include "inc/top/window/qfill.h"
-#include "inc/top/window/qprint.h"
-#include "inc/top/window/startup_values.h"
-#include "toolkit/choice_box.h"
-#include "toolkit/message_box.h"
-#include "ui/menu.h"
+#include "kombi/choice_box.h"
+#include "kombi/menu.h"
+#include "kombi/message_box.h"
+#include "kombi/qfill.h"
+#include "kombi/qprint.h"
+#include "kombi/startup.h"
+#include "kombi/text.h"
 
 namespace kombi::games {
 

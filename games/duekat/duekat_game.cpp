@@ -3,17 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
 #include "games/common/amounts.h"
 #include "games/common/dialogs.h"
 #include "games/duekat/market.h"
-#include "inc/top/window/cp437_text.h"
-#include "inc/top/window/startup_values.h"
-#include "inc/top/window/the_machine.h"
-#include "inc/top/window/window_stack.h"
-#include "inc/top/window/wprint.h"
-#include "toolkit/string_helpers.h"
-#include "toolkit/window_helpers.h"
+#include "kombi/startup.h"
+#include "kombi/string_helpers.h"
+#include "kombi/text.h"
+#include "kombi/the_machine.h"
+#include "kombi/window.h"
+#include "kombi/window_helpers.h"
+#include "kombi/wprint.h"
 
 namespace kombi::games::duekat {
 

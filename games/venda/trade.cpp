@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "inc/top/window/cp437_text.h"
+#include "kombi/text.h"
 
 namespace kombi::games::venda {
 

@@ -1,4 +1,4 @@
-#include "platform/memory/memory_machine.h"
+#include "kombi/testing/memory_machine.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "platform/memory/screen_dump.h"
+#include "kombi/testing/screen_dump.h"
 
-#include "platform/cp437.h"
+#include "kombi/cp437.h"
 
 namespace kombi {
 

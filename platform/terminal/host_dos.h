@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/machine.h"
+#include "kombi/machine.h"
 
 namespace kombi::terminal {
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/cp437.h"
+#include "kombi/cp437.h"
 #include "platform/terminal/key_sequences.h"
 
 namespace kombi::terminal {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine.h"
+#include "kombi/machine.h"
 
 namespace kombi::terminal {
 

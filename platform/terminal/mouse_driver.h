@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/machine.h"
+#include "kombi/machine.h"
 #include "platform/terminal/key_decoder.h"
 
 namespace kombi::terminal {

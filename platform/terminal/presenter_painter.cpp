@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/cp437.h"
+#include "kombi/cp437.h"
 
 namespace kombi::terminal {
 

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/teletype.h"
+#include "kombi/machine.h"
+#include "kombi/teletype.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/mouse_driver.h"

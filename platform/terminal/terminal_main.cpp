@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_main.h"
+#include "kombi/terminal_machine.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "inc/top/window/the_machine.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_profile.h"
 
@@ -34,7 +33,7 @@ void say(const std::string& text) {
 
 }  // namespace
 
-int run_in_terminal(void (*program)()) {
+int run_terminal_machine(void (*install)(Machine&), void (*program)()) {
     const std::string name = program_invocation_short_name;
     const TerminalFds terminal = open_terminal();
     if (terminal.in < 0) {
@@ -51,7 +50,7 @@ int run_in_terminal(void (*program)()) {
         say(name + ": cannot set up the terminal: " + std::strerror(errno) + "\n");
         return 1;
     }
-    install_machine(*machine);
+    install(*machine);
     program();
     machine->end_program(0);
 }

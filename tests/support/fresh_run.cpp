@@ -1,8 +1,8 @@
 #include "tests/support/fresh_run.h"
 
-#include "app/startup.h"
-#include "inc/top/window/the_machine.h"
-#include "toolkit/program_state.h"
+#include "kombi/program_state.h"
+#include "kombi/startup.h"
+#include "kombi/the_machine.h"
 
 namespace kombi::testing {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/memory/memory_machine.h"
-#include "platform/memory/screen_dump.h"
+#include "kombi/testing/memory_machine.h"
+#include "kombi/testing/screen_dump.h"
 
 namespace kombi::testing {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/memory/memory_machine.h"
+#include "kombi/machine.h"
+#include "kombi/testing/memory_machine.h"
 
 namespace kombi::testing::keys {
 

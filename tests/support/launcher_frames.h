@@ -7,7 +7,7 @@
 #include <random>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "kombi/cp437.h"
 #include "platform/terminal/presenter.h"
 
 namespace kombi::testing::frames {

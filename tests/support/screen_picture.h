@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/memory/memory_machine.h"
-#include "platform/memory/screen_dump.h"
+#include "kombi/testing/memory_machine.h"
+#include "kombi/testing/screen_dump.h"
 
 namespace kombi::testing {
 

@@ -6,13 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/startup.h"
-#include "inc/top/window/cp437_text.h"
-#include "inc/top/window/qfill.h"
-#include "inc/top/window/qprint.h"
-#include "inc/top/window/startup_values.h"
-#include "platform/terminal/terminal_main.h"
-#include "toolkit/field_editor.h"
+#include "kombi/field_editor.h"
+#include "kombi/qfill.h"
+#include "kombi/qprint.h"
+#include "kombi/startup.h"
+#include "kombi/terminal.h"
+#include "kombi/text.h"
 
 namespace {
 

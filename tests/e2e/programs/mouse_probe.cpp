@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "app/startup.h"
-#include "inc/top/window/cp437_text.h"
-#include "inc/top/window/mouse.h"
-#include "inc/top/window/qfill.h"
-#include "inc/top/window/qprint.h"
-#include "platform/terminal/terminal_main.h"
-#include "ui/input_wait.h"
+#include "kombi/input_wait.h"
+#include "kombi/mouse.h"
+#include "kombi/qfill.h"
+#include "kombi/qprint.h"
+#include "kombi/startup.h"
+#include "kombi/terminal.h"
+#include "kombi/text.h"
 
 namespace {
 

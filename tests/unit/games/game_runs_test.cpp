@@ -6,8 +6,8 @@
 
 #include "games/duekat/duekat_game.h"
 #include "games/venda/venda_game.h"
-#include "inc/top/window/cp437_text.h"
-#include "inc/top/window/window_stack.h"
+#include "kombi/text.h"
+#include "kombi/window.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/keys.h"
 

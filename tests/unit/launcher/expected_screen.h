@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "app/title_screen.h"
-#include "inc/top/window/cp437_text.h"
-#include "platform/cp437.h"
+#include "kombi/cp437.h"
+#include "kombi/text.h"
 
 namespace kombi::testing {
 

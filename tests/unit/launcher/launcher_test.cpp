@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/launcher.h"
-#include "inc/top/window/cp437_text.h"
-#include "inc/top/window/window_stack.h"
-#include "platform/cp437.h"
-#include "platform/memory/memory_machine.h"
-#include "platform/memory/screen_dump.h"
-#include "toolkit/program_state.h"
+#include "kombi/cp437.h"
+#include "kombi/program_state.h"
+#include "kombi/testing/memory_machine.h"
+#include "kombi/testing/screen_dump.h"
+#include "kombi/text.h"
+#include "kombi/window.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/keys.h"
 #include "tests/unit/launcher/expected_screen.h"

@@ -1,10 +1,10 @@
 // The title screen, cell by cell, on a colour and on a monochrome display.
 #include <gtest/gtest.h>
 
-#include "app/startup.h"
 #include "app/title_screen.h"
-#include "platform/memory/screen_dump.h"
-#include "toolkit/program_state.h"
+#include "kombi/program_state.h"
+#include "kombi/startup.h"
+#include "kombi/testing/screen_dump.h"
 #include "tests/support/fresh_run.h"
 #include "tests/unit/launcher/expected_screen.h"
 

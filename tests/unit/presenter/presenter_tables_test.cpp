@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "kombi/cp437.h"
 #include "platform/terminal/colors.h"
 #include "platform/terminal/presenter.h"
 #include "tests/support/launcher_frames.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/cp437.h"
+#include "kombi/cp437.h"
 #include "platform/terminal/colors.h"
 
 namespace presenter_test {

@@ -1,4 +1,4 @@
-#include "inc/top/window/colorattr.h"
+#include "kombi/colorattr.h"
 
 #include <gtest/gtest.h>
 

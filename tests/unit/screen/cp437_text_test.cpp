@@ -1,8 +1,8 @@
-#include "inc/top/window/cp437_text.h"
+#include "kombi/text.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "kombi/cp437.h"
 
 namespace kombi {
 namespace {

@@ -1,8 +1,8 @@
-#include "inc/top/window/fatal_error.h"
+#include "kombi/fatal_error.h"
 
 #include <gtest/gtest.h>
 
-#include "inc/top/window/table.h"
+#include "kombi/table.h"
 #include "tests/support/fresh_run.h"
 
 namespace kombi {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "inc/top/window/cp437_text.h"
-#include "inc/top/window/qfill.h"
-#include "inc/top/window/qprint.h"
-#include "inc/top/window/qsave.h"
+#include "kombi/qfill.h"
+#include "kombi/qprint.h"
+#include "kombi/qsave.h"
+#include "kombi/text.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/screen_picture.h"
 

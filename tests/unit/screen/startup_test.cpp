@@ -1,9 +1,8 @@
-#include "app/startup.h"
+#include "kombi/startup.h"
 
 #include <gtest/gtest.h>
 
-#include "inc/top/window/startup_values.h"
-#include "inc/top/window/window_stack.h"
+#include "kombi/window.h"
 #include "tests/support/fresh_run.h"
 
 namespace kombi {

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "inc/top/window/cp437_text.h"
+#include "kombi/text.h"
 
 namespace kombi::terminal {
 namespace {

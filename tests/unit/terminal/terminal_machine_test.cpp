@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "inc/top/window/cp437_text.h"
+#include "kombi/text.h"
 #include "tests/unit/terminal/pty_output.h"
 
 namespace kombi::terminal {

@@ -1,7 +1,7 @@
 // The choice box: its geometry and button columns while it waits, the keys and
 // mouse actions that move the highlight or choose, and the screen as before
 // once it has closed.
-#include "toolkit/choice_box.h"
+#include "kombi/choice_box.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "inc/top/window/mouse.h"
-#include "inc/top/window/startup_values.h"
-#include "inc/top/window/window_stack.h"
+#include "kombi/mouse.h"
+#include "kombi/startup.h"
+#include "kombi/window.h"
 #include "tests/support/fresh_run.h"
-#include "tests/unit/toolkit/dialog_support.h"
 #include "tests/support/keys.h"
+#include "tests/unit/toolkit/dialog_support.h"
 
 namespace kombi {
 namespace {

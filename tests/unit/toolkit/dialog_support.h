@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/memory/memory_machine.h"
-#include "platform/memory/screen_dump.h"
+#include "kombi/testing/memory_machine.h"
+#include "kombi/testing/screen_dump.h"
 #include "tests/support/screen_picture.h"
 
 namespace kombi::testing {

@@ -1,7 +1,7 @@
 // The field editor against the memory machine: keys go in through the
 // keyboard, the field is read back from video memory and the cursor from the
 // machine's record of cursor calls.
-#include "toolkit/field_editor.h"
+#include "kombi/field_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
-#include "inc/top/window/startup_values.h"
+#include "kombi/startup.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/keys.h"
 

@@ -1,18 +1,18 @@
 // The message box and the input box: their geometry cell by cell while they
 // wait, the screen as before once they close, and the errors that stop them
 // before anything is drawn.
-#include "toolkit/message_box.h"
+#include "kombi/message_box.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "inc/top/window/startup_values.h"
-#include "inc/top/window/window_stack.h"
+#include "kombi/startup.h"
+#include "kombi/window.h"
 #include "tests/support/fresh_run.h"
-#include "tests/unit/toolkit/dialog_support.h"
 #include "tests/support/keys.h"
+#include "tests/unit/toolkit/dialog_support.h"
 
 namespace kombi {
 namespace {

@@ -1,5 +1,5 @@
 // The four text operations, each as a table of cases.
-#include "toolkit/string_helpers.h"
+#include "kombi/string_helpers.h"
 
 #include <gtest/gtest.h>
 

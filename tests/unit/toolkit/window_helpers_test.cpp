@@ -1,16 +1,16 @@
 // The window helpers on a window at row 5, column 10, height 6, width 20:
 // inside rows 6 to 9, columns 11 to 28.
-#include "toolkit/window_helpers.h"
+#include "kombi/window_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "inc/top/window/window_stack.h"
-#include "inc/top/window/wprint.h"
+#include "kombi/window.h"
+#include "kombi/wprint.h"
 #include "tests/support/fresh_run.h"
-#include "tests/unit/toolkit/dialog_support.h"
 #include "tests/support/keys.h"
+#include "tests/unit/toolkit/dialog_support.h"
 
 namespace kombi {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "inc/top/window/mouse.h"
-#include "inc/top/window/startup_values.h"
-#include "platform/memory/memory_machine.h"
+#include "kombi/input_wait.h"
+#include "kombi/mouse.h"
+#include "kombi/startup.h"
+#include "kombi/testing/memory_machine.h"
 #include "tests/support/fresh_run.h"
-#include "ui/input_wait.h"
 
 namespace {
 

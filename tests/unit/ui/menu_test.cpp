@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "inc/top/window/mouse.h"
-#include "inc/top/window/qfill.h"
-#include "inc/top/window/startup_values.h"
-#include "inc/top/window/window_stack.h"
-#include "platform/memory/memory_machine.h"
-#include "platform/memory/screen_dump.h"
+#include "kombi/menu.h"
+#include "kombi/mouse.h"
+#include "kombi/qfill.h"
+#include "kombi/startup.h"
+#include "kombi/testing/memory_machine.h"
+#include "kombi/testing/screen_dump.h"
+#include "kombi/window.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/keys.h"
-#include "ui/menu.h"
 
 namespace {
 

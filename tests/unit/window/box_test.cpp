@@ -1,4 +1,4 @@
-#include "inc/top/window/box.h"
+#include "kombi/box.h"
 
 #include <gtest/gtest.h>
 

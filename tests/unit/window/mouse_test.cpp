@@ -1,10 +1,10 @@
-#include "inc/top/window/mouse.h"
+#include "kombi/mouse.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "inc/top/window/the_machine.h"
+#include "kombi/the_machine.h"
 #include "tests/support/fresh_run.h"
 
 namespace kombi {

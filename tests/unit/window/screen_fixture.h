@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "inc/top/window/window_growth.h"
-#include "platform/memory/memory_machine.h"
-#include "platform/memory/screen_dump.h"
+#include "kombi/testing/memory_machine.h"
+#include "kombi/testing/screen_dump.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/screen_picture.h"
+#include "toolkit/window/window_growth.h"
 
 namespace kombi::testing {
 

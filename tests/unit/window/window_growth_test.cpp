@@ -1,4 +1,4 @@
-#include "inc/top/window/window_growth.h"
+#include "toolkit/window/window_growth.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "inc/top/window/window_stack.h"
+#include "kombi/window.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "inc/top/window/mouse.h"
+#include "kombi/mouse.h"
 #include "tests/unit/window/screen_fixture.h"
 
 namespace kombi::testing {

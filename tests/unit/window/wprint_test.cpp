@@ -1,9 +1,9 @@
-#include "inc/top/window/wprint.h"
+#include "kombi/wprint.h"
 
 #include <gtest/gtest.h>
 
-#include "inc/top/window/cp437_text.h"
-#include "inc/top/window/window_stack.h"
+#include "kombi/text.h"
+#include "kombi/window.h"
 #include "tests/unit/window/screen_fixture.h"
 
 namespace kombi::testing {

@@ -1,0 +1,34 @@
+// The window stack: parallel record tables, one slot per open window, and one
+// save buffer for what the windows cover. The current window is slot WinCount.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "kombi/table.h"
+
+namespace kombi {
+
+inline constexpr int16_t MaxWindows = 30;
+inline constexpr int16_t SaveBufSize = 8000;
+
+inline Table<int16_t, MaxWindows> WinTop, WinHeight, WinLeft, WinWidth, WinAttr, WinStyle, WinShadow;
+inline Table<uint16_t, SaveBufSize> SaveBuf;
+inline Table<int16_t, MaxWindows> WinSavePos;
+
+inline int16_t WinCount = 0;
+inline int16_t window_setup_done = 0;
+
+void WOPEN(int16_t row, int16_t col, int16_t height, int16_t width, int16_t attr, int16_t style,
+           int16_t shadow, int16_t zoom);
+void WCLOSE();
+
+// Save and restore a rectangle in the save buffer, with a visible mouse cursor
+// hidden while the cells are copied.
+void SAVEAREA(int16_t row, int16_t col, int16_t height, int16_t width, std::span<uint16_t> buffer);
+void RESTAREA(int16_t row, int16_t col, int16_t height, int16_t width, std::span<const uint16_t> buffer);
+
+// Every table entry 0, no window open, not set up.
+void reset_window_state();
+
+}  // namespace kombi

@@ -1,0 +1,67 @@
+// The one wait for the user. A keyboard wait polls the keyboard alone; a mouse
+// wait polls keyboard and mouse in turn until a key arrives or the buttons
+// reach the state the caller asked for. Between two fruitless passes the
+// machine gets the processor back, so that a waiting program does not run hot.
+#include "kombi/input_wait.h"
+
+#include "kombi/fatal_error.h"
+#include "kombi/mouse.h"
+#include "kombi/startup.h"
+#include "kombi/the_machine.h"
+
+namespace kombi {
+
+namespace {
+
+// Wait mode 4 ends at any button state but "no button".
+constexpr int16_t any_button = 4;
+
+BiosKey wait_for_key() {
+    for (;;) {
+        const BiosKey key = machine().read_key();
+        if (key.kind != BiosKey::Kind::none) return key;
+        machine().release_time_slice();
+    }
+}
+
+}  // namespace
+
+void WAITINPUT(std::string& key_text, int16_t& key_code, int16_t& special, int16_t& wait_mode) {
+    if (MousePresent == FALSE && wait_mode != 0) fatal_error(error::no_mouse, "WAITINPUT");
+
+    BiosKey key;
+    int16_t buttons = 0, column = 0, row = 0;
+    if (wait_mode == 0) {
+        key = wait_for_key();
+    } else {
+        for (;;) {
+            key = machine().read_key();
+            MOUSEPOS(column, row, buttons, 1);
+            const bool key_arrived = key.kind != BiosKey::Kind::none;
+            if (key_arrived || buttons == wait_mode || (wait_mode == any_button && buttons > 0)) break;
+            machine().release_time_slice();
+        }
+    }
+
+    wait_mode = buttons;
+    if (buttons != 0) {
+        // A mouse event: the cell under the pointer; a key of the same pass
+        // is gone with it.
+        key_code = row;
+        special = column;
+        return;
+    }
+
+    key_code = key.code;
+    if (key.kind == BiosKey::Kind::character) {
+        key_text.assign(1, static_cast<char>(key.code));
+        special = FALSE;
+    } else {
+        key_text.clear();
+        special = TRUE;
+    }
+    // Control characters count as special keys but keep their character.
+    if (special == FALSE && key_code >= 1 && key_code <= 31) special = TRUE;
+}
+
+}  // namespace kombi

@@ -1,0 +1,128 @@
+// The selection menu. The window is open only while MENU runs: it opens with
+// WOPEN, the items are written once, and only the highlight bar changes until
+// Enter, Esc or a mouse choice closes the window again with WCLOSE.
+#include "kombi/menu.h"
+
+#include "kombi/input_wait.h"
+#include "kombi/mouse.h"
+#include "kombi/qfill.h"
+#include "kombi/qprint.h"
+#include "kombi/startup.h"
+#include "kombi/the_machine.h"
+#include "kombi/window.h"
+#include "kombi/wprint.h"
+
+namespace kombi {
+
+namespace {
+
+constexpr int16_t title_centred = 2;         // WPRINT place: top frame line, centred
+constexpr int16_t any_button = 4;            // WAITINPUT mode: any button state
+constexpr uint16_t mouse_choice_pause = 10;  // milliseconds before a mouse choice closes
+
+// The current window's geometry, which the menu draws in.
+struct MenuWindow {
+    int16_t row, col, width, attr;
+
+    void bar(int16_t item, int16_t bar_attr) const {
+        QATTR(static_cast<int16_t>(row + item), static_cast<int16_t>(col + 1), 1,
+              static_cast<int16_t>(width - 2), bar_attr);
+    }
+};
+
+MenuWindow open_menu_window() {
+    WOPEN(menu_row, menu_col, static_cast<int16_t>(menu_count + 2), menu_width, menu_attr, menu_frame,
+          menu_shadow, menu_zoom);
+    WPRINT(title_centred, menu_title);
+    const MenuWindow window{WinTop(WinCount), WinLeft(WinCount), WinWidth(WinCount), WinAttr(WinCount)};
+    // Centred between the left frame side and the column beyond the right one.
+    for (int16_t i = 1; i <= menu_count; ++i) {
+        QPRINTC(static_cast<int16_t>(window.row + i), window.col,
+                static_cast<int16_t>(window.col + window.width), menu_items(i), window.attr);
+    }
+    return window;
+}
+
+// Waits until something other than an ordinary character arrives: a special
+// key, or (with a mouse) a button state. Ordinary keys leave the bar alone.
+void wait_for_action(std::string& key_text, int16_t& key_code, int16_t& special, int16_t& buttons) {
+    const int16_t mode = MousePresent == TRUE ? any_button : 0;
+    do {
+        buttons = mode;
+        WAITINPUT(key_text, key_code, special, buttons);
+    } while (special == FALSE && buttons == 0);
+}
+
+void close_after_mouse_choice() {
+    machine().pause(mouse_choice_pause);
+    WCLOSE();
+}
+
+}  // namespace
+
+void MENU() {
+    const MenuWindow window = open_menu_window();
+    if (menu_choice == 0) menu_choice = menu_start != 0 ? menu_start : 1;
+
+    std::string key_text;
+    int16_t key_code = 0, special = 0, buttons = 0;
+    for (;;) {
+        window.bar(menu_choice, menu_bar_attr);
+        wait_for_action(key_text, key_code, special, buttons);
+        window.bar(menu_choice, window.attr);
+
+        if (special == TRUE) {
+            if (key_code == key_up) {
+                --menu_choice;
+            } else if (key_code == key_down) {
+                ++menu_choice;
+            } else if (key_code == key_enter) {
+                WCLOSE();
+                return;
+            } else if (key_code == key_esc) {
+                menu_choice = 0;
+                WCLOSE();
+                return;
+            }
+            if (menu_choice > menu_count) menu_choice = 1;
+            if (menu_choice < 1) menu_choice = menu_count;
+        }
+
+        if (buttons != 0) {
+            // key_code holds the mouse row; the column does not matter.
+            for (int16_t j = 1; j <= menu_count; ++j) {
+                if (window.row + j == key_code) menu_choice = j;
+            }
+            if (buttons == mouse_right) {
+                close_after_mouse_choice();
+                return;
+            }
+            if (buttons == mouse_both) {
+                menu_choice = 0;
+                close_after_mouse_choice();
+                return;
+            }
+            // A button still held ends the next wait at once, so the bar
+            // follows the pointer; give the machine its turn between the two.
+            machine().release_time_slice();
+        }
+    }
+}
+
+void reset_menu_state() {
+    menu_items.clear();
+    menu_title.clear();
+    menu_count = 0;
+    menu_start = 0;
+    menu_row = 0;
+    menu_col = 0;
+    menu_width = 0;
+    menu_attr = 0;
+    menu_bar_attr = 0;
+    menu_frame = 0;
+    menu_shadow = 0;
+    menu_zoom = 0;
+    menu_choice = 0;
+}
+
+}  // namespace kombi

@@ -1,0 +1,153 @@
+// A question in a double-framed window with two or three buttons. The cursor
+// keys move the highlight (with wrap-around), Enter takes the highlighted
+// button, Esc the last one; with a mouse, a click moves the highlight to the
+// button under it, the right button takes the highlighted button and both
+// buttons together the last one.
+#include "kombi/choice_box.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "kombi/input_wait.h"
+#include "kombi/mouse.h"
+#include "kombi/qprint.h"
+#include "kombi/startup.h"
+#include "kombi/the_machine.h"
+#include "kombi/window.h"
+#include "kombi/window_helpers.h"
+#include "kombi/wprint.h"
+
+namespace kombi {
+
+namespace {
+
+constexpr int16_t box_height = 6;
+constexpr int16_t double_frame = 2;
+constexpr int16_t shadow_lower_left = 1;
+constexpr int16_t grow_from_centre = 1;
+constexpr int16_t title_flush_left = 1;
+constexpr int16_t button_line = 4;  // the row of the buttons, counted from the top frame line
+constexpr int16_t any_button = 4;   // a mouse wait that ends at any button state
+constexpr uint16_t choice_pause_ms = 10;
+constexpr int16_t last_column = 80;
+
+// num / den rounded to the nearest integer, an exact half to the even
+// neighbour, in integers only. num is at least 0 and den above 0.
+int round_half_even(int num, int den) {
+    int q = num / den;
+    const int twice_rest = 2 * (num % den);
+    if (twice_rest > den || (twice_rest == den && q % 2 != 0)) ++q;
+    return q;
+}
+
+struct Buttons {
+    int16_t count;
+    std::array<std::string_view, 3> captions;
+    std::array<int16_t, 3> first_col;  // the column of each caption's first character
+
+    // Button 1 four columns into the box, the others at a half or at a third
+    // and two thirds of the width, counted from two columns into the box.
+    void place(int16_t col, int16_t w) {
+        first_col[0] = static_cast<int16_t>(col + 4);
+        for (int k = 1; k < count; ++k)
+            first_col[k] = static_cast<int16_t>(col + 2 + round_half_even(k * w, count));
+    }
+
+    // Every caption inside the frame, a blank between it and the right
+    // frame column and between it and the next caption.
+    bool fit(int16_t col, int16_t w) const {
+        for (int k = 0; k < count; ++k) {
+            const int end = first_col[k] + static_cast<int>(captions[k].size());  // one past the caption
+            if (end > col + w - 2) return false;
+            if (k + 1 < count && end >= first_col[k + 1]) return false;
+        }
+        return true;
+    }
+
+    // The columns a mouse click counts for: one left of the caption to two
+    // right of it.
+    bool hit(int k, int16_t column) const {
+        return column >= first_col[k] - 1 &&
+               column <= first_col[k] + static_cast<int>(captions[k].size()) + 1;
+    }
+
+    void draw(int16_t row, int16_t attr, int16_t hiattr, int16_t sel) const {
+        for (int k = 0; k < count; ++k) QPRINT(row, first_col[k], captions[k], attr);
+        QPRINT(row, first_col[sel - 1], captions[sel - 1], hiattr);
+    }
+};
+
+}  // namespace
+
+int16_t CHOICEBOX(int16_t row, int16_t col, std::string_view title, std::string_view line1,
+                  std::string_view line2, std::string_view caption1, std::string_view caption2,
+                  std::string_view caption3, int16_t attr, int16_t hiattr) {
+    Buttons buttons{static_cast<int16_t>(caption3.empty() ? 2 : 3), {caption1, caption2, caption3}, {}};
+
+    // The width comes from the two text lines. Where the buttons would run
+    // over the right frame or over each other, the box grows until they
+    // stand inside it apart from each other, but never past column 80: a
+    // box whose buttons stick out of it or hide each other asks a question
+    // that cannot be read. With text lines long enough for the buttons the
+    // width stays as the lines give it.
+    auto w = static_cast<int16_t>(4 + std::max(line1.size(), line2.size()));
+    buttons.place(col, w);
+    while (!buttons.fit(col, w) && col + w - 1 < last_column) {
+        ++w;
+        buttons.place(col, w);
+    }
+
+    WOPEN(row, col, box_height, w, attr, double_frame, shadow_lower_left, grow_from_centre);
+    WPRINT(title_flush_left, title);
+    WCENTER(1, line1);
+    WCENTER(2, line2);
+    const auto button_row = static_cast<int16_t>(row + button_line);
+    int16_t sel = 1;
+    buttons.draw(button_row, attr, hiattr, sel);
+
+    std::string key_text;
+    int16_t key_code = 0;
+    int16_t special = 0;
+    for (;;) {
+        int16_t wait_mode = MousePresent == TRUE ? any_button : 0;
+        WAITINPUT(key_text, key_code, special, wait_mode);
+        // An ordinary character changes nothing, not even the picture.
+        if (special == FALSE) continue;
+        if (special == TRUE) {
+            if (key_code == key_left) {
+                if (--sel == 0) sel = buttons.count;
+            } else if (key_code == key_right) {
+                if (++sel > buttons.count) sel = 1;
+            } else if (key_code == key_enter) {
+                WCLOSE();
+                return sel;
+            } else if (key_code == key_esc) {
+                WCLOSE();
+                return buttons.count;
+            }
+        }
+        if (wait_mode != 0) {
+            // A mouse event: special holds the column. The row does not
+            // matter, and a later button's range overrides an earlier one.
+            for (int k = 0; k < buttons.count; ++k)
+                if (buttons.hit(k, special)) sel = static_cast<int16_t>(k + 1);
+        }
+        buttons.draw(button_row, attr, hiattr, sel);
+        if (wait_mode == mouse_right) {
+            machine().pause(choice_pause_ms);
+            WCLOSE();
+            return sel;
+        }
+        if (wait_mode == mouse_both) {
+            machine().pause(choice_pause_ms);
+            WCLOSE();
+            return buttons.count;
+        }
+        // A button still held ends the next wait at once, so the highlight
+        // follows the pointer; the machine gets its turn between the two.
+        if (wait_mode != 0) machine().release_time_slice();
+    }
+}
+
+}  // namespace kombi

@@ -1,0 +1,81 @@
+// The two ready-made dialogs. Each sizes its window from its texts, opens it
+// with a single frame, a shadow to the lower right and the growth from the
+// centre, and closes it again before it returns, so the screen is as before.
+// Both refuse to run before the start-up has set its two ready flags.
+#include "kombi/message_box.h"
+
+#include <cstddef>
+
+#include "kombi/fatal_error.h"
+#include "kombi/field_editor.h"
+#include "kombi/startup.h"
+#include "kombi/window.h"
+#include "kombi/window_helpers.h"
+#include "kombi/wprint.h"
+
+namespace kombi {
+
+namespace {
+
+constexpr int16_t single_frame = 1;
+constexpr int16_t shadow_lower_right = 2;
+constexpr int16_t grow_from_centre = 1;
+constexpr int16_t title_centred = 2;
+
+// Tested before anything is drawn.
+void check_ready(std::string_view where) {
+    if (screen_setup_done == FALSE) fatal_error(error::screen_not_set_up, where);
+    if (window_setup_done == FALSE) fatal_error(error::windows_not_set_up, where);
+}
+
+// Line i, counted from 1, of the caller's lines.
+const std::string& line(std::span<const std::string> lines, int i, std::string_view where) {
+    if (i < 1 || static_cast<std::size_t>(i) > lines.size()) fatal_error(error::index_out_of_range, where);
+    return lines[static_cast<std::size_t>(i) - 1];
+}
+
+// 2 more than the longest of lines 1 to count: the longest just fills the
+// inside between the two frame columns.
+int16_t box_width(std::span<const std::string> lines, int count, std::string_view where) {
+    int16_t w = 0;
+    for (int i = 1; i <= count; ++i) {
+        const auto needed = static_cast<int16_t>(2 + line(lines, i, where).size());
+        if (needed > w) w = needed;
+    }
+    return w;
+}
+
+}  // namespace
+
+void MESSAGEBOX(int16_t row, int16_t col, std::string_view title, std::span<const std::string> lines,
+                int16_t count, int16_t attr) {
+    check_ready("MESSAGEBOX");
+    const auto height = static_cast<int16_t>(count + 2);
+    const int16_t w = box_width(lines, count, "MESSAGEBOX");
+    WOPEN(row, col, height, w, attr, single_frame, shadow_lower_right, grow_from_centre);
+    WPRINT(title_centred, title);
+    for (int16_t i = 1; i <= count; ++i) WCENTER(i, lines[static_cast<std::size_t>(i) - 1]);
+    WAITKEY();
+    WCLOSE();
+}
+
+void INPUTBOX(int16_t row, int16_t col, std::span<const std::string> lines, std::string_view title,
+              std::string& text, std::string_view charset, int16_t& width) {
+    check_ready("INPUTBOX");
+    // The label line counts for the width, the field after it does not.
+    const int16_t w = box_width(lines, 3, "INPUTBOX");
+    const std::string& label = lines[2];
+    WOPEN(row, col, 5, w, scheme_window, single_frame, shadow_lower_right, grow_from_centre);
+    WPRINT(title_centred, title);
+    WCENTER(1, lines[0]);
+    WCENTER(2, lines[1]);
+    WPRINTAT(3, 1, label);
+    // Exit keys and auto-leave off: only Enter leaves the box, and the key
+    // that ended editing is of no further use.
+    int16_t endkey = 0;
+    EDITFIELD(static_cast<int16_t>(row + 3), static_cast<int16_t>(col + 1 + label.size()), text, charset,
+              width, scheme_text, endkey, 0);
+    WCLOSE();
+}
+
+}  // namespace kombi

@@ -1,0 +1,63 @@
+// Services on the current window, the one on top of the window stack.
+// Positions are counted from the window's top-left frame cell, so line 1,
+// offset 1 is the first cell inside the frame.
+#include "kombi/window_helpers.h"
+
+#include "kombi/qfill.h"
+#include "kombi/qprint.h"
+#include "kombi/the_machine.h"
+#include "kombi/window.h"
+
+namespace kombi {
+
+namespace {
+
+constexpr int16_t blank = 32;
+
+// With no window open there is nothing to write into: slot 0 of the record
+// holds only zeros, which would give sizes below 1 and cells off the screen.
+bool no_window() {
+    return WinCount < 1;
+}
+
+}  // namespace
+
+void WCLEAR() {
+    if (no_window()) return;
+    const int16_t n = WinCount;
+    QFILL(static_cast<int16_t>(WinTop(n) + 1), static_cast<int16_t>(WinLeft(n) + 1),
+          static_cast<int16_t>(WinHeight(n) - 2), static_cast<int16_t>(WinWidth(n) - 2), blank, WinAttr(n));
+}
+
+void WPRINTAT(int16_t line, int16_t offset, std::string_view text) {
+    if (no_window()) return;
+    const int16_t n = WinCount;
+    QPRINT(static_cast<int16_t>(WinTop(n) + line), static_cast<int16_t>(WinLeft(n) + offset), text,
+           WinAttr(n));
+}
+
+void WCENTER(int16_t line, std::string_view text) {
+    if (no_window()) return;
+    const int16_t n = WinCount;
+    // The centring span ends one column right of the right frame column, so
+    // the text starts at column left + width div 2 - length div 2.
+    QPRINTC(static_cast<int16_t>(WinTop(n) + line), WinLeft(n),
+            static_cast<int16_t>(WinLeft(n) + WinWidth(n)), text, WinAttr(n));
+}
+
+void WCLOSEALL() {
+    while (WinCount >= 1) WCLOSE();
+}
+
+void WCLOSEN(int16_t count) {
+    // Not held against WinCount: each call beyond the open windows reports
+    // that there is no window to remove.
+    for (int16_t i = 0; i < count; ++i) WCLOSE();
+}
+
+void WAITKEY() {
+    while (!machine().key_waiting()) machine().release_time_slice();
+    machine().read_key();  // an extended key comes out whole, as one key
+}
+
+}  // namespace kombi

@@ -1,0 +1,87 @@
+#include "kombi/startup.h"
+
+#include <cstdint>
+
+#include "kombi/colorattr.h"
+#include "kombi/the_machine.h"
+#include "kombi/window.h"
+
+namespace kombi {
+
+namespace {
+
+struct NamedKey {
+    int16_t* variable;
+    int16_t code;
+};
+
+// The named key codes, in the order the start-up sets them.
+const NamedKey key_table[] = {
+    {&key_esc, 27},         {&key_right, 77},      {&key_left, 75},       {&key_up, 72},
+    {&key_down, 80},        {&key_enter, 13},      {&key_home, 71},       {&key_end, 79},
+    {&key_del, 83},         {&key_ins, 82},        {&key_backspace, 8},   {&key_pgup, 73},
+    {&key_pgdn, 81},        {&key_ctrl_right, 116}, {&key_ctrl_left, 115}, {&key_ctrl_home, 119},
+    {&key_ctrl_end, 117},   {&key_ctrl_c, 3},      {&key_ctrl_y, 25},     {&key_ctrl_n, 14},
+    {&key_ctrl_t, 20},      {&key_ctrl_pgup, 132}, {&key_ctrl_pgdn, 118}, {&key_tab, 9},
+    {&mouse_left, 1},       {&mouse_right, 2},     {&mouse_both, 3},      {&key_f1, 59},
+    {&key_f2, 60},          {&key_f3, 61},         {&key_f4, 62},         {&key_f5, 63},
+    {&key_f6, 64},          {&key_f7, 65},         {&key_f8, 66},         {&key_f9, 67},
+    {&key_f10, 68},
+};
+
+// Bits 4 and 5 of the equipment word: the initial video mode; both set is the
+// 80 x 25 monochrome display.
+constexpr uint16_t initial_video_mode_bits = 0x30;
+
+// What the display type decides: the colour scheme (two colour numbers and the
+// colour pairs of four attributes) and the field editor's cursor settings.
+struct DisplaySettings {
+    int16_t text, bright;
+    int16_t window[2], window_blink[2], accent[2], accent_blink[2];  // fg, bg for COLORATTR
+    int16_t over_show, over_start, ins_show, ins_start;
+};
+
+constexpr DisplaySettings monochrome_settings = {2, 10, {0, 7}, {16, 7}, {9, 0}, {25, 0}, 11, 12, 7, 12};
+constexpr DisplaySettings colour_settings = {6, 15, {0, 7}, {16, 5}, {14, 3}, {30, 3}, 7, 7, 7, 0};
+
+void apply_display_settings(const DisplaySettings& d) {
+    cursor_over_show = d.over_show;
+    cursor_over_start = d.over_start;
+    cursor_ins_show = d.ins_show;
+    cursor_ins_start = d.ins_start;
+    scheme_text = d.text;
+    scheme_text_blink = static_cast<int16_t>(16 + d.text);
+    scheme_bright = d.bright;
+    scheme_bright_blink = static_cast<int16_t>(16 + d.bright);
+    scheme_window = COLORATTR(d.window[0], d.window[1]);
+    scheme_window_blink = COLORATTR(d.window_blink[0], d.window_blink[1]);
+    scheme_accent = COLORATTR(d.accent[0], d.accent[1]);
+    scheme_accent_blink = COLORATTR(d.accent_blink[0], d.accent_blink[1]);
+}
+
+// The window tables live for the whole run; creating them means every entry 0.
+void create_window_tables() {
+    for (auto* table : {&WinTop, &WinHeight, &WinLeft, &WinWidth, &WinAttr, &WinStyle, &WinShadow})
+        table->clear();
+    SaveBuf.clear();
+    WinSavePos.clear();
+}
+
+}  // namespace
+
+void STARTUP() {
+    for (const NamedKey& key : key_table) *key.variable = key.code;
+    FALSE = 0;
+    TRUE = static_cast<int16_t>(~FALSE);
+    numeric_chars = "0123456789.-+";
+
+    const uint16_t equipment = machine().equipment_word();
+    mono_display = (equipment & initial_video_mode_bits) == initial_video_mode_bits ? TRUE : FALSE;
+    apply_display_settings(mono_display == TRUE ? monochrome_settings : colour_settings);
+
+    create_window_tables();
+    screen_setup_done = TRUE;
+    window_setup_done = TRUE;
+}
+
+}  // namespace kombi

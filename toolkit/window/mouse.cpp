@@ -1,0 +1,74 @@
+#include "kombi/mouse.h"
+
+#include "kombi/the_machine.h"
+
+namespace kombi {
+namespace {
+
+// The driver functions the toolkit uses.
+constexpr int16_t reset_and_status = 0;
+constexpr int16_t show_cursor = 1;
+constexpr int16_t hide_cursor = 2;
+constexpr int16_t position_and_buttons = 3;
+
+// The driver counts 8 points per text cell in both directions.
+constexpr int16_t points_per_cell = 8;
+
+// Driver points to a cell position counted from 1: exact division, rounded
+// down, also for a (never reported) negative position.
+int16_t cell_of(int16_t points) {
+    int quotient = points / points_per_cell;
+    if (points % points_per_cell < 0) --quotient;
+    return static_cast<int16_t>(quotient + 1);
+}
+
+}  // namespace
+
+void MOUSECALL(int16_t& func, int16_t& b, int16_t& c, int16_t& d) {
+    // Until a mouse has been found, every request first asks for one.
+    if (MousePresent == 0) {
+        const MouseRegisters status = machine().mouse_request({reset_and_status, 0, 0, 0});
+        if (status.ax != 0) MousePresent = -1;
+    }
+    // The request goes out whether or not a mouse was found.
+    const MouseRegisters out = machine().mouse_request({func, b, c, d});
+    func = out.ax;
+    b = out.bx;
+    c = out.cx;
+    d = out.dx;
+}
+
+void MOUSEPOS(int16_t& horiz, int16_t& vert, int16_t& buttons, int16_t unit) {
+    int16_t func = position_and_buttons, b = 0, c = 0, d = 0;
+    MOUSECALL(func, b, c, d);
+    if (unit == 0) {
+        horiz = c;
+        vert = d;
+        buttons = b;
+    } else if (unit == 1) {
+        horiz = cell_of(c);
+        vert = cell_of(d);
+        buttons = b;
+    }
+    // Any other unit leaves the caller's values as they were.
+}
+
+void MOUSECURSOR(int16_t on) {
+    int16_t func = 0, b = 0, c = 0, d = 0;
+    // The flag says what was asked for, whether or not a mouse answers.
+    if (on == 0) {
+        MouseVisible = 0;
+        func = hide_cursor;
+    } else {
+        MouseVisible = -1;
+        func = show_cursor;
+    }
+    MOUSECALL(func, b, c, d);
+}
+
+void reset_mouse_state() {
+    MousePresent = 0;
+    MouseVisible = 0;
+}
+
+}  // namespace kombi

@@ -1,0 +1,34 @@
+#include "kombi/wprint.h"
+
+#include "kombi/qprint.h"
+#include "kombi/window.h"
+
+namespace kombi {
+
+void WPRINT(int16_t place, std::string_view text) {
+    // With no window open there is no frame to write on.
+    if (WinCount == 0) return;
+    const int16_t n = WinCount;
+    const int16_t top = WinTop(n);
+    const int16_t left = WinLeft(n);
+    const int16_t attr = WinAttr(n);
+    const auto bottom = static_cast<int16_t>(top + WinHeight(n) - 1);
+    const auto right = static_cast<int16_t>(left + WinWidth(n) - 1);
+    const auto len = static_cast<int16_t>(text.size());
+
+    // Flush left and flush right keep one frame cell clear of the corner.
+    const auto flush_left = static_cast<int16_t>(left + 2);
+    const auto flush_right = static_cast<int16_t>(right - len - 1);
+
+    switch (place) {
+        case 1: QPRINT(top, flush_left, text, attr); break;
+        case 2: QPRINTC(top, left, right, text, attr); break;
+        case 3: QPRINT(top, flush_right, text, attr); break;
+        case 4: QPRINT(bottom, flush_left, text, attr); break;
+        case 5: QPRINTC(bottom, left, right, text, attr); break;
+        case 6: QPRINT(bottom, flush_right, text, attr); break;
+        default: break;  // no such place: nothing is written
+    }
+}
+
+}  // namespace kombi
