@@ -1,19 +1,23 @@
 #include "games/common/amounts.h"
 
+#include "kombi/decimal.h"
+
 namespace kombi::games {
 
 std::string amount_text(int32_t value) {
-    const bool negative = value < 0;
-    auto rest = static_cast<uint32_t>(negative ? -static_cast<int64_t>(value) : value);
-    std::string digits;
-    int count = 0;
-    do {
-        if (count > 0 && count % 3 == 0) digits.insert(digits.begin(), '.');
-        digits.insert(digits.begin(), static_cast<char>('0' + rest % 10));
-        rest /= 10;
-        ++count;
-    } while (rest > 0);
-    return negative ? "-" + digits : digits;
+    const DecimalText number(value);
+    std::string_view digits = number.view();
+    std::string text;
+    if (!digits.empty() && digits.front() == '-') {
+        text += '-';
+        digits.remove_prefix(1);
+    }
+    // A stop before every group of three digits counted from the right.
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += '.';
+        text += digits[i];
+    }
+    return text;
 }
 
 std::optional<int32_t> parse_amount(std::string_view text) {

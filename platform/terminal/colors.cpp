@@ -1,5 +1,7 @@
 #include "platform/terminal/colors.h"
 
+#include "kombi/decimal.h"
+
 namespace kombi::terminal {
 
 namespace {
@@ -42,13 +44,7 @@ public:
 
     void number(int value) {
         separate();
-        char digits[4];
-        int count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        while (count > 0) put(digits[--count]);
+        for (const char digit : decimal(value)) put(digit);
     }
     void colour(bool foreground, int colour, bool true_color) {
         if (colour < 0) return number(foreground ? 39 : 49);

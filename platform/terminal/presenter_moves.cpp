@@ -1,5 +1,7 @@
 #include "platform/terminal/presenter_moves.h"
 
+#include "kombi/decimal.h"
+
 namespace kombi::terminal {
 
 namespace {
@@ -14,13 +16,7 @@ struct Candidate {
         return *this;
     }
     Candidate& number(int value) {
-        char digits[8];
-        int count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        while (count > 0) bytes[size++] = digits[--count];
+        for (const char digit : decimal(value)) bytes[size++] = digit;
         return *this;
     }
     // CSI n final, with the count left out where it is 1 (the default).
