@@ -3,7 +3,8 @@
 // One table gives the Unicode code point of each of the 256 codes, glyphs of
 // the control range included (1 is a smiling face, 13 a note, 17 a left
 // pointer), as the PC's character generator draws them. UTF-8 exists only at
-// the edges: the source code, the terminal and host file names.
+// the edges: the source code, the terminal and host file names; kombi/utf8.h
+// reads and writes it.
 #pragma once
 
 #include <array>
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "kombi/utf8.h"
 
 namespace kombi::cp437 {
 
@@ -70,61 +73,19 @@ constexpr int from_code_point(char32_t cp) {
     return -1;
 }
 
-// Decodes one UTF-8 sequence from text at i, advancing i. Returns the code
-// point, or U+FFFD for a malformed or truncated sequence (one byte consumed).
-constexpr char32_t decode_utf8(std::string_view text, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-              : (lead & 0xF8) == 0xF0 ? 3 : -1;
-    const bool truncated = extra > 0 && i + extra >= text.size();
-    if (extra < 0 || truncated) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
-// Appends the UTF-8 form of a code point.
-inline void append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // A code-page-437 text as UTF-8 (for host file names and screen dumps).
 inline std::string to_utf8(std::string_view text) {
     std::string out;
-    for (unsigned char c : text) append_utf8(out, code_points[c]);
+    for (unsigned char c : text) utf8::append(out, code_points[c]);
     return out;
 }
 
-// A UTF-8 text as code page 437; characters it cannot hold become '?'.
+// A UTF-8 text as code page 437; characters it cannot hold, and bytes that
+// are no UTF-8, become '?'.
 inline std::string from_utf8(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
-        const int code = from_code_point(decode_utf8(text, i));
+        const int code = from_code_point(utf8::next(text, i));
         out += static_cast<char>(code < 0 ? '?' : code);
     }
     return out;

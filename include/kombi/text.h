@@ -1,6 +1,7 @@
 // Readable system texts: "DÜKAT 7000"_cp437 is written in UTF-8 in the source
 // and becomes its code-page-437 bytes at compile time. A character that code
-// page 437 cannot hold does not compile.
+// page 437 cannot hold does not compile, and neither do bytes that are no
+// well-formed UTF-8 (an overlong form, a cut-off character).
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "kombi/cp437.h"
+#include "kombi/utf8.h"
 
 namespace kombi {
 
@@ -23,12 +25,14 @@ struct Utf8Literal {
 namespace detail {
 
 // Not constexpr: reaching it while a literal is converted stops the compiler.
+// Malformed UTF-8 reads as the replacement character, which code page 437
+// lacks, and stops it here too.
 void character_not_in_code_page_437();
 
 template <Utf8Literal S>
 constexpr std::size_t cp437_length() {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < S.view().size(); ++count) cp437::decode_utf8(S.view(), i);
+    for (std::size_t i = 0; i < S.view().size(); ++count) utf8::next(S.view(), i);
     return count;
 }
 
@@ -37,7 +41,7 @@ constexpr std::array<char, cp437_length<S>() + 1> cp437_bytes() {
     std::array<char, cp437_length<S>() + 1> out{};
     std::size_t n = 0;
     for (std::size_t i = 0; i < S.view().size();) {
-        const int code = cp437::from_code_point(cp437::decode_utf8(S.view(), i));
+        const int code = cp437::from_code_point(utf8::next(S.view(), i));
         if (code < 0) character_not_in_code_page_437();
         out[n++] = static_cast<char>(code);
     }

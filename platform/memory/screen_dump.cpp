@@ -1,12 +1,13 @@
 #include "kombi/testing/screen_dump.h"
 
 #include "kombi/cp437.h"
+#include "kombi/utf8.h"
 
 namespace kombi {
 
 std::string row_text(const MemoryMachine& machine, int row, int first_col, int last_col) {
     std::string out;
-    for (int col = first_col; col <= last_col; ++col) cp437::append_utf8(out, cp437::glyph(machine.char_at(row, col)));
+    for (int col = first_col; col <= last_col; ++col) utf8::append(out, cp437::glyph(machine.char_at(row, col)));
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "kombi/cp437.h"
+#include "kombi/utf8.h"
 #include "platform/terminal/key_sequences.h"
 
 namespace kombi::terminal {
@@ -194,44 +195,6 @@ std::optional<BiosKey> character_key(char32_t cp, uint8_t mods) {
     return plain_character(byte);
 }
 
-// --- UTF-8 ----------------------------------------------------------------------
-
-// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing above
-// U+10FFFF. Each lead byte fixes the length and the range of the next byte.
-struct LeadByte {
-    uint8_t first, last;
-    std::size_t length;
-    uint8_t second_low, second_high;
-};
-constexpr LeadByte utf8_leads[] = {
-    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
-    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
-    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
-};
-
-struct Utf8 {
-    enum class Status : uint8_t { complete, truncated, invalid };
-    Status status;
-    std::size_t length;  // of the character, of the part present, or of the part to drop
-    char32_t code_point;
-};
-
-Utf8 read_utf8(Bytes b) {
-    const LeadByte* lead = nullptr;
-    for (const LeadByte& l : utf8_leads)
-        if (b[0] >= l.first && b[0] <= l.last) lead = &l;
-    if (lead == nullptr) return {Utf8::Status::invalid, 1, 0};
-    char32_t cp = b[0] & (0x7F >> lead->length);
-    for (std::size_t k = 1; k < lead->length; ++k) {
-        if (k == b.size()) return {Utf8::Status::truncated, k, 0};
-        const uint8_t low = k == 1 ? lead->second_low : 0x80;
-        const uint8_t high = k == 1 ? lead->second_high : 0xBF;
-        if (b[k] < low || b[k] > high) return {Utf8::Status::invalid, k, 0};
-        cp = (cp << 6) | (b[k] & 0x3F);
-    }
-    return {Utf8::Status::complete, lead->length, cp};
-}
-
 // --- mouse ----------------------------------------------------------------------
 
 // The held-state bit of each button number in a report (0 left, 1 middle, 2 right).
@@ -309,16 +272,16 @@ Step Decoding::character(Bytes b, std::size_t at, uint8_t mods) {
         emit(character_key(lead, mods));
         return done(at + 1);
     }
-    const Utf8 utf8 = read_utf8(b.subspan(at));
-    switch (utf8.status) {
-        case Utf8::Status::complete:
-            emit(character_key(utf8.code_point, mods));
-            return done(at + utf8.length);
-        case Utf8::Status::invalid:
-            if (utf8.length > 1 || at + 1 < b.size()) return done(at + utf8.length);
+    const utf8::Decoded read = utf8::decode(b.subspan(at));
+    switch (read.status) {
+        case utf8::Decoded::Status::complete:
+            emit(character_key(read.code_point, mods));
+            return done(at + read.length);
+        case utf8::Decoded::Status::invalid:
+            if (read.length > 1 || at + 1 < b.size()) return done(at + read.length);
             break;
-        case Utf8::Status::truncated:
-            if (utf8.length > 1) return no_more_ ? done(b.size()) : incomplete();
+        case utf8::Decoded::Status::truncated:
+            if (read.length > 1) return no_more_ ? done(b.size()) : incomplete();
             break;
     }
     if (!no_more_) return incomplete();

@@ -7,37 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
-#include "kombi/machine.h"
+#include "platform/terminal/input_event.h"
+#include "platform/terminal/terminal_family.h"
 
 namespace kombi::terminal {
-
-// Where terminals disagree (F11/F12 against Shift+F1/F2, Home/End forms), the
-// family decides.
-enum class TerminalFamily : uint8_t { xterm, vte, rxvt, linux_console, screen_tmux, other };
-
-// The family from the environment: TERM, and VTE_VERSION where set (VTE
-// terminals call themselves xterm-256color). Empty strings mean unset.
-TerminalFamily family_from_environment(std::string_view term, std::string_view vte_version);
-
-// The mouse after one report: buttons held (bit 0 left, 1 right, 2 middle) and
-// the cell under the pointer, counted from 1.
-struct MouseReport {
-    int16_t buttons = 0;
-    int16_t col = 1;
-    int16_t row = 1;
-    bool operator==(const MouseReport&) const = default;
-};
-
-struct InputEvent {
-    enum class Kind : uint8_t { key, mouse };
-    Kind kind = Kind::key;
-    BiosKey key{};
-    MouseReport mouse{};
-    bool operator==(const InputEvent&) const = default;
-};
 
 class KeyDecoder {
 public:

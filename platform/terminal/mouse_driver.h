@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "kombi/machine.h"
-#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/input_event.h"
 
 namespace kombi::terminal {
 

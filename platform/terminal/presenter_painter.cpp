@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "kombi/cp437.h"
+#include "kombi/utf8.h"
 
 namespace kombi::terminal {
 
@@ -13,21 +14,10 @@ constexpr int columns = 80;
 constexpr std::array<GlyphBytes, 256> make_glyph_table() {
     std::array<GlyphBytes, 256> table{};
     for (int code = 0; code < 256; ++code) {
-        const char32_t cp = cp437::glyph(static_cast<uint8_t>(code));
+        const utf8::Encoded glyph = utf8::encode(cp437::glyph(static_cast<uint8_t>(code)));
         GlyphBytes& g = table[code];
-        if (cp < 0x80) {
-            g.bytes[0] = static_cast<char>(cp);
-            g.size = 1;
-        } else if (cp < 0x800) {
-            g.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
-            g.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
-            g.size = 2;
-        } else {
-            g.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
-            g.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            g.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
-            g.size = 3;
-        }
+        for (uint8_t k = 0; k < glyph.size; ++k) g.bytes[k] = glyph.bytes[k];
+        g.size = glyph.size;
     }
     return table;
 }

@@ -1,7 +1,7 @@
 // Which family a terminal belongs to, from what its environment says.
-#include <array>
+#include "platform/terminal/terminal_family.h"
 
-#include "platform/terminal/key_decoder.h"
+#include <array>
 
 namespace kombi::terminal {
 

@@ -17,7 +17,7 @@
 
 #include <string>
 
-#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_family.h"
 
 namespace kombi::terminal {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_family.h"
 #include "platform/terminal/presenter.h"
 
 namespace kombi::terminal {

@@ -10,6 +10,7 @@
 
 #include "app/title_screen.h"
 #include "kombi/cp437.h"
+#include "kombi/utf8.h"
 #include "kombi/text.h"
 
 namespace kombi::testing {
@@ -47,7 +48,7 @@ public:
     std::string text_dump() const {
         std::string out;
         for (int r = 1; r <= 25; ++r) {
-            for (int c = 1; c <= 80; ++c) cp437::append_utf8(out, cp437::glyph(cells_[index(r, c)].ch));
+            for (int c = 1; c <= 80; ++c) utf8::append(out, cp437::glyph(cells_[index(r, c)].ch));
             out += '\n';
         }
         return out;

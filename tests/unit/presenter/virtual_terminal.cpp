@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "kombi/cp437.h"
+#include "kombi/utf8.h"
 #include "platform/terminal/colors.h"
 
 namespace presenter_test {
@@ -104,7 +105,7 @@ void VirtualTerminal::feed(std::string_view bytes) {
             ++i;
             continue;
         }
-        const char32_t glyph = kombi::cp437::decode_utf8(bytes, i);
+        const char32_t glyph = kombi::utf8::next(bytes, i);
         if (glyph == 0xFFFD) fault("malformed UTF-8");
         print(glyph);
     }
@@ -266,7 +267,7 @@ std::string describe(const Pen& pen) {
 
 std::string glyph_text(char32_t glyph) {
     std::string text;
-    kombi::cp437::append_utf8(text, glyph);
+    kombi::utf8::append(text, glyph);
     return text;
 }
 

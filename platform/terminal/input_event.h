@@ -1,0 +1,28 @@
+// What the terminal's input becomes: a key as the PC keyboard delivers it, or
+// the mouse after one of its reports.
+#pragma once
+
+#include <cstdint>
+
+#include "kombi/machine.h"
+
+namespace kombi::terminal {
+
+// The mouse after one report: buttons held (bit 0 left, 1 right, 2 middle) and
+// the cell under the pointer, counted from 1.
+struct MouseReport {
+    int16_t buttons = 0;
+    int16_t col = 1;
+    int16_t row = 1;
+    bool operator==(const MouseReport&) const = default;
+};
+
+struct InputEvent {
+    enum class Kind : uint8_t { key, mouse };
+    Kind kind = Kind::key;
+    BiosKey key{};
+    MouseReport mouse{};
+    bool operator==(const InputEvent&) const = default;
+};
+
+}  // namespace kombi::terminal
