@@ -8,11 +8,13 @@
 #include <string_view>
 
 #include "app/title_screen.h"
+#include "kombi/box.h"
 #include "kombi/fatal_error.h"
 #include "kombi/menu.h"
 #include "kombi/startup.h"
 #include "kombi/text.h"
 #include "kombi/the_machine.h"
+#include "kombi/window.h"
 
 namespace kombi {
 
@@ -32,10 +34,6 @@ constexpr std::array<GameEntry, 3> game_table{{
     {"<Ende>"_cp437, {}, {}},
 }};
 
-constexpr int16_t double_line = 2;
-constexpr int16_t shadow_below_left = 1;
-constexpr int16_t grow_from_centre = 1;
-
 void set_game_menu() {
     for (int16_t i = 1; i <= static_cast<int16_t>(game_table.size()); ++i) {
         menu_items(i) = game_table[static_cast<std::size_t>(i - 1)].menu_text;
@@ -48,9 +46,9 @@ void set_game_menu() {
     menu_width = 65;
     menu_attr = scheme_window;
     menu_bar_attr = scheme_bright;
-    menu_frame = double_line;
-    menu_shadow = shadow_below_left;
-    menu_zoom = grow_from_centre;
+    menu_frame = frame_double;
+    menu_shadow = shadow_lower_left;
+    menu_zoom = zoom_from_centre;
 }
 
 // The error report for a DOS service that failed. A start that comes back

@@ -8,6 +8,7 @@
 #include "kombi/colorattr.h"
 #include "kombi/qfill.h"
 #include "kombi/qprint.h"
+#include "kombi/screen.h"
 #include "kombi/startup.h"
 
 namespace kombi {
@@ -15,7 +16,6 @@ namespace kombi {
 namespace {
 
 constexpr int16_t light_shade = 0xB0;  // ░
-constexpr int16_t double_line = 2;
 
 // Both texts stand between the frame sides (columns 4 to 78).
 static_assert(title_text.size() == 50);
@@ -24,8 +24,8 @@ static_assert(credit_line.size() == 59);
 }  // namespace
 
 void TITLESCREEN() {
-    QFILL(1, 1, 25, 80, light_shade, COLORATTR(0, 3));
-    BOX(2, 3, 4, 77, scheme_window, double_line);
+    QFILL(1, 1, screen_rows, screen_columns, light_shade, COLORATTR(colour::black, colour::cyan));
+    BOX(2, 3, 4, 77, scheme_window, frame_double);
     QPRINTC(3, 2, 79, title_text, scheme_bright);
     QPRINTC(4, 2, 79, credit_line, scheme_window);
 }

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 # layer | its files (git pathspecs) | the layers it may include
 layers=(
   "base|include/kombi/machine.h include/kombi/utf8.h include/kombi/cp437.h include/kombi/text.h include/kombi/decimal.h|"
-  "screen|toolkit/screen/* include/kombi/the_machine.h include/kombi/colorattr.h include/kombi/qprint.h include/kombi/qfill.h include/kombi/qsave.h include/kombi/fatal_error.h include/kombi/table.h|base"
+  "screen|toolkit/screen/* include/kombi/the_machine.h include/kombi/colorattr.h include/kombi/qprint.h include/kombi/qfill.h include/kombi/qsave.h include/kombi/fatal_error.h include/kombi/table.h include/kombi/screen.h|base"
   "window|toolkit/window/* include/kombi/box.h include/kombi/window.h include/kombi/wprint.h include/kombi/mouse.h|base screen"
   "startup|toolkit/startup/* include/kombi/startup.h|base screen window"
   "interaction|toolkit/interaction/* include/kombi/input_wait.h include/kombi/menu.h|base screen window startup"

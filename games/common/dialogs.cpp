@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "games/common/amounts.h"
+#include "kombi/box.h"
 #include "kombi/choice_box.h"
+#include "kombi/colorattr.h"
 #include "kombi/menu.h"
 #include "kombi/message_box.h"
 #include "kombi/qfill.h"
 #include "kombi/qprint.h"
+#include "kombi/screen.h"
 #include "kombi/startup.h"
 #include "kombi/text.h"
+#include "kombi/window.h"
 
 namespace kombi::games {
 
@@ -17,12 +21,12 @@ using namespace kombi::literals;
 
 namespace {
 
-constexpr int16_t screen_width = 80;
+constexpr int16_t medium_shade = 0xB1;  // ▒
 
 // The column that centres a box of width on the screen (at least 3, so that a
 // shadow to the left still fits).
 int16_t centred_col(std::size_t width) {
-    const auto col = static_cast<int16_t>((screen_width - static_cast<int16_t>(width)) / 2 + 1);
+    const auto col = static_cast<int16_t>((screen_columns - static_cast<int16_t>(width)) / 2 + 1);
     return std::max<int16_t>(col, 3);
 }
 
@@ -40,9 +44,9 @@ int16_t choose(int16_t row, int16_t col, std::string_view title, const std::vect
     menu_width = static_cast<int16_t>(longest + 6);
     menu_attr = scheme_window;
     menu_bar_attr = scheme_bright;
-    menu_frame = 2;
-    menu_shadow = 1;
-    menu_zoom = 1;
+    menu_frame = frame_double;
+    menu_shadow = shadow_lower_left;
+    menu_zoom = zoom_from_centre;
     menu_choice = 0;
     MENU();
     return menu_choice;
@@ -62,7 +66,7 @@ void tell(std::string_view title, const std::vector<std::string>& lines) {
     }
     const auto width = longest->size() + 2;
     const auto height = static_cast<int16_t>(shown.size() + 2);
-    MESSAGEBOX(static_cast<int16_t>((25 - height) / 2 + 1), centred_col(width), title, shown,
+    MESSAGEBOX(static_cast<int16_t>((screen_rows - height) / 2 + 1), centred_col(width), title, shown,
                static_cast<int16_t>(shown.size()), scheme_window);
 }
 
@@ -91,9 +95,9 @@ bool confirm(std::string_view title, std::string_view question) {
 }
 
 void paint_backdrop(std::string_view title) {
-    QFILL(1, 1, 1, screen_width, ' ', scheme_window);
-    QPRINTC(1, 1, screen_width, title, scheme_window);
-    QFILL(2, 1, 24, screen_width, 0xB1, 0x13);
+    QFILL(1, 1, 1, screen_columns, ' ', scheme_window);
+    QPRINTC(1, 1, screen_columns, title, scheme_window);
+    QFILL(2, 1, screen_rows - 1, screen_columns, medium_shade, colour_attr(colour::cyan, colour::blue));
 }
 
 }  // namespace kombi::games

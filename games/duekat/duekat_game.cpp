@@ -6,6 +6,7 @@
 #include "games/common/amounts.h"
 #include "games/common/dialogs.h"
 #include "games/duekat/market.h"
+#include "kombi/box.h"
 #include "kombi/startup.h"
 #include "kombi/string_helpers.h"
 #include "kombi/text.h"
@@ -101,8 +102,8 @@ std::string verdict(int32_t wealth) {
 // One game: twelve months at the market, or fewer if the player leaves.
 void play_one_game(const std::string& player) {
     Market market(Dice::seeded_by(player));
-    WOPEN(board_row, board_col, board_height, board_width, scheme_window, 2, 1, 1);
-    WPRINT(2, "[ Depot ]");
+    WOPEN(board_row, board_col, board_height, board_width, scheme_window, frame_double, shadow_lower_left, zoom_from_centre);
+    WPRINT(place_top_centre, "[ Depot ]");
     while (!market.over()) {
         draw_board(market, player);
         const int16_t action =

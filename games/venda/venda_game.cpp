@@ -6,6 +6,7 @@
 #include "games/common/amounts.h"
 #include "games/common/dialogs.h"
 #include "games/venda/trade.h"
+#include "kombi/box.h"
 #include "kombi/startup.h"
 #include "kombi/string_helpers.h"
 #include "kombi/text.h"
@@ -113,8 +114,8 @@ std::string verdict(int32_t worth) {
 
 void play_one_game(const std::string& trader) {
     Voyages trade(Dice::seeded_by(trader));
-    WOPEN(board_row, board_col, board_height, board_width, scheme_window, 2, 1, 1);
-    WPRINT(2, "[ Kontor ]");
+    WOPEN(board_row, board_col, board_height, board_width, scheme_window, frame_double, shadow_lower_left, zoom_from_centre);
+    WPRINT(place_top_centre, "[ Kontor ]");
     while (!trade.over()) {
         draw_board(trade, trader);
         const int16_t action = choose(menu_row_at, menu_col_at, "[ Hafen ]", {"Kaufen", "Verkaufen", "Reisen", "<Ende>"});

@@ -6,6 +6,28 @@
 
 namespace kombi {
 
+// The display's sixteen colours in its own order. Backgrounds take 0 to 7.
+namespace colour {
+enum : int16_t {
+    black, blue, green, cyan, red, magenta, brown, light_grey,
+    dark_grey, light_blue, light_green, light_cyan, light_red, light_magenta, yellow, white,
+};
+// Added to a foreground colour, it makes the text blink.
+inline constexpr int16_t blink = 16;
+}  // namespace colour
+
+// COLORATTR as a constant expression, for attributes fixed at compile time.
+constexpr int16_t colour_attr(int16_t fg, int16_t bg) {
+    auto a = static_cast<int16_t>(fg + 16 * bg);
+    if (fg > 15) a = static_cast<int16_t>(a + 112);
+    return a;
+}
+
+// The parts of an attribute (its low byte).
+constexpr int16_t foreground_of(int16_t attr) { return static_cast<int16_t>(attr & 0x0F); }
+constexpr int16_t background_of(int16_t attr) { return static_cast<int16_t>((attr >> 4) & 0x07); }
+constexpr bool blinks(int16_t attr) { return (attr & 0x80) != 0; }
+
 int16_t COLORATTR(int16_t fg, int16_t bg);
 
 }  // namespace kombi

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kombi/table.h"
+#include "kombi/window.h"  // frame styles, shadow kinds and zoom for menu_frame … menu_zoom
 
 namespace kombi {
 

@@ -5,9 +5,21 @@
 #include <cstdint>
 #include <span>
 
+#include "kombi/box.h"
 #include "kombi/table.h"
 
 namespace kombi {
+
+// The shadow kinds that WOPEN and the menu take: a black band one row below
+// the window and two columns to one side. Every other number casts none.
+inline constexpr int16_t shadow_none = 0;
+inline constexpr int16_t shadow_lower_left = 1;
+inline constexpr int16_t shadow_lower_right = 2;
+
+// Whether WOPEN lets the window grow from its centre before it stands. Every
+// number but 1 draws it at once.
+inline constexpr int16_t zoom_none = 0;
+inline constexpr int16_t zoom_from_centre = 1;
 
 inline constexpr int16_t MaxWindows = 30;
 inline constexpr int16_t SaveBufSize = 8000;

@@ -13,9 +13,6 @@ namespace kombi {
 
 namespace {
 
-// Wait mode 4 ends at any button state but "no button".
-constexpr int16_t any_button = 4;
-
 BiosKey wait_for_key() {
     for (;;) {
         const BiosKey key = machine().read_key();
@@ -27,24 +24,24 @@ BiosKey wait_for_key() {
 }  // namespace
 
 void WAITINPUT(std::string& key_text, int16_t& key_code, int16_t& special, int16_t& wait_mode) {
-    if (MousePresent == FALSE && wait_mode != 0) fatal_error(error::no_mouse, "WAITINPUT");
+    if (MousePresent == FALSE && wait_mode != wait_keyboard) fatal_error(error::no_mouse, "WAITINPUT");
 
     BiosKey key;
-    int16_t buttons = 0, column = 0, row = 0;
-    if (wait_mode == 0) {
+    int16_t buttons = button_none, column = 0, row = 0;
+    if (wait_mode == wait_keyboard) {
         key = wait_for_key();
     } else {
         for (;;) {
             key = machine().read_key();
             MOUSEPOS(column, row, buttons, 1);
             const bool key_arrived = key.kind != BiosKey::Kind::none;
-            if (key_arrived || buttons == wait_mode || (wait_mode == any_button && buttons > 0)) break;
+            if (key_arrived || buttons == wait_mode || (wait_mode == wait_any_button && buttons > button_none)) break;
             machine().release_time_slice();
         }
     }
 
     wait_mode = buttons;
-    if (buttons != 0) {
+    if (buttons != button_none) {
         // A mouse event: the cell under the pointer; a key of the same pass
         // is gone with it.
         key_code = row;

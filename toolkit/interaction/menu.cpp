@@ -8,17 +8,13 @@
 #include "kombi/qfill.h"
 #include "kombi/qprint.h"
 #include "kombi/startup.h"
-#include "kombi/the_machine.h"
 #include "kombi/window.h"
 #include "kombi/wprint.h"
+#include "toolkit/interaction/mouse_choice.h"
 
 namespace kombi {
 
 namespace {
-
-constexpr int16_t title_centred = 2;         // WPRINT place: top frame line, centred
-constexpr int16_t any_button = 4;            // WAITINPUT mode: any button state
-constexpr uint16_t mouse_choice_pause = 10;  // milliseconds before a mouse choice closes
 
 // The current window's geometry, which the menu draws in.
 struct MenuWindow {
@@ -33,7 +29,7 @@ struct MenuWindow {
 MenuWindow open_menu_window() {
     WOPEN(menu_row, menu_col, static_cast<int16_t>(menu_count + 2), menu_width, menu_attr, menu_frame,
           menu_shadow, menu_zoom);
-    WPRINT(title_centred, menu_title);
+    WPRINT(place_top_centre, menu_title);
     const MenuWindow window{WinTop(WinCount), WinLeft(WinCount), WinWidth(WinCount), WinAttr(WinCount)};
     // Centred between the left frame side and the column beyond the right one.
     for (int16_t i = 1; i <= menu_count; ++i) {
@@ -46,16 +42,11 @@ MenuWindow open_menu_window() {
 // Waits until something other than an ordinary character arrives: a special
 // key, or (with a mouse) a button state. Ordinary keys leave the bar alone.
 void wait_for_action(std::string& key_text, int16_t& key_code, int16_t& special, int16_t& buttons) {
-    const int16_t mode = MousePresent == TRUE ? any_button : 0;
+    const int16_t mode = choice_wait_mode();
     do {
         buttons = mode;
         WAITINPUT(key_text, key_code, special, buttons);
-    } while (special == FALSE && buttons == 0);
-}
-
-void close_after_mouse_choice() {
-    machine().pause(mouse_choice_pause);
-    WCLOSE();
+    } while (special == FALSE && buttons == button_none);
 }
 
 }  // namespace
@@ -88,23 +79,20 @@ void MENU() {
             if (menu_choice < 1) menu_choice = menu_count;
         }
 
-        if (buttons != 0) {
+        const MouseChoice mouse = mouse_choice_of(buttons);
+        if (mouse != MouseChoice::none) {
             // key_code holds the mouse row; the column does not matter.
             for (int16_t j = 1; j <= menu_count; ++j) {
                 if (window.row + j == key_code) menu_choice = j;
             }
-            if (buttons == mouse_right) {
-                close_after_mouse_choice();
-                return;
+            if (mouse == MouseChoice::point) {
+                yield_while_pointing();
+                continue;
             }
-            if (buttons == mouse_both) {
-                menu_choice = 0;
-                close_after_mouse_choice();
-                return;
-            }
-            // A button still held ends the next wait at once, so the bar
-            // follows the pointer; give the machine its turn between the two.
-            machine().release_time_slice();
+            if (mouse == MouseChoice::cancel) menu_choice = 0;
+            pause_before_mouse_close();
+            WCLOSE();
+            return;
         }
     }
 }

@@ -9,28 +9,23 @@
 #include <array>
 #include <string>
 
+#include "kombi/box.h"
 #include "kombi/input_wait.h"
 #include "kombi/mouse.h"
 #include "kombi/qprint.h"
+#include "kombi/screen.h"
 #include "kombi/startup.h"
-#include "kombi/the_machine.h"
 #include "kombi/window.h"
 #include "kombi/window_helpers.h"
 #include "kombi/wprint.h"
+#include "toolkit/interaction/mouse_choice.h"
 
 namespace kombi {
 
 namespace {
 
 constexpr int16_t box_height = 6;
-constexpr int16_t double_frame = 2;
-constexpr int16_t shadow_lower_left = 1;
-constexpr int16_t grow_from_centre = 1;
-constexpr int16_t title_flush_left = 1;
 constexpr int16_t button_line = 4;  // the row of the buttons, counted from the top frame line
-constexpr int16_t any_button = 4;   // a mouse wait that ends at any button state
-constexpr uint16_t choice_pause_ms = 10;
-constexpr int16_t last_column = 80;
 
 // num / den rounded to the nearest integer, an exact half to the even
 // neighbour, in integers only. num is at least 0 and den above 0.
@@ -93,13 +88,13 @@ int16_t CHOICEBOX(int16_t row, int16_t col, std::string_view title, std::string_
     // width stays as the lines give it.
     auto w = static_cast<int16_t>(4 + std::max(line1.size(), line2.size()));
     buttons.place(col, w);
-    while (!buttons.fit(col, w) && col + w - 1 < last_column) {
+    while (!buttons.fit(col, w) && col + w - 1 < screen_columns) {
         ++w;
         buttons.place(col, w);
     }
 
-    WOPEN(row, col, box_height, w, attr, double_frame, shadow_lower_left, grow_from_centre);
-    WPRINT(title_flush_left, title);
+    WOPEN(row, col, box_height, w, attr, frame_double, shadow_lower_left, zoom_from_centre);
+    WPRINT(place_top_left, title);
     WCENTER(1, line1);
     WCENTER(2, line2);
     const auto button_row = static_cast<int16_t>(row + button_line);
@@ -110,7 +105,7 @@ int16_t CHOICEBOX(int16_t row, int16_t col, std::string_view title, std::string_
     int16_t key_code = 0;
     int16_t special = 0;
     for (;;) {
-        int16_t wait_mode = MousePresent == TRUE ? any_button : 0;
+        int16_t wait_mode = choice_wait_mode();
         WAITINPUT(key_text, key_code, special, wait_mode);
         // An ordinary character changes nothing, not even the picture.
         if (special == FALSE) continue;
@@ -127,26 +122,20 @@ int16_t CHOICEBOX(int16_t row, int16_t col, std::string_view title, std::string_
                 return buttons.count;
             }
         }
-        if (wait_mode != 0) {
+        const MouseChoice mouse = mouse_choice_of(wait_mode);
+        if (mouse != MouseChoice::none) {
             // A mouse event: special holds the column. The row does not
             // matter, and a later button's range overrides an earlier one.
             for (int k = 0; k < buttons.count; ++k)
                 if (buttons.hit(k, special)) sel = static_cast<int16_t>(k + 1);
         }
         buttons.draw(button_row, attr, hiattr, sel);
-        if (wait_mode == mouse_right) {
-            machine().pause(choice_pause_ms);
+        if (mouse == MouseChoice::take || mouse == MouseChoice::cancel) {
+            pause_before_mouse_close();
             WCLOSE();
-            return sel;
+            return mouse == MouseChoice::take ? sel : buttons.count;
         }
-        if (wait_mode == mouse_both) {
-            machine().pause(choice_pause_ms);
-            WCLOSE();
-            return buttons.count;
-        }
-        // A button still held ends the next wait at once, so the highlight
-        // follows the pointer; the machine gets its turn between the two.
-        if (wait_mode != 0) machine().release_time_slice();
+        if (mouse == MouseChoice::point) yield_while_pointing();
     }
 }
 

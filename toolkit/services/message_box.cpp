@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "kombi/box.h"
 #include "kombi/fatal_error.h"
 #include "kombi/field_editor.h"
 #include "kombi/startup.h"
@@ -16,11 +17,6 @@
 namespace kombi {
 
 namespace {
-
-constexpr int16_t single_frame = 1;
-constexpr int16_t shadow_lower_right = 2;
-constexpr int16_t grow_from_centre = 1;
-constexpr int16_t title_centred = 2;
 
 // Tested before anything is drawn.
 void check_ready(std::string_view where) {
@@ -52,8 +48,8 @@ void MESSAGEBOX(int16_t row, int16_t col, std::string_view title, std::span<cons
     check_ready("MESSAGEBOX");
     const auto height = static_cast<int16_t>(count + 2);
     const int16_t w = box_width(lines, count, "MESSAGEBOX");
-    WOPEN(row, col, height, w, attr, single_frame, shadow_lower_right, grow_from_centre);
-    WPRINT(title_centred, title);
+    WOPEN(row, col, height, w, attr, frame_single, shadow_lower_right, zoom_from_centre);
+    WPRINT(place_top_centre, title);
     for (int16_t i = 1; i <= count; ++i) WCENTER(i, lines[static_cast<std::size_t>(i) - 1]);
     WAITKEY();
     WCLOSE();
@@ -65,8 +61,8 @@ void INPUTBOX(int16_t row, int16_t col, std::span<const std::string> lines, std:
     // The label line counts for the width, the field after it does not.
     const int16_t w = box_width(lines, 3, "INPUTBOX");
     const std::string& label = lines[2];
-    WOPEN(row, col, 5, w, scheme_window, single_frame, shadow_lower_right, grow_from_centre);
-    WPRINT(title_centred, title);
+    WOPEN(row, col, 5, w, scheme_window, frame_single, shadow_lower_right, zoom_from_centre);
+    WPRINT(place_top_centre, title);
     WCENTER(1, lines[0]);
     WCENTER(2, lines[1]);
     WPRINTAT(3, 1, label);

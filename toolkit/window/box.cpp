@@ -33,11 +33,11 @@ void corner(int16_t row, int16_t col, uint8_t code, int16_t attr) {
 
 void BOX(int16_t row, int16_t col, int16_t height, int16_t width, int16_t attr, int16_t style) {
     if (height <= 2 || width <= 2) return;
-    if (style < 1 || style > 5) {
+    if (style < frame_single || style > frame_double_arrow) {
         QFILL(row, col, height, width, space, attr);
         return;
     }
-    const FrameSet& set = frame_sets[static_cast<std::size_t>(style - 1)];
+    const FrameSet& set = frame_sets[static_cast<std::size_t>(style - frame_single)];
     const int16_t bottom = static_cast<int16_t>(row + height - 1);
     const int16_t right = static_cast<int16_t>(col + width - 1);
     const int16_t inner_row = static_cast<int16_t>(row + 1);

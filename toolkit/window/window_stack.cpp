@@ -1,6 +1,7 @@
 #include "kombi/window.h"
 
 #include "kombi/box.h"
+#include "kombi/colorattr.h"
 #include "kombi/fatal_error.h"
 #include "kombi/mouse.h"
 #include "kombi/qfill.h"
@@ -15,11 +16,10 @@ namespace {
 using namespace kombi::literals;
 
 constexpr int16_t space = 0x20;
-constexpr int16_t shadow_attr = 0;  // black on black
+constexpr int16_t shadow_attr = colour_attr(colour::black, colour::black);
 
 // What a window saves: the window itself and the cells its shadow band can
-// touch, one row below and two columns to the left (shadow 1) or to the right
-// (shadow 2).
+// touch, one row below and two columns to the left or to the right.
 struct SavedRectangle {
     int16_t row, col, height, width;
 };
@@ -28,8 +28,8 @@ SavedRectangle saved_rectangle(int16_t row, int16_t col, int16_t height, int16_t
     const auto taller = static_cast<int16_t>(height + 1);
     const auto wider = static_cast<int16_t>(width + 2);
     switch (shadow) {
-        case 1: return {row, static_cast<int16_t>(col - 2), taller, wider};
-        case 2: return {row, col, taller, wider};
+        case shadow_lower_left: return {row, static_cast<int16_t>(col - 2), taller, wider};
+        case shadow_lower_right: return {row, col, taller, wider};
         default: return {row, col, height, width};
     }
 }
@@ -50,10 +50,10 @@ void band(int row, int col, int height, int width) {
 // the window covers. A window without a single cell casts none.
 void shadow_band(int16_t row, int16_t col, int16_t height, int16_t width, int16_t shadow) {
     if (height < 1 || width < 1) return;
-    if (shadow == 1) {
+    if (shadow == shadow_lower_left) {
         band(row + 1, col - 2, height - 1, 2);
         band(row + height, col - 2, 1, width);
-    } else if (shadow == 2) {
+    } else if (shadow == shadow_lower_right) {
         band(row + 1, col + width, height - 1, 2);
         band(row + height, col + 2, 1, width);
     }
@@ -120,7 +120,7 @@ void WOPEN(int16_t row, int16_t col, int16_t height, int16_t width, int16_t attr
 
     SAVEAREA(saved.row, saved.col, saved.height, saved.width, SaveBuf.from(WinSavePos(n)));
 
-    if (zoom == 1) {
+    if (zoom == zoom_from_centre) {
         grow(row, col, height, width, attr, style);
     } else {
         BOX(row, col, height, width, attr, style);

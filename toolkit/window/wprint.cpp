@@ -21,12 +21,12 @@ void WPRINT(int16_t place, std::string_view text) {
     const auto flush_right = static_cast<int16_t>(right - len - 1);
 
     switch (place) {
-        case 1: QPRINT(top, flush_left, text, attr); break;
-        case 2: QPRINTC(top, left, right, text, attr); break;
-        case 3: QPRINT(top, flush_right, text, attr); break;
-        case 4: QPRINT(bottom, flush_left, text, attr); break;
-        case 5: QPRINTC(bottom, left, right, text, attr); break;
-        case 6: QPRINT(bottom, flush_right, text, attr); break;
+        case place_top_left: QPRINT(top, flush_left, text, attr); break;
+        case place_top_centre: QPRINTC(top, left, right, text, attr); break;
+        case place_top_right: QPRINT(top, flush_right, text, attr); break;
+        case place_bottom_left: QPRINT(bottom, flush_left, text, attr); break;
+        case place_bottom_centre: QPRINTC(bottom, left, right, text, attr); break;
+        case place_bottom_right: QPRINT(bottom, flush_right, text, attr); break;
         default: break;  // no such place: nothing is written
     }
 }

@@ -28,7 +28,7 @@ void probe() {
     kombi::MOUSECALL(function, b, c, d);
     kombi::MOUSECURSOR(1);
     std::string key_text;
-    int16_t key_code = 0, special = 0, wait_mode = 4;
+    int16_t key_code = 0, special = 0, wait_mode = kombi::wait_any_button;
     kombi::WAITINPUT(key_text, key_code, special, wait_mode);
     kombi::MOUSECURSOR(0);
     if (std::FILE* out = std::fopen(result_path, "w")) {

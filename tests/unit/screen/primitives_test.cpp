@@ -9,6 +9,7 @@
 #include "kombi/qfill.h"
 #include "kombi/qprint.h"
 #include "kombi/qsave.h"
+#include "kombi/screen.h"
 #include "kombi/text.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/screen_picture.h"
@@ -107,7 +108,7 @@ TEST_F(Primitives, QprintcFormsTheCentringSumInEightBits) {
 }
 
 TEST_F(Primitives, QfillCoversTheWholeScreenOneSpanPerRow) {
-    QFILL(1, 1, 25, 80, 0xB0, 0x30);
+    QFILL(1, 1, screen_rows, screen_columns, 0xB0, 0x30);
     EXPECT_EQ(screen_text(machine), repeat(repeat("░", 80) + "\n", 25));
     EXPECT_EQ(attribute_map(machine), repeat(repeat("30", 80) + "\n", 25));
     ASSERT_EQ(machine.spans().size(), 25u);
@@ -189,7 +190,7 @@ TEST_F(Primitives, SaveAndRestoreRoundTripBlinkBitsIncluded) {
     EXPECT_EQ(block[12], 0xDEAD);
     EXPECT_EQ(machine.spans().size(), 3u);
 
-    QFILL(1, 1, 25, 80, ' ', 0x00);
+    QFILL(1, 1, screen_rows, screen_columns, ' ', 0x00);
     QREST(4, 6, 3, 4, block);
     EXPECT_EQ(row_text(machine, 4, 6, 9), text.substr(3 * 81 + 5, 4));
     QREST(1, 1, 3, 4, block);  // the same picture at another place

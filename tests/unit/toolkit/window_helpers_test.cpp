@@ -21,7 +21,7 @@ class WindowHelpers : public testing::StartedRun {
 protected:
     WindowHelpers() { machine.fill_page_with_pattern(); }
 
-    void open_window() { WOPEN(5, 10, 6, 20, window_attr, 1, 0, 0); }
+    void open_window() { WOPEN(5, 10, 6, 20, window_attr, frame_single, shadow_none, zoom_none); }
 
     std::vector<uint16_t> picture() const { return testing::cell_words(machine); }
     std::vector<std::pair<int, int>> changed_cells(const std::vector<uint16_t>& before) const {
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(WindowHelpers, ClearFillsTheInsideAndLeavesTheFrame) {
     open_window();
-    WPRINT(1, "Titel");
+    WPRINT(place_top_left, "Titel");
     WPRINTAT(2, 3, "text");
     const std::vector<uint16_t> before = picture();
     WCLEAR();
@@ -88,8 +88,8 @@ TEST_F(WindowHelpers, WithNoWindowOpenNothingIsWritten) {
 TEST_F(WindowHelpers, CloseAllClosesEveryWindowAndBringsTheScreenBack) {
     const std::vector<uint16_t> before = picture();
     open_window();
-    WOPEN(3, 5, 10, 30, 0x1F, 2, 1, 0);
-    WOPEN(8, 20, 5, 40, 0x4E, 3, 2, 1);
+    WOPEN(3, 5, 10, 30, 0x1F, frame_double, shadow_lower_left, zoom_none);
+    WOPEN(8, 20, 5, 40, 0x4E, frame_double_sides, shadow_lower_right, zoom_from_centre);
     WCLOSEALL();
     EXPECT_EQ(WinCount, 0);
     EXPECT_TRUE(changed_cells(before).empty());

@@ -14,7 +14,14 @@
 namespace {
 
 using kombi::BiosKey;
+using kombi::button_both;
+using kombi::button_left;
+using kombi::button_middle;
+using kombi::button_none;
+using kombi::button_right;
 using kombi::MemoryMachine;
+using kombi::wait_any_button;
+using kombi::wait_keyboard;
 
 // The four variables, filled with values that no wait produces, so that a
 // variable left alone shows.
@@ -97,9 +104,9 @@ TEST_F(InputWait, WaitingKeyIsTakenWithoutGivingUpTheProcessor) {
 }
 
 TEST_F(InputWait, EmptyPollsReleaseTheTimeSliceUntilTheKeyComes) {
-    for (int16_t wait_mode : {0, 4}) {
+    for (int16_t wait_mode : {wait_keyboard, wait_any_button}) {
         SCOPED_TRACE(wait_mode);
-        if (wait_mode == 4) find_mouse();
+        if (wait_mode == wait_any_button) find_mouse();
         const int before = machine.time_slices_released();
         machine.script_key(BiosKey::extended(80));
         const WaitResult r = wait(wait_mode);
@@ -112,11 +119,11 @@ TEST_F(InputWait, EmptyPollsReleaseTheTimeSliceUntilTheKeyComes) {
 TEST_F(InputWait, KeyboardWaitNeverAsksTheMouseDriver) {
     find_mouse();
     const std::size_t requests = machine.mouse_requests().size();
-    machine.set_mouse(1, 80, 80);  // a button held changes nothing
+    machine.set_mouse(button_left, 80, 80);  // a button held changes nothing
     machine.script_key(BiosKey::character('A'));
-    const WaitResult r = wait(0);
+    const WaitResult r = wait(wait_keyboard);
     EXPECT_EQ(r.key_code, 65);
-    EXPECT_EQ(r.wait_mode, 0);
+    EXPECT_EQ(r.wait_mode, button_none);
     EXPECT_EQ(machine.mouse_requests().size(), requests);
 }
 
@@ -144,20 +151,20 @@ MemoryMachine::Step mouse_step(int16_t buttons, int16_t row, int16_t col) {
 MemoryMachine::Step key_step(BiosKey key) { return {MemoryMachine::Step::Kind::key, key}; }
 
 const MouseCase mouse_cases[] = {
-    {"wait for left: right and both pass, left ends it", 1, 0, 1, 1, {},
-     {mouse_step(2, 3, 4), mouse_step(3, 3, 4), mouse_step(1, 5, 17)}, 1, 5, 17, "untouched"},
-    {"wait for both: left alone passes", 3, 0, 1, 1, {},
-     {mouse_step(1, 7, 7), mouse_step(3, 9, 60)}, 3, 9, 60, "untouched"},
-    {"any button: one held from before ends it at once", 4, 2, 12, 33, {}, {}, 2, 12, 33, "untouched"},
-    {"any button: the middle one too", 4, 0, 1, 1, {}, {mouse_step(4, 20, 2)}, 4, 20, 2, "untouched"},
-    {"any button: a key waiting while right is held is lost", 4, 2, 2, 70, {BiosKey::character('q')}, {},
-     2, 2, 70, "untouched"},
-    {"wait for right: a key while left is held gives a mouse event", 2, 1, 6, 8, {},
-     {key_step(BiosKey::character('k'))}, 1, 6, 8, "untouched"},
-    {"wait for right: a key with no button is a key", 2, 0, 6, 8, {},
-     {key_step(BiosKey::character('k'))}, 0, 107, 0, "k"},
-    {"bottom right cell: column 80 is not the special mark", 4, 0, 1, 1, {}, {mouse_step(1, 25, 80)},
-     1, 25, 80, "untouched"},
+    {"wait for left: right and both pass, left ends it", button_left, button_none, 1, 1, {},
+     {mouse_step(button_right, 3, 4), mouse_step(button_both, 3, 4), mouse_step(button_left, 5, 17)}, button_left, 5, 17, "untouched"},
+    {"wait for both: left alone passes", button_both, button_none, 1, 1, {},
+     {mouse_step(button_left, 7, 7), mouse_step(button_both, 9, 60)}, button_both, 9, 60, "untouched"},
+    {"any button: one held from before ends it at once", wait_any_button, button_right, 12, 33, {}, {}, button_right, 12, 33, "untouched"},
+    {"any button: the middle one too", wait_any_button, button_none, 1, 1, {}, {mouse_step(button_middle, 20, 2)}, button_middle, 20, 2, "untouched"},
+    {"any button: a key waiting while right is held is lost", wait_any_button, button_right, 2, 70, {BiosKey::character('q')}, {},
+     button_right, 2, 70, "untouched"},
+    {"wait for right: a key while left is held gives a mouse event", button_right, button_left, 6, 8, {},
+     {key_step(BiosKey::character('k'))}, button_left, 6, 8, "untouched"},
+    {"wait for right: a key with no button is a key", button_right, button_none, 6, 8, {},
+     {key_step(BiosKey::character('k'))}, button_none, 107, 0, "k"},
+    {"bottom right cell: column 80 is not the special mark", wait_any_button, button_none, 1, 1, {}, {mouse_step(button_left, 25, 80)},
+     button_left, 25, 80, "untouched"},
 };
 
 TEST_F(InputWait, MouseWaitEndsAtTheAskedButtonStateOrAKey) {
@@ -179,13 +186,13 @@ TEST_F(InputWait, MouseWaitEndsAtTheAskedButtonStateOrAKey) {
 
 TEST_F(InputWait, MouseWaitEndsOnlyWhenTheUserActs) {
     find_mouse();
-    machine.script(mouse_step(2, 3, 3));  // right held: not what the wait asks for
-    EXPECT_THROW(wait(1), kombi::InputExhausted);
+    machine.script(mouse_step(button_right, 3, 3));  // right held: not what the wait asks for
+    EXPECT_THROW(wait(button_left), kombi::InputExhausted);
 }
 
 TEST_F(InputWait, MouseWaitWithoutAMouseIsFatalBeforeAnythingIsRead) {
     machine.install_mouse_driver(true);  // a mouse, but never asked for
-    for (int16_t wait_mode : {1, 2, 3, 4, -1}) {
+    for (int16_t wait_mode : {button_left, button_right, button_both, wait_any_button, int16_t{-1}}) {
         SCOPED_TRACE(wait_mode);
         machine.press(BiosKey::character('A'));
         try {

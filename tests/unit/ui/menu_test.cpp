@@ -44,9 +44,9 @@ protected:
         kombi::menu_width = width;
         kombi::menu_attr = window_attr;
         kombi::menu_bar_attr = bar_attr;
-        kombi::menu_frame = 1;
-        kombi::menu_shadow = 2;
-        kombi::menu_zoom = 0;
+        kombi::menu_frame = kombi::frame_single;
+        kombi::menu_shadow = kombi::shadow_lower_right;
+        kombi::menu_zoom = kombi::zoom_none;
     }
 
     void find_mouse() {
@@ -191,7 +191,7 @@ TEST_F(Menu, OrdinaryKeysRedrawNothingOtherSpecialKeysRedrawTheBar) {
 TEST_F(Menu, MoreThanTwentyItemsIsError9) {
     for (int i = 1; i <= 20; ++i) kombi::menu_items(i) = "x";
     kombi::menu_row = 1;
-    kombi::menu_shadow = 0;
+    kombi::menu_shadow = kombi::shadow_none;
     kombi::menu_count = 21;
     machine.script_key(enter);
     EXPECT_EQ(kombi::testing::exit_status_of([] { kombi::MENU(); }), 9);
@@ -212,21 +212,21 @@ kombi::MemoryMachine::Step click(int16_t buttons, int16_t at_row, int16_t at_col
             static_cast<int16_t>((at_row - 1) * 8)};
 }
 kombi::MemoryMachine::Step key(BiosKey k) { return {kombi::MemoryMachine::Step::Kind::key, k}; }
-kombi::MemoryMachine::Step release() { return click(0, 1, 1); }
+kombi::MemoryMachine::Step release() { return click(kombi::button_none, 1, 1); }
 
 const MouseRun mouse_runs[] = {
-    {"right on item 2, inside", {click(2, row + 2, col + 5)}, true, 2, true},
-    {"right on item 2, column 1", {click(2, row + 2, 1)}, true, 2, true},
-    {"right on item 2, column 80", {click(2, row + 2, 80)}, true, 2, true},
-    {"right on a row without an item takes the highlighted one", {key(down), click(2, 20, col + 5)}, true, 2, true},
-    {"right on the frame line takes the highlighted one", {click(2, row, col + 5)}, true, 1, true},
-    {"both buttons cancel", {key(down), click(3, row + 2, col + 5)}, true, 0, true},
-    {"left on item 3 moves the bar and stays open", {click(1, row + 3, col + 5), release()}, false, 3, false},
+    {"right on item 2, inside", {click(kombi::button_right, row + 2, col + 5)}, true, 2, true},
+    {"right on item 2, column 1", {click(kombi::button_right, row + 2, 1)}, true, 2, true},
+    {"right on item 2, column 80", {click(kombi::button_right, row + 2, 80)}, true, 2, true},
+    {"right on a row without an item takes the highlighted one", {key(down), click(kombi::button_right, 20, col + 5)}, true, 2, true},
+    {"right on the frame line takes the highlighted one", {click(kombi::button_right, row, col + 5)}, true, 1, true},
+    {"both buttons cancel", {key(down), click(kombi::button_both, row + 2, col + 5)}, true, 0, true},
+    {"left on item 3 moves the bar and stays open", {click(kombi::button_left, row + 3, col + 5), release()}, false, 3, false},
     {"middle on item 2 moves the bar and stays open", {click(4, row + 2, 70), release()}, false, 2, false},
-    {"left elsewhere leaves the bar", {key(down), click(1, 22, 5), release()}, false, 2, false},
-    {"held left follows the pointer", {click(1, row + 1, col + 5), click(1, row + 3, col + 5), click(1, row + 2, 3), release()},
+    {"left elsewhere leaves the bar", {key(down), click(kombi::button_left, 22, 5), release()}, false, 2, false},
+    {"held left follows the pointer", {click(kombi::button_left, row + 1, col + 5), click(kombi::button_left, row + 3, col + 5), click(kombi::button_left, row + 2, 3), release()},
      false, 2, false},
-    {"left on item 3, then Enter", {click(1, row + 3, col + 5), release(), key(enter)}, true, 3, false},
+    {"left on item 3, then Enter", {click(kombi::button_left, row + 3, col + 5), release(), key(enter)}, true, 3, false},
     {"keys still work", {key(down), key(down), key(enter)}, true, 3, false},
 };
 

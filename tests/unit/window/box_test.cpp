@@ -42,11 +42,11 @@ struct FrameCase {
 // The smallest framed box of each style: corners, one cell of each edge and
 // one blank cell inside.
 const FrameCase frame_cases[] = {
-    {1, {"┌─┐", "│ │", "└─┘"}},
-    {2, {"╔═╗", "║ ║", "╚═╝"}},
-    {3, {"╓─╖", "║ ║", "╙─╜"}},
-    {4, {"╒═╕", "│ │", "╘═╛"}},
-    {5, {"◄═╗", "║ ║", "╚═╝"}},
+    {frame_single, {"┌─┐", "│ │", "└─┘"}},
+    {frame_double, {"╔═╗", "║ ║", "╚═╝"}},
+    {frame_double_sides, {"╓─╖", "║ ║", "╙─╜"}},
+    {frame_double_top_bottom, {"╒═╕", "│ │", "╘═╛"}},
+    {frame_double_arrow, {"◄═╗", "║ ║", "╚═╝"}},
 };
 
 TEST_F(BoxTest, EachStyleDrawsItsFrameSetAroundABlankInside) {
@@ -87,7 +87,7 @@ TEST_F(BoxTest, TwoRowsOrColumnsOrFewerDrawNothing) {
 }
 
 TEST_F(BoxTest, TheTitleScreenBoxCoversRowsTwoToFiveAndColumnsThreeToSeventyNine) {
-    BOX(2, 3, 4, 77, 0x0F, 2);
+    BOX(2, 3, 4, 77, 0x0F, frame_double);
     const std::string inside = "║" + std::string(75, ' ') + "║";
     EXPECT_EQ(row_text(machine, 2, 3, 79), "╔" + repeat("═", 75) + "╗");
     EXPECT_EQ(row_text(machine, 3, 3, 79), inside);
@@ -108,7 +108,7 @@ void PrintTo(const SpanStart& s, std::ostream* out) { *out << "(" << s.row << ",
 // retrace: corners as one-cell texts, edges and inside as rectangles, one
 // transfer span per text and per rectangle row.
 TEST_F(BoxTest, DrawsTheCornersEdgesAndInsideInTheirOrder) {
-    BOX(3, 5, 4, 6, 0x07, 1);
+    BOX(3, 5, 4, 6, 0x07, frame_single);
     std::vector<SpanStart> spans;
     for (const auto& span : machine.spans()) {
         const int cell = span.transfers.front().offset / 2;

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(WindowStackTest, TheMenuWindowSavesGrowsAndCastsItsShadow) {
-    WOPEN(8, 10, 5, 65, 0x70, 2, 1, 1);
+    WOPEN(8, 10, 5, 65, 0x70, frame_double, shadow_lower_left, zoom_from_centre);
 
     // Saved: row 8, column 8, 6 rows of 67 cells, into words 0 to 401.
     EXPECT_EQ(save_buf(0, 402), pattern_block(8, 8, 6, 67));
@@ -88,7 +88,8 @@ struct ShadowCase {
 // Each shadow kind saves the window and what its band can touch, draws the
 // band, and closing gives back every cell, blink bits included.
 TEST_F(WindowStackTest, EachShadowKindSavesItsRectangleAndClosingRestoresIt) {
-    const ShadowCase cases[] = {{1, -2, 1, 2}, {2, 0, 1, 2}, {0, 0, 0, 0}, {3, 0, 0, 0}, {-1, 0, 0, 0}};
+    const ShadowCase cases[] = {
+        {shadow_lower_left, -2, 1, 2}, {shadow_lower_right, 0, 1, 2}, {shadow_none, 0, 0, 0}, {3, 0, 0, 0}, {-1, 0, 0, 0}};
     const int row = 6, col = 20, height = 7, width = 30;
     const ScreenPicture before = picture_of(machine);
     for (const ShadowCase& c : cases) {
@@ -97,7 +98,7 @@ TEST_F(WindowStackTest, EachShadowKindSavesItsRectangleAndClosingRestoresIt) {
         const int saved_col = col + c.col_shift, saved_height = height + c.extra_rows,
                   saved_width = width + c.extra_cols, cells = saved_height * saved_width;
 
-        WOPEN(row, col, height, width, 0x1E, 1, c.shadow, 0);
+        WOPEN(row, col, height, width, 0x1E, frame_single, c.shadow, zoom_none);
 
         EXPECT_EQ(save_buf(0, cells), pattern_block(row, saved_col, saved_height, saved_width));
         EXPECT_EQ(SaveBuf(cells), 0);
@@ -106,7 +107,7 @@ TEST_F(WindowStackTest, EachShadowKindSavesItsRectangleAndClosingRestoresIt) {
 
         // The band is the window moved one row down and two columns aside,
         // less what the window covers.
-        const int aside = c.shadow == 1 ? -2 : c.shadow == 2 ? 2 : 0;
+        const int aside = c.shadow == shadow_lower_left ? -2 : c.shadow == shadow_lower_right ? 2 : 0;
         for (int r = 1; r <= 25; ++r) {
             for (int k = 1; k <= 80; ++k) {
                 const bool window = r >= row && r < row + height && k >= col && k < col + width;
@@ -129,13 +130,13 @@ TEST_F(WindowStackTest, EachShadowKindSavesItsRectangleAndClosingRestoresIt) {
 }
 
 TEST_F(WindowStackTest, OnlyZoomOneGrowsAndBothWaysEndInTheSameWindow) {
-    WOPEN(4, 6, 9, 40, 0x1F, 2, 2, 1);
+    WOPEN(4, 6, 9, 40, 0x1F, frame_double, shadow_lower_right, zoom_from_centre);
     EXPECT_EQ(boxes_drawn(machine, 0xC9, 0xBC).size(), 5u);
     const ScreenPicture grown = picture_of(machine);
     WCLOSE();
-    for (int16_t zoom : {0, 2, -1}) {
+    for (int16_t zoom : {zoom_none, int16_t{2}, int16_t{-1}}) {
         machine.clear_traffic();
-        WOPEN(4, 6, 9, 40, 0x1F, 2, 2, zoom);
+        WOPEN(4, 6, 9, 40, 0x1F, frame_double, shadow_lower_right, zoom);
         EXPECT_EQ(boxes_drawn(machine, 0xC9, 0xBC), (std::vector<GrowthBox>{{4, 6, 9, 40}})) << "zoom " << zoom;
         EXPECT_EQ(picture_of(machine), grown) << "zoom " << zoom;
         WCLOSE();
@@ -143,7 +144,7 @@ TEST_F(WindowStackTest, OnlyZoomOneGrowsAndBothWaysEndInTheSameWindow) {
 }
 
 TEST_F(WindowStackTest, AOneCellWindowIsOpenAndSavedButDrawsNothing) {
-    WOPEN(10, 10, 1, 1, 0x70, 2, 0, 1);
+    WOPEN(10, 10, 1, 1, 0x70, frame_double, shadow_none, zoom_from_centre);
     EXPECT_EQ(WinCount, 1);
     EXPECT_EQ(SaveBuf(0), pattern_cell(10, 10));
     EXPECT_EQ(WinSavePos(2), 3);
@@ -152,9 +153,9 @@ TEST_F(WindowStackTest, AOneCellWindowIsOpenAndSavedButDrawsNothing) {
 
 TEST_F(WindowStackTest, OverlappingWindowsClosedInReverseOrderGiveBackTheScreen) {
     const ScreenPicture before = picture_of(machine);
-    WOPEN(3, 5, 12, 40, 0x1F, 2, 1, 1);
+    WOPEN(3, 5, 12, 40, 0x1F, frame_double, shadow_lower_left, zoom_from_centre);
     const ScreenPicture first = picture_of(machine);
-    WOPEN(9, 30, 10, 45, 0x4E, 1, 2, 1);
+    WOPEN(9, 30, 10, 45, 0x4E, frame_single, shadow_lower_right, zoom_from_centre);
     EXPECT_EQ(WinSavePos(3), WinSavePos(2) + 2 * 11 * 47 + 1);
     WCLOSE();
     EXPECT_EQ(picture_of(machine), first);
@@ -162,7 +163,7 @@ TEST_F(WindowStackTest, OverlappingWindowsClosedInReverseOrderGiveBackTheScreen)
     EXPECT_EQ(picture_of(machine), before);
 
     // The next window takes slot 1 again, over the closed one's record.
-    WOPEN(2, 2, 3, 3, 0x07, 1, 0, 0);
+    WOPEN(2, 2, 3, 3, 0x07, frame_single, shadow_none, zoom_none);
     EXPECT_EQ((std::vector<int16_t>{WinTop(1), WinLeft(1), WinHeight(1), WinWidth(1), WinShadow(1)}),
               (std::vector<int16_t>{2, 2, 3, 3, 0}));
     EXPECT_EQ(WinSavePos(2), 19);
@@ -170,9 +171,9 @@ TEST_F(WindowStackTest, OverlappingWindowsClosedInReverseOrderGiveBackTheScreen)
 
 TEST_F(WindowStackTest, TwoFullScreenWindowsFitAndAThirdEndsWithError9) {
     const ScreenPicture before = picture_of(machine);
-    WOPEN(1, 1, 25, 80, 0x07, 2, 0, 0);
+    WOPEN(1, 1, 25, 80, 0x07, frame_double, shadow_none, zoom_none);
     const ScreenPicture first = picture_of(machine);
-    WOPEN(1, 1, 25, 80, 0x70, 1, 0, 0);
+    WOPEN(1, 1, 25, 80, 0x70, frame_single, shadow_none, zoom_none);
     EXPECT_EQ(WinSavePos(2), 4001);
     EXPECT_EQ(WinSavePos(3), 8002);
     EXPECT_EQ(SaveBuf(4001), 0x07C9) << "the second saved the first one's corner";
@@ -181,10 +182,10 @@ TEST_F(WindowStackTest, TwoFullScreenWindowsFitAndAThirdEndsWithError9) {
     WCLOSE();
     EXPECT_EQ(picture_of(machine), before);
 
-    WOPEN(1, 1, 25, 80, 0x07, 2, 0, 0);
-    WOPEN(1, 1, 25, 80, 0x70, 1, 0, 0);
+    WOPEN(1, 1, 25, 80, 0x07, frame_double, shadow_none, zoom_none);
+    WOPEN(1, 1, 25, 80, 0x70, frame_single, shadow_none, zoom_none);
     machine.clear_traffic();
-    EXPECT_EQ(exit_status_of([] { WOPEN(1, 1, 25, 80, 0x1F, 2, 0, 0); }), 9);
+    EXPECT_EQ(exit_status_of([] { WOPEN(1, 1, 25, 80, 0x1F, frame_double, shadow_none, zoom_none); }), 9);
     EXPECT_EQ(WinCount, 3) << "raised before the save buffer was indexed";
     EXPECT_EQ(machine.console_lines().back().substr(0, 7), "Error 9");
     EXPECT_TRUE(machine.transfers().empty()) << "no cell saved or drawn";
@@ -196,14 +197,15 @@ TEST_F(WindowStackTest, AFirstWindowLargerThanTheSaveBufferEndsWithError9) {
     const struct {
         int16_t height, width, shadow;
         bool fits;
-    } cases[] = {{1, 8001, 0, true},  {3, 2667, 0, true},      {1, 8002, 0, false},
-                 {101, 80, 0, false}, {80, 99, 1, false},      {32767, 32767, 0, false}};
+    } cases[] = {{1, 8001, shadow_none, true},    {3, 2667, shadow_none, true},
+                 {1, 8002, shadow_none, false},   {101, 80, shadow_none, false},
+                 {80, 99, shadow_lower_left, false}, {32767, 32767, shadow_none, false}};
     const ScreenPicture before = picture_of(machine);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.height) + " x " + std::to_string(c.width));
         reset_window_state();
         machine.clear_traffic();
-        const auto status = exit_status_of([&] { WOPEN(1, 1, c.height, c.width, 0x1F, 2, c.shadow, 0); });
+        const auto status = exit_status_of([&] { WOPEN(1, 1, c.height, c.width, 0x1F, frame_double, c.shadow, zoom_none); });
         EXPECT_EQ(WinCount, 1);
         if (c.fits) {
             EXPECT_EQ(status, std::nullopt);
@@ -217,10 +219,10 @@ TEST_F(WindowStackTest, AFirstWindowLargerThanTheSaveBufferEndsWithError9) {
 }
 
 TEST_F(WindowStackTest, TheThirtiethWindowEndsWithError9) {
-    for (int n = 1; n <= 29; ++n) WOPEN(static_cast<int16_t>(n % 20 + 1), 5, 3, 3, 0x07, 1, 0, 0);
+    for (int n = 1; n <= 29; ++n) WOPEN(static_cast<int16_t>(n % 20 + 1), 5, 3, 3, 0x07, frame_single, shadow_none, zoom_none);
     EXPECT_EQ(WinCount, 29);
     EXPECT_EQ(WinSavePos(30), 29 * 19);
-    EXPECT_EQ(exit_status_of([] { WOPEN(1, 1, 3, 3, 0x07, 1, 0, 0); }), 9);
+    EXPECT_EQ(exit_status_of([] { WOPEN(1, 1, 3, 3, 0x07, frame_single, shadow_none, zoom_none); }), 9);
     EXPECT_EQ(WinCount, 30);
 }
 
@@ -229,28 +231,28 @@ TEST_F(WindowStackTest, TheThirtiethWindowEndsWithError9) {
 class FullSaveBufferTest : public WindowStackTest {
 protected:
     FullSaveBufferTest() {
-        WOPEN(1, 1, 25, 80, 0x07, 0, 0, 0);
-        WOPEN(2, 2, 20, 50, 0x07, 0, 0, 0);
-        WOPEN(3, 3, 15, 60, 0x07, 0, 0, 0);
-        WOPEN(4, 4, 2, 49, 0x07, 0, 0, 0);
+        WOPEN(1, 1, 25, 80, 0x07, 0, shadow_none, zoom_none);
+        WOPEN(2, 2, 20, 50, 0x07, 0, shadow_none, zoom_none);
+        WOPEN(3, 3, 15, 60, 0x07, 0, shadow_none, zoom_none);
+        WOPEN(4, 4, 2, 49, 0x07, 0, shadow_none, zoom_none);
         machine.clear_traffic();
     }
 };
 
 TEST_F(FullSaveBufferTest, AOneCellAreaFitsIntoTheLastWord) {
     ASSERT_EQ(WinSavePos(5), 8000);
-    WOPEN(20, 70, 1, 1, 0x07, 1, 0, 0);
+    WOPEN(20, 70, 1, 1, 0x07, frame_single, shadow_none, zoom_none);
     EXPECT_EQ(WinCount, 5);
     EXPECT_EQ(SaveBuf(8000), machine.cell(20, 70));
     EXPECT_EQ(WinSavePos(6), 8003);
 
     // The next area would begin past the end.
-    EXPECT_EQ(exit_status_of([] { WOPEN(20, 70, 1, 1, 0x07, 1, 0, 0); }), 9);
+    EXPECT_EQ(exit_status_of([] { WOPEN(20, 70, 1, 1, 0x07, frame_single, shadow_none, zoom_none); }), 9);
     EXPECT_EQ(WinCount, 6);
 }
 
 TEST_F(FullSaveBufferTest, AnAreaRunningPastTheEndEndsWithError9BeforeACellMoves) {
-    EXPECT_EQ(exit_status_of([] { WOPEN(20, 70, 1, 2, 0x07, 1, 0, 0); }), 9);
+    EXPECT_EQ(exit_status_of([] { WOPEN(20, 70, 1, 2, 0x07, frame_single, shadow_none, zoom_none); }), 9);
     EXPECT_EQ(WinCount, 5);
     EXPECT_TRUE(machine.transfers().empty()) << "not one cell saved or drawn";
     EXPECT_EQ(SaveBuf(8000), 0);
@@ -274,7 +276,7 @@ TEST_F(WindowStackTest, AVisibleMouseCursorIsHiddenWhileCellsAreCopied) {
         return functions;
     };
     std::size_t from = machine.mouse_requests().size();
-    WOPEN(5, 5, 5, 20, 0x70, 2, 1, 1);
+    WOPEN(5, 5, 5, 20, 0x70, frame_double, shadow_lower_left, zoom_from_centre);
     EXPECT_EQ(requests_after(from), (std::vector<int16_t>{2, 1}));
     from = machine.mouse_requests().size();
     WCLOSE();
@@ -285,7 +287,7 @@ TEST_F(WindowStackTest, AVisibleMouseCursorIsHiddenWhileCellsAreCopied) {
     // A hidden cursor costs no driver call.
     MOUSECURSOR(0);
     from = machine.mouse_requests().size();
-    WOPEN(5, 5, 5, 20, 0x70, 2, 1, 1);
+    WOPEN(5, 5, 5, 20, 0x70, frame_double, shadow_lower_left, zoom_from_centre);
     WCLOSE();
     EXPECT_TRUE(requests_after(from).empty());
 }
@@ -298,16 +300,22 @@ TEST_F(WindowStackTest, OddWindowsOpenAndCloseWithoutHarm) {
         int16_t row, col, height, width, shadow, zoom;
         bool draws;
     } cases[] = {
-        {5, 5, 0, 10, 1, 1, false},   {5, 5, -3, -4, 2, 1, false}, {5, 5, 4, 0, 0, 1, false},
-        {5, 5, 0, 0, 2, 0, false},    {20, 70, 10, 30, 2, 1, true}, {-3, -5, 6, 12, 1, 1, true},
-        {24, 1, 25, 80, 0, 1, true},  {1, 1, 1, 1, 1, 1, true},    {1, 1, 2, 79, 2, 1, true},
+        {5, 5, 0, 10, shadow_lower_left, zoom_from_centre, false},
+        {5, 5, -3, -4, shadow_lower_right, zoom_from_centre, false},
+        {5, 5, 4, 0, shadow_none, zoom_from_centre, false},
+        {5, 5, 0, 0, shadow_lower_right, zoom_none, false},
+        {20, 70, 10, 30, shadow_lower_right, zoom_from_centre, true},
+        {-3, -5, 6, 12, shadow_lower_left, zoom_from_centre, true},
+        {24, 1, 25, 80, shadow_none, zoom_from_centre, true},
+        {1, 1, 1, 1, shadow_lower_left, zoom_from_centre, true},
+        {1, 1, 2, 79, shadow_lower_right, zoom_from_centre, true},
     };
     const ScreenPicture before = picture_of(machine);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + ", " + std::to_string(c.col) + ", " + std::to_string(c.height) +
                      " x " + std::to_string(c.width) + ", shadow " + std::to_string(c.shadow));
         machine.clear_traffic();
-        WOPEN(c.row, c.col, c.height, c.width, 0x1F, 2, c.shadow, c.zoom);
+        WOPEN(c.row, c.col, c.height, c.width, 0x1F, frame_double, c.shadow, c.zoom);
         EXPECT_EQ(WinCount, 1);
         EXPECT_EQ(write_transfers() > 0, c.draws);
         WCLOSE();

@@ -21,10 +21,11 @@ TEST_F(WprintTest, EachPlaceWritesOnItsFrameLineInTheWindowsAttribute) {
     const struct {
         int16_t place;
         int row, first_col;
-    } cases[] = {{1, 5, 12}, {2, 5, 18}, {3, 5, 25}, {4, 10, 12}, {5, 10, 18}, {6, 10, 25}};
+    } cases[] = {{place_top_left, 5, 12},     {place_top_centre, 5, 18},    {place_top_right, 5, 25},
+                 {place_bottom_left, 10, 12}, {place_bottom_centre, 10, 18}, {place_bottom_right, 10, 25}};
     for (const auto& c : cases) {
         SCOPED_TRACE("place " + std::to_string(c.place));
-        WOPEN(5, 10, 6, 20, 0x4E, 1, 0, 0);
+        WOPEN(5, 10, 6, 20, 0x4E, frame_single, shadow_none, zoom_none);
         machine.clear_traffic();
 
         WPRINT(c.place, "ABC");
@@ -38,29 +39,29 @@ TEST_F(WprintTest, EachPlaceWritesOnItsFrameLineInTheWindowsAttribute) {
 }
 
 TEST_F(WprintTest, TheMenuTitleStandsCentredOverTheDoubleLine) {
-    WOPEN(8, 10, 5, 65, 0x70, 2, 1, 1);
-    WPRINT(2, "[ Spiele ]"_cp437);
+    WOPEN(8, 10, 5, 65, 0x70, frame_double, shadow_lower_left, zoom_from_centre);
+    WPRINT(place_top_centre, "[ Spiele ]"_cp437);
     EXPECT_EQ(row_text(machine, 8, 10, 74), "╔" + repeat("═", 26) + "[ Spiele ]" + repeat("═", 27) + "╗");
     for (int col = 37; col <= 46; ++col) EXPECT_EQ(machine.attr_at(8, col), 0x70);
 }
 
 TEST_F(WprintTest, OtherPlacesAnEmptyTextOrNoWindowWriteNothing) {
-    WPRINT(1, "ABC");  // no window open
-    WOPEN(5, 10, 6, 20, 0x4E, 1, 0, 0);
+    WPRINT(place_top_left, "ABC");  // no window open
+    WOPEN(5, 10, 6, 20, 0x4E, frame_single, shadow_none, zoom_none);
     machine.clear_traffic();
     for (int16_t place : {0, 7, -1}) WPRINT(place, "ABC");
-    WPRINT(2, "");
+    WPRINT(place_top_centre, "");
     EXPECT_TRUE(machine.transfers().empty());
     EXPECT_EQ(machine.total_port_reads(), 0);
 }
 
 TEST_F(WprintTest, WritesOnTheUpperWindowAndAfterItClosesOnTheOneBelow) {
-    WOPEN(3, 5, 10, 40, 0x1F, 2, 0, 0);
-    WOPEN(6, 20, 5, 30, 0x70, 1, 0, 0);
-    WPRINT(1, "UP");
+    WOPEN(3, 5, 10, 40, 0x1F, frame_double, shadow_none, zoom_none);
+    WOPEN(6, 20, 5, 30, 0x70, frame_single, shadow_none, zoom_none);
+    WPRINT(place_top_left, "UP");
     EXPECT_EQ(row_text(machine, 6, 22, 23), "UP");
     WCLOSE();
-    WPRINT(6, "DOWN");
+    WPRINT(place_bottom_right, "DOWN");
     // Flush right on the lower window: the last character at column 5 + 40 - 3.
     EXPECT_EQ(row_text(machine, 12, 39, 42), "DOWN");
     EXPECT_EQ(machine.attr_at(12, 39), 0x1F);
