@@ -5,8 +5,9 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
-.PHONY: all setup configure build run test bench fuzz clean
+.PHONY: all setup configure build run test bench fuzz package clean
 
 all: build
 
@@ -14,24 +15,32 @@ setup:
 	@bash tools/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@$(CONFIGURE) -DKOMBI_TESTS=ON -DKOMBI_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The launcher and the games alone: no GoogleTest, no Google Benchmark.
+run:
+	@bash tools/setup.sh run
+	@$(CONFIGURE) -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target kombi_pack
 	@bash tools/play.sh $(BUILD)
 
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@bash tools/test.sh $(BUILD) $(JOBS)
 
 bench: build
 	@bash tools/bench.sh $(BUILD)
 
+# The Debian package of the launcher, the games and the library, in $(BUILD)/.
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/kombi_*.deb
+
 fuzz: setup
 	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKOMBI_FUZZ=ON -DKOMBI_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
-	@echo "fuzz targets in $(BUILD)-fuzz: run one, for example $(BUILD)-fuzz/toolkit_calls_fuzz -max_total_time=60" 
+	@echo "fuzz targets in $(BUILD)-fuzz: run one, for example $(BUILD)-fuzz/toolkit_calls_fuzz -max_total_time=60"
 
 clean:
 	@rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan

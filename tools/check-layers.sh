@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 # layer | its files (git pathspecs) | the layers it may include
 layers=(
-  "base|include/kombi/machine.h include/kombi/utf8.h include/kombi/cp437.h include/kombi/text.h include/kombi/decimal.h|"
+  "base|include/kombi/machine.h include/kombi/utf8.h include/kombi/cp437.h include/kombi/text.h include/kombi/decimal.h include/kombi/version.h|"
   "screen|toolkit/screen/* include/kombi/the_machine.h include/kombi/colorattr.h include/kombi/qprint.h include/kombi/qfill.h include/kombi/qsave.h include/kombi/fatal_error.h include/kombi/table.h include/kombi/screen.h|base"
   "window|toolkit/window/* include/kombi/box.h include/kombi/window.h include/kombi/wprint.h include/kombi/mouse.h|base screen"
   "startup|toolkit/startup/* include/kombi/startup.h|base screen window"
@@ -17,7 +17,8 @@ layers=(
   "services|toolkit/services/* include/kombi/field_editor.h include/kombi/string_helpers.h include/kombi/window_helpers.h include/kombi/message_box.h include/kombi/choice_box.h include/kombi/dialogs.h include/kombi/program_state.h include/kombi/kombi.h|base screen window startup interaction"
   "launcher|app/* :!app/main.cpp|base screen window startup interaction services launcher"
   "machine_common|platform/common/* include/kombi/teletype.h|base"
-  "memory_machine|platform/memory/* include/kombi/testing/*|base machine_common"
+  "memory_machine|platform/memory/* include/kombi/testing/memory_machine.h include/kombi/testing/screen_dump.h|base machine_common"
+  "testing|testing/* include/kombi/testing/fixtures.h include/kombi/testing/keys.h include/kombi/testing/screen_picture.h|base screen window startup interaction services machine_common memory_machine"
   "terminal_machine|platform/terminal/* include/kombi/terminal_machine.h|base machine_common"
   "terminal_entry|include/kombi/terminal.h|base screen terminal_machine"
 )

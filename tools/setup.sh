@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, if it is missing: a C++ compiler,
-# CMake, Ninja, GoogleTest, Google Benchmark and tmux (for the end-to-end
-# tests). Safe to run again: it installs nothing that is there already.
+# CMake and Ninja; for the tests also GoogleTest, Google Benchmark, tmux (the
+# end-to-end tests) and pkg-config (the examples are built with it once).
+# `setup.sh run` installs only what the launcher and the games need.
+# Safe to run again: it installs nothing that is there already.
 set -euo pipefail
 
 # command or file that shows the package is there -> Debian package
@@ -9,11 +11,16 @@ declare -A needs=(
   [g++]=g++
   [cmake]=cmake
   [ninja]=ninja-build
-  [tmux]=tmux
-  [/usr/include/gtest/gtest.h]=libgtest-dev
-  [/usr/include/gmock/gmock.h]=libgmock-dev
-  [/usr/include/benchmark/benchmark.h]=libbenchmark-dev
 )
+if [[ ${1:-} != run ]]; then
+  needs+=(
+    [tmux]=tmux
+    [pkg-config]=pkg-config
+    [/usr/include/gtest/gtest.h]=libgtest-dev
+    [/usr/include/gmock/gmock.h]=libgmock-dev
+    [/usr/include/benchmark/benchmark.h]=libbenchmark-dev
+  )
+fi
 
 missing=()
 for what in "${!needs[@]}"; do

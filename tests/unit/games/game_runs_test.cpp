@@ -8,8 +8,8 @@
 #include "games/venda/venda_game.h"
 #include "kombi/text.h"
 #include "kombi/window.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/keys.h"
+#include "kombi/testing/fixtures.h"
+#include "kombi/testing/keys.h"
 
 namespace kombi::games {
 namespace {

@@ -5,7 +5,7 @@
 #include "kombi/program_state.h"
 #include "kombi/startup.h"
 #include "kombi/testing/screen_dump.h"
-#include "tests/support/fresh_run.h"
+#include "kombi/testing/fixtures.h"
 #include "tests/unit/launcher/expected_screen.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kombi/table.h"
-#include "tests/support/fresh_run.h"
+#include "kombi/testing/fixtures.h"
 
 namespace kombi {
 namespace {

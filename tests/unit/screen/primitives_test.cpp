@@ -11,8 +11,8 @@
 #include "kombi/qsave.h"
 #include "kombi/screen.h"
 #include "kombi/text.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/screen_picture.h"
+#include "kombi/testing/fixtures.h"
+#include "kombi/testing/screen_picture.h"
 
 namespace kombi {
 namespace {

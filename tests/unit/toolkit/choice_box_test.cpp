@@ -13,8 +13,8 @@
 #include "kombi/mouse.h"
 #include "kombi/startup.h"
 #include "kombi/window.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/keys.h"
+#include "kombi/testing/fixtures.h"
+#include "kombi/testing/keys.h"
 #include "tests/unit/toolkit/dialog_support.h"
 
 namespace kombi {

@@ -11,7 +11,7 @@
 
 #include "kombi/testing/memory_machine.h"
 #include "kombi/testing/screen_dump.h"
-#include "tests/support/screen_picture.h"
+#include "kombi/testing/screen_picture.h"
 
 namespace kombi::testing {
 

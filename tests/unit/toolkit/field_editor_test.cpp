@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "kombi/startup.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/keys.h"
+#include "kombi/testing/fixtures.h"
+#include "kombi/testing/keys.h"
 
 namespace kombi {
 namespace {

@@ -9,7 +9,7 @@
 #include "kombi/mouse.h"
 #include "kombi/startup.h"
 #include "kombi/testing/memory_machine.h"
-#include "tests/support/fresh_run.h"
+#include "kombi/testing/fixtures.h"
 
 namespace {
 

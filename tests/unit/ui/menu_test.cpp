@@ -13,8 +13,8 @@
 #include "kombi/testing/memory_machine.h"
 #include "kombi/testing/screen_dump.h"
 #include "kombi/window.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/keys.h"
+#include "kombi/testing/fixtures.h"
+#include "kombi/testing/keys.h"
 
 namespace {
 

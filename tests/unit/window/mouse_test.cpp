@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kombi/the_machine.h"
-#include "tests/support/fresh_run.h"
+#include "kombi/testing/fixtures.h"
 
 namespace kombi {
 

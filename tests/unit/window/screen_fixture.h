@@ -10,8 +10,8 @@
 
 #include "kombi/testing/memory_machine.h"
 #include "kombi/testing/screen_dump.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/screen_picture.h"
+#include "kombi/testing/fixtures.h"
+#include "kombi/testing/screen_picture.h"
 #include "toolkit/window/window_growth.h"
 
 namespace kombi::testing {

@@ -1,4 +1,4 @@
-#include "tests/support/fresh_run.h"
+#include "kombi/testing/fixtures.h"
 
 #include "kombi/program_state.h"
 #include "kombi/startup.h"

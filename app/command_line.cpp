@@ -1,0 +1,53 @@
+#include "app/command_line.h"
+
+#include "kombi/version.h"
+
+namespace kombi {
+
+namespace {
+
+std::string usage(std::string_view program) {
+    return "Usage: " + std::string(program) + " [--help | --version]\n";
+}
+
+// Host texts, written to standard output in UTF-8 ("d\xC3\xBCkat" is "dükat").
+std::string help(std::string_view program) {
+    return usage(program) +
+           "\n"
+           "The launcher of the kombi game pack: it paints its title screen, opens the\n"
+           "game menu and starts the chosen game from its directory, \"d\xC3\xBCkat\" or \"venda\",\n"
+           "in the current directory. <Ende> or Esc end it. It needs a terminal of at\n"
+           "least 80 x 25 cells; with NO_COLOR set it shows a monochrome display.\n"
+           "\n"
+           "The demo pack is installed beside the program, in ../lib/kombi/pack from the\n"
+           "directory that holds it: start the launcher there.\n"
+           "\n"
+           "  --help     show this text and end\n"
+           "  --version  show the version and end\n"
+           "\n"
+           "Exit status: 0 after <Ende> or Esc; 2 for an unknown argument; 1 without a\n"
+           "terminal; 129 when the terminal goes away; otherwise the number of the\n"
+           "error reported on the screen (53 no such game program, 76 no such game\n"
+           "directory, 75 the game cannot be started, 9 out of room).\n";
+}
+
+}  // namespace
+
+CommandLine read_command_line(std::string_view program, const std::vector<std::string_view>& arguments) {
+    if (arguments.empty()) return {};
+    const std::string_view first = arguments.front();
+    const bool known = first == "--help" || first == "-h" || first == "--version";
+    if (known && arguments.size() == 1) {
+        if (first == "--version")
+            return {CommandLine::Action::answer, std::string(program) + " " + version + "\n", 0};
+        return {CommandLine::Action::answer, help(program), 0};
+    }
+    const std::string_view wrong = known ? arguments[1] : first;
+    const std::string what = wrong.starts_with("-") ? "unknown option" : "unexpected argument";
+    return {CommandLine::Action::refuse,
+            std::string(program) + ": " + what + " '" + std::string(wrong) + "'\n" + usage(program) +
+                "Try '" + std::string(program) + " --help' for more.\n",
+            2};
+}
+
+}  // namespace kombi

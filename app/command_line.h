@@ -1,0 +1,22 @@
+// What the launcher's command line asks for. The launcher takes no arguments;
+// --help and --version answer and end without touching the terminal, and
+// anything else is refused with a short usage text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kombi {
+
+struct CommandLine {
+    enum class Action { run, answer, refuse };
+    Action action = Action::run;
+    std::string text;  // what to write: to standard output for answer, to standard error for refuse
+    int status = 0;    // the exit status for answer (0) and refuse (2)
+};
+
+// program: the name the launcher was started by; arguments: the rest.
+CommandLine read_command_line(std::string_view program, const std::vector<std::string_view>& arguments);
+
+}  // namespace kombi

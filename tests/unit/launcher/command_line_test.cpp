@@ -1,0 +1,70 @@
+// The launcher's command line: what each argument list asks for, what it
+// answers and with which status.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kombi/version.h"
+
+namespace {
+
+using kombi::CommandLine;
+using kombi::read_command_line;
+
+TEST(CommandLine, NoArgumentsRunsTheLauncher) {
+    const CommandLine line = read_command_line("kombi", {});
+    EXPECT_EQ(line.action, CommandLine::Action::run);
+    EXPECT_EQ(line.text, "");
+}
+
+TEST(CommandLine, VersionAnswersWithTheVersionOfTheHeader) {
+    const CommandLine line = read_command_line("kombi", {"--version"});
+    EXPECT_EQ(line.action, CommandLine::Action::answer);
+    EXPECT_EQ(line.status, 0);
+    EXPECT_EQ(line.text, std::string("kombi ") + std::to_string(KOMBI_VERSION_MAJOR) + "." +
+                             std::to_string(KOMBI_VERSION_MINOR) + "." + std::to_string(KOMBI_VERSION_PATCH) +
+                             "\n");
+}
+
+TEST(CommandLine, HelpAnswersWithUsageOptionsAndStatusesInEightyColumns) {
+    for (const std::string_view asked : {"--help", "-h"}) {
+        const CommandLine line = read_command_line("kombi", {asked});
+        EXPECT_EQ(line.action, CommandLine::Action::answer) << asked;
+        EXPECT_EQ(line.status, 0);
+        EXPECT_TRUE(line.text.starts_with("Usage: kombi [--help | --version]\n")) << line.text;
+        for (const char* part :
+             {"--version  show the version", "76 no such game", "2 for an unknown argument"})
+            EXPECT_NE(line.text.find(part), std::string::npos) << part;
+        std::size_t start = 0;
+        for (std::size_t end; (end = line.text.find('\n', start)) != std::string::npos; start = end + 1)
+            EXPECT_LE(end - start, 80u) << line.text.substr(start, end - start);
+    }
+}
+
+TEST(CommandLine, AnythingElseIsRefusedWithStatusTwoNamingTheWrongArgument) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        const char* first_line;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "kombi: unknown option '--frobnicate'\n"},
+        {{"-v"}, "kombi: unknown option '-v'\n"},
+        {{"play"}, "kombi: unexpected argument 'play'\n"},
+        {{"--help", "now"}, "kombi: unexpected argument 'now'\n"},
+        {{"--version", "--help"}, "kombi: unknown option '--help'\n"},
+        {{"", "--help"}, "kombi: unexpected argument ''\n"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = read_command_line("kombi", c.arguments);
+        EXPECT_EQ(line.action, CommandLine::Action::refuse) << c.first_line;
+        EXPECT_EQ(line.status, 2);
+        EXPECT_TRUE(line.text.starts_with(c.first_line)) << line.text;
+        EXPECT_NE(line.text.find("Usage: kombi [--help | --version]\n"), std::string::npos);
+    }
+}
+
+}  // namespace
