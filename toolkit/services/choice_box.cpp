@@ -28,11 +28,15 @@ constexpr int16_t box_height = 6;
 constexpr int16_t button_line = 4;  // the row of the buttons, counted from the top frame line
 
 // num / den rounded to the nearest integer, an exact half to the even
-// neighbour, in integers only. num is at least 0 and den above 0.
+// neighbour, in integers only; den is above 0, num of either sign.
 int round_half_even(int num, int den) {
     int q = num / den;
-    const int twice_rest = 2 * (num % den);
-    if (twice_rest > den || (twice_rest == den && q % 2 != 0)) ++q;
+    int rest = num % den;
+    if (rest < 0) {  // towards minus infinity, so that the rest is never negative
+        --q;
+        rest += den;
+    }
+    if (2 * rest > den || (2 * rest == den && q % 2 != 0)) ++q;
     return q;
 }
 
@@ -43,10 +47,12 @@ struct Buttons {
 
     // Button 1 four columns into the box, the others at a half or at a third
     // and two thirds of the width, counted from two columns into the box.
+    // The whole column is rounded, col + 2 + k * w / count: with an odd
+    // column, rounding the fraction of the width alone lands one off.
     void place(int16_t col, int16_t w) {
         first_col[0] = static_cast<int16_t>(col + 4);
         for (int k = 1; k < count; ++k)
-            first_col[k] = static_cast<int16_t>(col + 2 + round_half_even(k * w, count));
+            first_col[k] = static_cast<int16_t>(round_half_even((col + 2) * count + k * w, count));
     }
 
     // Every caption inside the frame, a blank between it and the right

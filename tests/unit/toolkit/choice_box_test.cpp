@@ -140,6 +140,58 @@ TEST_F(ChoiceBox, ButtonColumnsRoundHalfToEven) {
     }
 }
 
+// Each rule rounds the whole column, col + 2 + w / 2 or col + 2 + k * w / 3,
+// an exact half to the even neighbour, not the fraction of the width alone:
+// with an odd column and an odd width the two differ. The mouse range, one
+// column left of a caption to two right of it, moves with the caption.
+TEST_F(ChoiceBox, ButtonColumnsAndMouseRangesRoundTheWholePosition) {
+    const struct {
+        int16_t col;
+        int line_length;
+        std::vector<std::string> captions;
+        std::vector<int> first_cols;
+    } cases[] = {
+        {11, 11, {"A", "B"}, {15, 20}},            // w 15: 20.5 to 20
+        {11, 13, {"A", "B"}, {15, 22}},            // w 17: 21.5 to 22
+        {11, 12, {"A", "B"}, {15, 21}},            // w 16: 21 exactly
+        {10, 13, {"A", "B"}, {14, 20}},            // w 17: 20.5 to 20
+        {11, 27, {"A", "B", "C"}, {15, 23, 34}},   // w 31: 23.33 and 33.67
+        {12, 27, {"A", "B", "C"}, {16, 24, 35}},   // w 31: 24.33 and 34.67
+    };
+    find_mouse();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "col " << c.col << ", line " << c.line_length);
+        const Choice choice{.col = c.col,
+                            .line1 = line_of(c.line_length),
+                            .line2 = "",
+                            .caption1 = c.captions[0],
+                            .caption2 = c.captions[1],
+                            .caption3 = c.captions.size() == 3 ? c.captions[2] : ""};
+        const auto right_click_at = [&](int col) {
+            machine.set_mouse(button_none, 0, 0);
+            return choose(choice, {mouse_step(button_right, button_row, static_cast<int16_t>(col))});
+        };
+        machine.set_mouse(button_none, 0, 0);
+        ASSERT_FALSE(choose(choice).has_value());
+        for (std::size_t k = 0; k < c.first_cols.size(); ++k) {
+            EXPECT_EQ(machine.char_at(button_row, c.first_cols[k]), static_cast<uint8_t>(c.captions[k][0]));
+            EXPECT_EQ(machine.char_at(button_row, c.first_cols[k] - 1), ' ');
+        }
+        WCLOSE();
+        for (std::size_t k = 0; k < c.first_cols.size(); ++k) {
+            const int first = c.first_cols[k];
+            const int len = static_cast<int>(c.captions[k].size());
+            const auto button = static_cast<int16_t>(k + 1);
+            EXPECT_EQ(right_click_at(first - 1), button);
+            EXPECT_EQ(right_click_at(first + len + 1), button);
+            if (k > 0) {  // beyond the range: the highlight stays on button 1
+                EXPECT_EQ(right_click_at(first - 2), 1);
+                EXPECT_EQ(right_click_at(first + len + 2), 1);
+            }
+        }
+    }
+}
+
 // Short text lines would leave the buttons over the frame or over each
 // other: the box grows to the smallest width that holds them, up to column 80.
 TEST_F(ChoiceBox, GrowsToHoldItsButtons) {
@@ -262,7 +314,7 @@ const MouseCase mouse_cases[] = {
      false},
     {"the middle button highlights too",
      okay_nein_egal,
-     {mouse_step(4, 2, 32), mouse_step(button_none, 2, 32)},
+     {mouse_step(button_middle, 2, 32), mouse_step(button_none, 2, 32)},
      std::nullopt,
      3,
      false},
