@@ -10,6 +10,7 @@
 
 #include "kombi/input_wait.h"
 #include "kombi/qprint.h"
+#include "kombi/screen.h"
 #include "kombi/startup.h"
 #include "kombi/string_helpers.h"
 #include "kombi/the_machine.h"
@@ -21,9 +22,6 @@ namespace {
 // The characters a word move stops at. The order counts: WORDPOS takes the
 // first of them that occurs at all, not the nearest one.
 constexpr std::string_view separators = " ,.-;:!+";
-
-// The last column of the screen: a field reaching beyond it is narrowed.
-constexpr int16_t last_column = 80;
 
 // What an edit in progress knows between two keys.
 struct Field {
@@ -183,7 +181,8 @@ int16_t CHARALLOWED(std::string_view ch, std::string_view charset) {
 
 void EDITFIELD(int16_t row, int16_t col, std::string& text, std::string_view charset, int16_t& width,
                int16_t attr, int16_t& endkey, int16_t autoleave) {
-    if (col + width > last_column) width = static_cast<int16_t>(last_column - col);
+    // A field reaching beyond the last column is narrowed.
+    if (col + width > screen_columns) width = static_cast<int16_t>(screen_columns - col);
     if (width <= static_cast<int>(text.size())) text = PADTO(text, width);
 
     Field field{row, col, text, charset, width, attr};

@@ -1,14 +1,17 @@
-// The two ready-made dialogs. Each sizes its window from its texts, opens it
+// The two ready-made dialogs. Each sizes its window from its texts (the input
+// box from its field too, where the field needs more room), opens it
 // with a single frame, a shadow to the lower right and the growth from the
 // centre, and closes it again before it returns, so the screen is as before.
 // Both refuse to run before the start-up has set its two ready flags.
 #include "kombi/message_box.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "kombi/box.h"
 #include "kombi/fatal_error.h"
 #include "kombi/field_editor.h"
+#include "kombi/screen.h"
 #include "kombi/startup.h"
 #include "kombi/window.h"
 #include "kombi/window_helpers.h"
@@ -41,6 +44,16 @@ int16_t box_width(std::span<const std::string> lines, int count, std::string_vie
     return w;
 }
 
+// The width that holds the field inside the frame: it stands right after the
+// label and is as wide as the field editor will let it be, which narrows a
+// field that would pass column 80. A field left over the right frame would
+// leave its cells outside the saved rectangle on the screen.
+int16_t input_box_width_for_field(int16_t col, const std::string& label, int16_t width) {
+    const int field_col = col + 1 + static_cast<int>(label.size());
+    const int field_width = std::min<int>(width, screen_columns - field_col);
+    return static_cast<int16_t>(2 + static_cast<int>(label.size()) + field_width);
+}
+
 }  // namespace
 
 void MESSAGEBOX(int16_t row, int16_t col, std::string_view title, std::span<const std::string> lines,
@@ -58,9 +71,8 @@ void MESSAGEBOX(int16_t row, int16_t col, std::string_view title, std::span<cons
 void INPUTBOX(int16_t row, int16_t col, std::span<const std::string> lines, std::string_view title,
               std::string& text, std::string_view charset, int16_t& width) {
     check_ready("INPUTBOX");
-    // The label line counts for the width, the field after it does not.
-    const int16_t w = box_width(lines, 3, "INPUTBOX");
-    const std::string& label = lines[2];
+    const std::string& label = line(lines, 3, "INPUTBOX");
+    const auto w = std::max(box_width(lines, 3, "INPUTBOX"), input_box_width_for_field(col, label, width));
     WOPEN(row, col, 5, w, scheme_window, frame_single, shadow_lower_right, zoom_from_centre);
     WPRINT(place_top_centre, title);
     WCENTER(1, lines[0]);

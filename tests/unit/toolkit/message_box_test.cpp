@@ -129,19 +129,38 @@ TEST_F(Dialog, InputBoxNarrowsAFieldThatPassesColumn80) {
     EXPECT_EQ(width, 80 - 67);
 }
 
-// The box is not widened for its field: field cells right of the saved
-// rectangle stay on the screen after it has closed.
-TEST_F(Dialog, InputBoxFieldBeyondTheWindowStaysAfterClosing) {
-    const auto before = testing::cell_words(machine);
-    std::string text;
-    int16_t width = 5;
-    script(machine, {"abcde", enter});
-    INPUTBOX(5, 10, Lines{"ab", "", "L:"}, "", text, "", width);  // window columns 10 to 13
-    EXPECT_EQ(text, "abcde");
-    const std::vector<std::pair<int, int>> left_over = {{8, 16}, {8, 17}};
-    EXPECT_EQ(testing::changed_cells(machine, before), left_over);
-    EXPECT_EQ(cells(8, 16, 17), "de");
-    expect_attr(8, 16, 17, static_cast<uint8_t>(scheme_text));
+// The box is widened just enough for its field to stand inside the frame, a
+// field narrowed at column 80 counted as narrowed; where the lines leave room
+// the box keeps the width they give. Closing leaves no field cell behind.
+TEST_F(Dialog, InputBoxWidensForItsFieldAndClosesWithoutALeftOver) {
+    const struct {
+        int16_t col;
+        Lines lines;
+        int16_t width;
+        int16_t box_width;
+    } cases[] = {
+        {10, {"ab", "", "L:"}, 5, 9},                                // widened: 2 + 2 + 5
+        {10, {"Bitte den Namen ein:", "", "Name: "}, 10, 22},      // the lines give more
+        {10, {"abcdefgh", "", "L:"}, 6, 10},                       // exactly enough
+        {60, {"Frage", "", "Name: "}, 20, 21},                     // the field narrowed to 13
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        const auto before = picture_of(machine);
+        std::string text;
+        int16_t width = c.width;
+        script(machine, {"abcdefghijklmnopqrstuvwxyz"});
+        EXPECT_TRUE(runs_out_of_input([&] { INPUTBOX(5, c.col, c.lines, "", text, "", width); }));
+        ASSERT_EQ(WinCount, 1);
+        EXPECT_EQ(WinWidth(1), c.box_width);
+        const int right_frame = c.col + c.box_width - 1;
+        const int field_first = c.col + 1 + static_cast<int>(c.lines[2].size());
+        EXPECT_EQ(cells(8, right_frame, right_frame), "│");
+        expect_attr(8, field_first, field_first + width - 1, static_cast<uint8_t>(scheme_text));
+        EXPECT_LT(field_first + width - 1, right_frame);
+        WCLOSE();
+        EXPECT_EQ(picture_of(machine), before);
+    }
 }
 
 // --- errors, before anything is drawn ------------------------------------------
