@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
-.PHONY: all setup configure build run test bench fuzz package clean
+.PHONY: all setup configure build run test bench fuzz package dos run-dos clean
 
 all: build
 
@@ -41,6 +41,14 @@ fuzz: setup
 	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKOMBI_FUZZ=ON -DKOMBI_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
 	@echo "fuzz targets in $(BUILD)-fuzz: run one, for example $(BUILD)-fuzz/toolkit_calls_fuzz -max_total_time=60"
+
+# The launcher and the games as DOS programs, in $(BUILD)/dos/pack; run-dos
+# starts the pack in DOSBox.
+dos: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target dos_pack
+
+run-dos: dos
+	@bash platform/dos/run-dos.sh $(BUILD)/dos/pack
 
 clean:
 	@rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, if it is missing: a C++ compiler,
 # CMake and Ninja; for the tests also GoogleTest, Google Benchmark, tmux (the
-# end-to-end tests) and pkg-config (the examples are built with it once).
-# `setup.sh run` installs only what the launcher and the games need.
-# Safe to run again: it installs nothing that is there already.
+# end-to-end tests) and pkg-config (the examples are built with it once), and
+# for the DOS programs the compiler's 32-bit support, with DOSBox, Xvfb and
+# xdotool to test them. `setup.sh run` installs only what the launcher and the
+# games need. Safe to run again: it installs nothing that is there already.
 set -euo pipefail
 
 # command or file that shows the package is there -> Debian package
@@ -19,6 +20,10 @@ if [[ ${1:-} != run ]]; then
     [/usr/include/gtest/gtest.h]=libgtest-dev
     [/usr/include/gmock/gmock.h]=libgmock-dev
     [/usr/include/benchmark/benchmark.h]=libbenchmark-dev
+    [/usr/include/x86_64-linux-gnu/gnu/stubs-32.h]=g++-multilib
+    [dosbox]=dosbox
+    [Xvfb]=xvfb
+    [xdotool]=xdotool
   )
 fi
 

@@ -1,0 +1,42 @@
+// The machine on a real PC under DOS: the core's operations become the BIOS,
+// DOS and mouse driver services, the display's ports and video memory.
+#pragma once
+
+#include "kombi/machine.h"
+
+namespace kombi::dos {
+
+class DosMachine final : public Machine {
+public:
+    VideoMode video_mode() override;
+    uint8_t read_port(uint16_t port) override;
+    uint8_t read_byte(uint16_t segment, uint16_t offset) override;
+    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override;
+    uint16_t read_word(uint16_t segment, uint16_t offset) override;
+    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override;
+    void disable_interrupts() override;
+    void enable_interrupts() override;
+
+    uint16_t equipment_word() override;
+
+    BiosKey read_key() override;
+    bool key_waiting() override;
+
+    MouseRegisters mouse_request(MouseRegisters in) override;
+
+    void console_write_line(std::string_view text) override;
+    void cursor_place(int16_t row, int16_t col) override;
+    void cursor_show(int16_t visibility, int16_t start_line) override;
+    void cursor_hide() override;
+
+    void beep() override;
+
+    void pause(uint16_t milliseconds) override;
+    void release_time_slice() override;
+
+    DosResult change_directory(std::string_view name) override;
+    DosResult start_program(std::string_view name) override;
+    [[noreturn]] void end_program(int status) override;
+};
+
+}  // namespace kombi::dos

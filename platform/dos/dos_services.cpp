@@ -1,0 +1,50 @@
+// The DOS services of the machine: directory change and program start, with
+// DOS's error codes turned into the outcomes the core knows.
+#include <string>
+
+#include "platform/dos/dos_machine.h"
+#include "platform/dos/program_end.h"
+#include "platform/dos/program_start.h"
+#include "platform/dos/registers.h"
+#include "platform/dos/speaker.h"
+
+namespace kombi::dos {
+
+namespace {
+
+constexpr uint16_t dos_file_not_found = 2;
+constexpr uint16_t dos_path_not_found = 3;
+
+// The program file kinds DOS runs, in the order its command interpreter
+// looks for them.
+constexpr std::string_view program_extensions[] = {".COM", ".EXE"};
+
+}  // namespace
+
+// The name goes to DOS byte for byte, in code page 437 ("d\x81kat").
+DosResult DosMachine::change_directory(std::string_view name) {
+    char path[80];
+    if (name.size() >= sizeof path) return DosResult::path_not_found;
+    name.copy(path, name.size());
+    path[name.size()] = 0;
+    const Registers r = interrupt<0x21>({.ax = 0x3B00, .dx = near_offset(path)});
+    return r.carry ? DosResult::path_not_found : DosResult::ok;
+}
+
+// Only the current directory is looked in, never the search path. Once the
+// program has run, this one ends with its exit code and draws nothing more.
+DosResult DosMachine::start_program(std::string_view name) {
+    speaker_silence();
+    for (const std::string_view extension : program_extensions) {
+        std::string file(name);
+        file += extension;
+        const StartOutcome outcome = run_program_file(file);
+        if (outcome.dos_error == 0) end_to_dos(outcome.exit_code);
+        if (outcome.dos_error != dos_file_not_found && outcome.dos_error != dos_path_not_found) {
+            return DosResult::cannot_start;
+        }
+    }
+    return DosResult::file_not_found;
+}
+
+}  // namespace kombi::dos

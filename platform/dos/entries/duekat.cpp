@@ -1,0 +1,5 @@
+// DUEKAT.COM: DÜKAT 7000 on DOS.
+#include "games/duekat/duekat_game.h"
+#include "platform/dos/dos_main.h"
+
+int main() { return kombi::dos::run_on_dos(kombi::games::duekat::play_duekat); }

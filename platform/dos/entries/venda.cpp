@@ -1,0 +1,5 @@
+// VENDA.COM: VENDA on DOS.
+#include "games/venda/venda_game.h"
+#include "platform/dos/dos_main.h"
+
+int main() { return kombi::dos::run_on_dos(kombi::games::venda::play_venda); }

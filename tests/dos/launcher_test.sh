@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The launcher on DOS, in DOSBox: launcher_test.sh CASE DOS_DIR CHECK, where
+# DOS_DIR holds the pack and the test programs and CHECK compares a recorded
+# screen with the memory machine's (dos_screen_check).
+source "$(dirname "$0")/dosbox_session.sh"
+case=$1
+dos_dir=$2
+check=$3
+
+drive=$dos_work/drive
+cp -r "$dos_dir/pack" "$drive"
+cp "$dos_dir/RECORD.COM" "$drive/"
+
+# The keys, and what the recorded screen must show.
+case $case in
+escape_ends)
+    keys=(Escape) want=status=0 ;;
+up_from_item_1_is_ende)
+    keys=(Up Return) want=status=0 ;;
+duekat_is_out_of_reach)
+    # DOSBox refuses every name with a byte from 80h on, so the directory
+    # DÜKAT cannot be entered there: the report of error 76.
+    keys=(Return) want=status=76 ;;
+venda_starts_in_its_directory)
+    cp "$dos_dir/STANDIN.COM" "$drive/VENDA/VENDA.COM"
+    keys=(Down Return) want=directory=VENDA ;;
+venda_plays)
+    # A name, <Ende> in the harbour menu, yes to ending, the reckoning, and
+    # no to another game.
+    keys=(Down Return a Return Up Return Return Return Right Return) want=status=0 ;;
+*)
+    dos_fail "no such case: $case" ;;
+esac
+
+dos_start_display
+dos_start "$drive" 'RECORD KOMBI.COM'
+dos_wait_for "$drive/RECORD.GO" 10
+dos_keys "${keys[@]}"
+dos_wait_end 20
+
+if [[ $want == directory=* ]]; then
+    [[ -e $drive/STANDIN.OUT ]] || dos_fail "the launcher did not start VENDA.COM"
+    status=$(head -1 "$drive/RECORD.OUT" | tr -d '\r')
+    [[ ${status%% *} == 42 ]] || dos_fail "the launcher did not end with the game's status 42 but: $status"
+    "$check" "$drive/STANDIN.OUT" "$want" "${keys[@]}"
+else
+    "$check" "$drive/RECORD.OUT" "$want" "${keys[@]}"
+fi

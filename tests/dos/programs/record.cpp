@@ -1,0 +1,40 @@
+// RECORD.COM: "RECORD PROG.COM" writes RECORD.GO when it is about to run
+// PROG.COM, so that the test knows when keys reach it; runs it; and then
+// writes RECORD.OUT: the line "<exit code> <row> <column>", the row and
+// column where the text cursor stood when PROG.COM started, or "DOS error
+// <code>" when it did not run; then the screen as PROG.COM left it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kombi/decimal.h"
+#include "platform/dos/program_start.h"
+#include "platform/dos/registers.h"
+#include "tests/dos/support/dump_file.h"
+
+using namespace kombi::dos;
+
+int main() {
+    // The command tail in the program segment prefix: its length at 80h,
+    // the characters from 81h.
+    std::string_view program(reinterpret_cast<const char*>(0x81), *reinterpret_cast<const uint8_t*>(0x80));
+    while (!program.empty() && program.front() == ' ') program.remove_prefix(1);
+
+    const uint16_t cursor = interrupt<0x10>({.ax = 0x0300, .bx = 0}).dx;
+    testing::write_dump("\\RECORD.GO", "");
+    const StartOutcome outcome = run_program_file(program);
+
+    std::string line;
+    if (outcome.dos_error != 0) {
+        line = "DOS error ";
+        line += kombi::DecimalText(outcome.dos_error).view();
+    } else {
+        line = kombi::DecimalText(outcome.exit_code).view();
+        line += ' ';
+        line += kombi::DecimalText(high_byte(cursor) + 1).view();
+        line += ' ';
+        line += kombi::DecimalText(low_byte(cursor) + 1).view();
+    }
+    testing::write_dump("\\RECORD.OUT", line);  // in the root: the program may change directory
+    return 0;
+}

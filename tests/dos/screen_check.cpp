@@ -1,0 +1,165 @@
+// Checks a screen that a DOS test program left (RECORD.OUT or STANDIN.OUT)
+// against the same run on the PC held in memory, cell for cell:
+//
+//   dos_screen_check FILE status=N KEY...       the launcher, and the game it
+//       starts, on these keys end with status N (FILE from RECORD, whose line
+//       also gives the status and where the text cursor stood at the start)
+//   dos_screen_check FILE directory=NAME KEY... the launcher on these keys
+//       starts a program, which finds itself in directory NAME (FILE from
+//       STANDIN)
+//
+// KEY is a key name as the X server knows it: Down, Up, Left, Right, Return,
+// Escape, or a single character. On the memory machine both game directories
+// hold their programs, except that "dükat" is missing, as it is in DOSBox.
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/launcher.h"
+#include "games/duekat/duekat_game.h"
+#include "games/venda/venda_game.h"
+#include "kombi/cp437.h"
+#include "kombi/program_state.h"
+#include "kombi/testing/memory_machine.h"
+#include "kombi/the_machine.h"
+
+namespace {
+
+using kombi::BiosKey;
+
+constexpr std::size_t page_bytes = 4000;
+
+struct Dump {
+    std::string line;
+    std::array<uint8_t, page_bytes> page{};
+};
+
+bool read_dump(const char* path, Dump& dump) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t end = bytes.find("\r\n");
+    if (end == std::string::npos || bytes.size() != end + 2 + page_bytes) return false;
+    dump.line = bytes.substr(0, end);
+    for (std::size_t i = 0; i < page_bytes; ++i) dump.page[i] = static_cast<uint8_t>(bytes[end + 2 + i]);
+    return true;
+}
+
+bool key_from_name(const std::string& name, BiosKey& key) {
+    static const std::map<std::string, BiosKey> named = {
+        {"Down", BiosKey::extended(80)}, {"Up", BiosKey::extended(72)},     {"Left", BiosKey::extended(75)},
+        {"Right", BiosKey::extended(77)}, {"Return", BiosKey::character(13)}, {"Escape", BiosKey::character(27)},
+    };
+    if (const auto found = named.find(name); found != named.end()) {
+        key = found->second;
+        return true;
+    }
+    if (name.size() != 1) return false;
+    key = BiosKey::character(static_cast<uint8_t>(name[0]));
+    return true;
+}
+
+const std::map<std::string, void (*)()> games = {
+    {"duekat", kombi::games::duekat::play_duekat},
+    {"venda", kombi::games::venda::play_venda},
+};
+
+// How the run on the memory machine went.
+struct Outcome {
+    bool ended = false;
+    int status = 0;
+    std::string started_directory;  // cp437
+};
+
+Outcome run(bool play_started_game) {
+    void (*program)() = kombi::run_launcher;
+    for (;;) {
+        kombi::reset_program_state();
+        try {
+            program();
+        } catch (const kombi::ProgramEnded& end) {
+            return {true, end.status, ""};
+        } catch (const kombi::ProgramStarted& start) {
+            const auto game = games.find(start.program);
+            if (!play_started_game || game == games.end()) return {false, 0, start.directory};
+            program = game->second;  // a fresh program on the same screen
+        }
+    }
+}
+
+std::string row_text(const std::array<uint8_t, page_bytes>& page, int row) {
+    std::string glyphs;
+    std::ostringstream attributes;
+    for (int col = 0; col < 80; ++col) {
+        glyphs += static_cast<char>(page[static_cast<std::size_t>(row * 160 + col * 2)]);
+        attributes << std::hex << (page[static_cast<std::size_t>(row * 160 + col * 2 + 1)] >> 4)
+                   << (page[static_cast<std::size_t>(row * 160 + col * 2 + 1)] & 15);
+    }
+    return kombi::cp437::to_utf8(glyphs) + "\n      " + attributes.str();
+}
+
+int fail(const std::string& why) {
+    std::cerr << "FAIL: " << why << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return fail("usage: dos_screen_check FILE status=N|directory=NAME KEY...");
+    Dump dump;
+    if (!read_dump(argv[1], dump)) return fail(std::string(argv[1]) + " is not a line and a screen");
+    const std::string want = argv[2];
+    const bool until_end = want.rfind("status=", 0) == 0;
+    if (!until_end && want.rfind("directory=", 0) != 0) return fail("neither status= nor directory=: " + want);
+
+    kombi::MemoryMachine machine;
+    kombi::install_machine(machine);
+    machine.add_directory("venda", {"venda"});
+    for (int i = 3; i < argc; ++i) {
+        BiosKey key;
+        if (!key_from_name(argv[i], key)) return fail(std::string("no such key: ") + argv[i]);
+        machine.script_key(key);
+    }
+
+    if (until_end) {
+        int status = -1, row = 0, col = 0;
+        std::istringstream line(dump.line);
+        if (!(line >> status >> row >> col)) return fail("the program did not run: " + dump.line);
+        if (std::to_string(status) != want.substr(7)) return fail("ended with status " + dump.line.substr(0, dump.line.find(' ')) + ", not " + want.substr(7));
+        machine.console().place(static_cast<int16_t>(row), static_cast<int16_t>(col));
+    } else if (dump.line != want.substr(10)) {
+        return fail("the started program found itself in \"" + dump.line + "\", not in \"" + want.substr(10) + "\"");
+    }
+
+    Outcome outcome;
+    try {
+        outcome = run(until_end);
+    } catch (const kombi::InputExhausted&) {
+        return fail("on the memory machine the keys ran out before the end");
+    }
+    if (until_end && (!outcome.ended || std::to_string(outcome.status) != want.substr(7))) {
+        return fail("on the memory machine the same keys do not end with " + want.substr(7));
+    }
+    if (!until_end && outcome.ended) return fail("on the memory machine the same keys start no program");
+
+    std::array<uint8_t, page_bytes> expected{};
+    for (std::size_t i = 0; i < page_bytes; ++i) expected[i] = machine.peek(machine.page_segment(), static_cast<uint16_t>(i));
+    int differences = 0;
+    for (int row = 0; row < 25; ++row) {
+        bool same = true;
+        for (int i = 0; i < 160; ++i) same = same && dump.page[static_cast<std::size_t>(row * 160 + i)] == expected[static_cast<std::size_t>(row * 160 + i)];
+        if (same) continue;
+        ++differences;
+        std::cerr << "row " << row + 1 << " on DOS:\n      " << row_text(dump.page, row) << "\nin memory:\n      "
+                  << row_text(expected, row) << "\n";
+    }
+    if (differences > 0) return fail(std::to_string(differences) + " rows differ from the memory machine's");
+    std::cout << "the screen on DOS is the memory machine's, cell for cell\n";
+    return 0;
+}
