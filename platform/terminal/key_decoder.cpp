@@ -206,8 +206,9 @@ int16_t cell(int64_t coordinate) { return static_cast<int16_t>(std::clamp<int64_
 
 class Decoding {
 public:
-    Decoding(TerminalFamily family, int16_t& buttons, std::vector<InputEvent>& out, bool no_more_bytes)
-        : family_(family), buttons_(buttons), out_(out), no_more_(no_more_bytes) {}
+    Decoding(TerminalFamily family, LocaleCharset charset, int16_t& buttons, std::vector<InputEvent>& out,
+             bool no_more_bytes)
+        : family_(family), charset_(charset), buttons_(buttons), out_(out), no_more_(no_more_bytes) {}
 
     Step token(Bytes b) { return b[0] == esc ? escape(b) : character(b, 0, 0); }
 
@@ -229,6 +230,7 @@ private:
     }
 
     TerminalFamily family_;
+    LocaleCharset charset_;
     int16_t& buttons_;
     std::vector<InputEvent>& out_;
     bool no_more_;  // the caller waited: what is open now stays open
@@ -270,6 +272,12 @@ Step Decoding::character(Bytes b, std::size_t at, uint8_t mods) {
     const uint8_t lead = b[at];
     if (lead < 0x80) {
         emit(character_key(lead, mods));
+        return done(at + 1);
+    }
+    if (charset_ != LocaleCharset::utf8) {
+        // One byte, one character of the locale's set (the C1 range and
+        // undefined bytes give nothing).
+        if (const char32_t cp = code_point_of_byte(charset_, lead)) emit(character_key(cp, mods));
         return done(at + 1);
     }
     const utf8::Decoded read = utf8::decode(b.subspan(at));
@@ -427,7 +435,8 @@ void Decoding::mouse(uint32_t code, bool released, int64_t col, int64_t row) {
 
 // --- the decoder ------------------------------------------------------------------
 
-KeyDecoder::KeyDecoder(TerminalFamily family) : family_(family) {}
+KeyDecoder::KeyDecoder(TerminalFamily family, int escape_delay_ms, LocaleCharset charset)
+    : family_(family), escape_delay_ms_(escape_delay_ms), charset_(charset) {}
 
 void KeyDecoder::feed(std::span<const uint8_t> bytes, std::vector<InputEvent>& out) {
     buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
@@ -443,7 +452,7 @@ void KeyDecoder::expire(std::vector<InputEvent>& out) {
 }
 
 void KeyDecoder::run(bool no_more_bytes, std::vector<InputEvent>& out) {
-    Decoding decoding(family_, mouse_buttons_, out, no_more_bytes);
+    Decoding decoding(family_, charset_, mouse_buttons_, out, no_more_bytes);
     std::size_t at = 0;
     while (at < buffer_.size()) {
         const std::span<const uint8_t> rest(buffer_.data() + at, buffer_.size() - at);

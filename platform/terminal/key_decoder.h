@@ -11,12 +11,19 @@
 
 #include "platform/terminal/input_event.h"
 #include "platform/terminal/terminal_family.h"
+#include "platform/terminal/locale_charset.h"
 
 namespace kombi::terminal {
 
 class KeyDecoder {
 public:
-    explicit KeyDecoder(TerminalFamily family);
+    static constexpr int default_escape_delay_ms = 25;
+
+    // escape_delay_ms: how long a lone Esc waits for the rest of a sequence.
+    // charset: the set that typed characters come in; in an 8-bit set every
+    // high byte is one character.
+    explicit KeyDecoder(TerminalFamily family, int escape_delay_ms = default_escape_delay_ms,
+                        LocaleCharset charset = LocaleCharset::utf8);
 
     // Decodes bytes as they arrive (a sequence may be split across calls) and
     // appends complete events to out.
@@ -24,9 +31,9 @@ public:
 
     // True while the bytes so far end in something that more bytes could
     // still complete (a lone Esc, a sequence cut short). The caller waits at
-    // most escape_delay_ms for more, then calls expire().
+    // most escape_delay_ms() for more, then calls expire().
     bool pending() const;
-    static constexpr int escape_delay_ms = 25;
+    int escape_delay_ms() const { return escape_delay_ms_; }
 
     // No more bytes came in time: a lone Esc becomes the Esc key, Esc and a
     // character stay Alt+character, an incomplete sequence is dropped.
@@ -48,6 +55,8 @@ private:
     std::size_t skip(std::span<const uint8_t> bytes, bool no_more_bytes);
 
     TerminalFamily family_;
+    int escape_delay_ms_;
+    LocaleCharset charset_;
     std::vector<uint8_t> buffer_;  // bytes not yet decoded
     int16_t mouse_buttons_ = 0;    // held state, for encodings that report releases without a button
     Skip skip_ = Skip::none;

@@ -12,6 +12,10 @@ constexpr int16_t screen_rows = 25;
 void MouseDriver::reset() {
     reset_done_ = true;
     cursor_level_ = -1;
+    pressed_ = 0;
+    taken_ = 0;
+    reported_ = 0;
+    wait_goes_on_ = true;
     col_ = screen_columns / 2 + 1;
     row_ = screen_rows / 2 + 1;
 }
@@ -35,7 +39,7 @@ MouseRegisters MouseDriver::request(MouseRegisters in) {
             if (cursor_level_ > -32767) --cursor_level_;
             return out;
         case 3:
-            out.bx = buttons_;
+            out.bx = poll_buttons();
             out.cx = static_cast<int16_t>((col_ - 1) * points_per_cell);
             out.dx = static_cast<int16_t>((row_ - 1) * points_per_cell);
             return out;
@@ -44,8 +48,24 @@ MouseRegisters MouseDriver::request(MouseRegisters in) {
     }
 }
 
+int16_t MouseDriver::poll_buttons() {
+    // No turn since the last poll that saw buttons: that poll ended its wait,
+    // and what it saw held was taken.
+    if (!wait_goes_on_) taken_ = static_cast<int16_t>(taken_ | (reported_ & buttons_));
+    const auto seen = static_cast<int16_t>((buttons_ | pressed_) & ~taken_);
+    pressed_ = 0;
+    reported_ = seen;
+    wait_goes_on_ = seen == 0;
+    return seen;
+}
+
 void MouseDriver::report(const MouseReport& report) {
-    buttons_ = static_cast<int16_t>(report.buttons & 0x07);
+    const auto held = static_cast<int16_t>(report.buttons & 0x07);
+    pressed_ = static_cast<int16_t>(pressed_ | (held & ~buttons_));
+    // A released button is free again, and its reported hold is over.
+    taken_ = static_cast<int16_t>(taken_ & held);
+    reported_ = static_cast<int16_t>(reported_ & held);
+    buttons_ = held;
     col_ = std::clamp<int16_t>(report.col, 1, screen_columns);
     row_ = std::clamp<int16_t>(report.row, 1, screen_rows);
 }

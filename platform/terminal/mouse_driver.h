@@ -3,6 +3,14 @@
 // mouse cursor, 3 reports the buttons held and the position in driver points
 // (8 per text cell). The terminal's mouse reports feed its state; the machine
 // turns the terminal's mouse reporting on at the first reset, not before.
+//
+// Every press is seen once, by the wait that runs when it happens. A press
+// whose release came in the same read is still reported to the next poll of
+// the buttons, once. And a wait loop gives the machine its turn between two
+// polls: a poll that reported a button and was not followed by such a turn
+// ended its wait, so a later wait that finds the button still held does not
+// take it for a new press (a right click that chose in a menu must not also
+// answer the next box); it counts again once it is released and pressed anew.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +36,9 @@ public:
     // A report from the terminal: buttons held and the cell under the pointer.
     void report(const MouseReport& report);
 
+    // The program gave the machine its turn: the wait that polled last goes on.
+    void time_slice_released() { wait_goes_on_ = true; }
+
     // True once a reset asked for the terminal's mouse reporting.
     bool reporting_wanted() const { return reset_done_; }
 
@@ -42,7 +53,13 @@ private:
     // Like a real driver: hidden at -1 and below, shown at 0; show counts up
     // to 0 and no further, hide counts down.
     int16_t cursor_level_ = -1;
-    int16_t buttons_ = 0;
+    // The buttons one poll reports.
+    int16_t poll_buttons();
+    int16_t buttons_ = 0;   // held, as the terminal last reported
+    int16_t pressed_ = 0;   // pressed since the last poll, released or not
+    int16_t taken_ = 0;     // held presses that a wait has ended with
+    int16_t reported_ = 0;  // what the last poll reported
+    bool wait_goes_on_ = true;
     int16_t col_ = 41;  // the pointer starts in the middle of the screen
     int16_t row_ = 13;
 };

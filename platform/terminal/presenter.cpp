@@ -114,6 +114,7 @@ void Presenter::place_text_cursor(const TextCursor& cursor, std::string& out) {
         out += static_cast<char>('0' + shape);
         out.append(" q");
         cursor_shape_ = shape;
+        shape_sent_ = true;
     }
     if (cursor_shown_ != CursorShown::shown) {
         out.append(show_cursor);

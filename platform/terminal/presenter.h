@@ -71,6 +71,10 @@ public:
     // a resume, or whenever the terminal's contents are unknown.
     void invalidate();
 
+    // True once a cursor shape has been sent: from then on the user's own
+    // shape must be given back at the end.
+    bool cursor_shape_sent() const { return shape_sent_; }
+
 private:
     enum class CursorShown : uint8_t { unknown, hidden, shown };
 
@@ -85,6 +89,7 @@ private:
     Pen pen_;
     CursorShown cursor_shown_ = CursorShown::unknown;
     int cursor_shape_ = 0;                 // the last DECSCUSR sent; 0 none or unknown
+    bool shape_sent_ = false;
 };
 
 }  // namespace kombi::terminal

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string_view>
+
+#include "platform/terminal/cursor_style.h"
 
 namespace kombi::terminal {
 
@@ -20,8 +23,11 @@ struct GuardState {
     termios saved{};
     termios raw{};
     bool saved_valid = false;
-    std::array<char, 160> restore{};
+    std::array<char, 160> restore{};  // modes, colours, mouse, character set
     std::size_t restore_size = 0;
+    std::array<char, 32> cursor_restore{};  // the user's cursor shape
+    std::size_t cursor_restore_size = 0;
+    volatile sig_atomic_t cursor_changed = 0;  // the program has set a shape of its own
     std::array<char, 32> take{};
     std::size_t take_size = 0;
     volatile sig_atomic_t taken = 0;
@@ -48,19 +54,33 @@ void wake_up() {
     errno = saved_errno;
 }
 
-// Async-signal-safe: write() and tcsetattr() only.
-void restore_now() {
-    if (!state.taken) return;
-    state.taken = 0;
+constexpr char show_cursor[] = "\x1b[?25h";
+// The end of the program: the shell goes on in a fresh line below the picture.
+constexpr char fresh_line[] = "\x1b[25;1H\r\n";
+
+void write_piece(const char* data, std::size_t size) {
     std::size_t done = 0;
-    while (done < state.restore_size) {
-        const ssize_t n = write(state.out_fd, state.restore.data() + done, state.restore_size - done);
+    while (done < size) {
+        const ssize_t n = write(state.out_fd, data + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
+}
+
+// Async-signal-safe: write() and tcsetattr() only. ending is written last:
+// the fresh line of an end, or the cursor move of a hand-over.
+void restore_now(const char* ending, std::size_t ending_size) {
+    if (!state.taken) return;
+    state.taken = 0;
+    write_piece(state.restore.data(), state.restore_size);
+    if (state.cursor_changed) write_piece(state.cursor_restore.data(), state.cursor_restore_size);
+    write_piece(show_cursor, sizeof show_cursor - 1);
+    write_piece(ending, ending_size);
     if (state.saved_valid) tcsetattr(state.in_fd, TCSADRAIN, &state.saved);
 }
+
+void restore_now() { restore_now(fresh_line, sizeof fresh_line - 1); }
 
 void write_take_sequence() {
     if (state.take_size == 0) return;
@@ -129,15 +149,31 @@ std::string TerminalGuard::take_sequence(bool alt_prefix_mode) {
     return alt_prefix_mode ? "\x1b[?1036s\x1b[?1036h" : "";  // save the mode, then Alt as an Esc prefix
 }
 
-std::string TerminalGuard::restore_sequence(TerminalFamily family, bool alt_prefix_mode) {
+namespace {
+
+// Everything but the cursor: the Alt mode, colours, mouse, character set.
+std::string modes_restore(bool alt_prefix_mode) {
     std::string bytes = alt_prefix_mode ? "\x1b[?1036r" : "";  // the user's Alt mode back
     bytes += "\x1b[0m";                                        // default colours
     bytes += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";              // no mouse reporting
-    // The normal cursor shape: the Linux console has its own sequence and
-    // would show the other one's final letter.
-    bytes += family == TerminalFamily::linux_console ? "\x1b[?0c" : "\x1b[0 q";
-    bytes += "\x1b[?25h";       // cursor visible
-    bytes += "\x1b[25;1H\r\n";  // a fresh line below the picture
+    bytes += "\x1b(B";                                         // text, not line drawing
+    return bytes;
+}
+
+template <std::size_t N>
+void copy_into(std::string_view bytes, std::array<char, N>& buffer, std::size_t& size) {
+    size = std::min(bytes.size(), buffer.size());
+    std::memcpy(buffer.data(), bytes.data(), size);
+}
+
+}  // namespace
+
+std::string TerminalGuard::restore_sequence(TerminalFamily family, bool alt_prefix_mode,
+                                            bool cursor_shape_changed) {
+    std::string bytes = modes_restore(alt_prefix_mode);
+    if (cursor_shape_changed) bytes += default_cursor_restore(family);
+    bytes += show_cursor;
+    bytes += fresh_line;
     return bytes;
 }
 
@@ -145,12 +181,9 @@ TerminalGuard::TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool 
     : in_fd_(in_fd), out_fd_(out_fd) {
     state.in_fd = in_fd;
     state.out_fd = out_fd;
-    const std::string restore = restore_sequence(family, alt_prefix_mode);
-    state.restore_size = std::min(restore.size(), state.restore.size());
-    std::memcpy(state.restore.data(), restore.data(), state.restore_size);
-    const std::string take = take_sequence(alt_prefix_mode);
-    state.take_size = std::min(take.size(), state.take.size());
-    std::memcpy(state.take.data(), take.data(), state.take_size);
+    copy_into(modes_restore(alt_prefix_mode), state.restore, state.restore_size);
+    copy_into(default_cursor_restore(family), state.cursor_restore, state.cursor_restore_size);
+    copy_into(take_sequence(alt_prefix_mode), state.take, state.take_size);
 }
 
 bool TerminalGuard::take() {
@@ -191,6 +224,25 @@ void TerminalGuard::give_back() {
     restore_now();
 }
 
+void TerminalGuard::hand_over(int row, int col) {
+    // Only the cursor moves: to where the program's text cursor was.
+    const std::string move = "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+    restore_now(move.data(), move.size());
+}
+
+void TerminalGuard::set_cursor_restore(std::string_view bytes) {
+    // The handlers read the buffer: none may run while it changes.
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
+    copy_into(bytes, state.cursor_restore, state.cursor_restore_size);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+void TerminalGuard::cursor_shape_changed() {
+    state.cursor_changed = 1;
+}
+
 void TerminalGuard::retake() {
     raw_now();
 }
@@ -199,6 +251,11 @@ void TerminalGuard::enable_mouse_reporting() {
     if (state.mouse_on) return;
     state.mouse_on = 1;
     if (state.taken) write_all(out_fd_, mouse_on_sequence, sizeof mouse_on_sequence - 1);
+}
+
+int TerminalGuard::suspend_character() const {
+    if (!state.saved_valid || state.saved.c_cc[VSUSP] == _POSIX_VDISABLE) return -1;
+    return state.saved.c_cc[VSUSP];
 }
 
 int TerminalGuard::wake_fd() const {

@@ -8,14 +8,18 @@
 // repaint. SIGWINCH asks for a new look at the size.
 //
 // Giving back means: the saved modes (echo, line editing, signals), the cursor
-// visible in its normal shape, default colours, no mouse reporting, and the
-// cursor on a fresh line below the 25 rows of the picture, which stays on the
-// screen.
+// visible in the user's shape (touched only once the program has set one of
+// its own), default colours, no mouse reporting, the text character set, and
+// the cursor on a fresh line below the 25 rows of the picture, which stays on
+// the screen. Handing over to a started program gives back the same, but
+// leaves the cursor at the program's text cursor: nothing is scrolled, and
+// the picture stays exactly as it was.
 #pragma once
 
 #include <termios.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/terminal/terminal_family.h"
 
@@ -35,12 +39,24 @@ public:
     bool take();
     // Restores the terminal as described above (also when already given back).
     void give_back();
+    // Restores it for a program started in this one's place, the cursor at
+    // (row, col) of the picture, counted from 1.
+    void hand_over(int row, int col);
+
+    // The bytes that give the user's cursor shape back (the shape the
+    // terminal reported, or what its family takes for the default); they go
+    // out on the way out only once cursor_shape_changed() was called.
+    void set_cursor_restore(std::string_view bytes);
+    void cursor_shape_changed();
     // Raw again after a program start failed; the screen must be repainted.
     void retake();
 
     // Turns the terminal's mouse reporting on (the driver was reset); kept on
     // over a suspension.
     void enable_mouse_reporting();
+
+    // The user's suspend character (stty susp), or -1 when there is none.
+    int suspend_character() const;
 
     // The read end of the self-pipe that every handled signal writes to, so
     // that a wait in poll() wakes up.
@@ -50,8 +66,9 @@ public:
     bool take_resized();
     bool take_resumed();
 
-    // The bytes that give the terminal back, for tests and for the handlers.
-    static std::string restore_sequence(TerminalFamily family, bool alt_prefix_mode = false);
+    // The bytes of a final give-back with the family's default cursor, for tests.
+    static std::string restore_sequence(TerminalFamily family, bool alt_prefix_mode = false,
+                                        bool cursor_shape_changed = false);
     // The bytes that set the terminal's own modes while it is taken.
     static std::string take_sequence(bool alt_prefix_mode);
 

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/terminal/cursor_style.h"
 #include "platform/terminal/host_dos.h"
+#include "platform/terminal/terminal_query.h"
 
 extern char** environ;
 
@@ -28,6 +30,27 @@ constexpr std::size_t read_chunk = 4096;
 // Clears what the terminal shows, for the message on a terminal too small.
 constexpr std::string_view clear_screen = "\x1b[0m\x1b[H\x1b[2J";
 
+// The keys that end the program while the size message shows, and the status
+// it then ends with: as a shell reports a program stopped by Ctrl+C, so that
+// nobody takes the run for one that came to its end.
+constexpr uint8_t esc_key = 0x1B;
+constexpr uint8_t ctrl_c_key = 0x03;
+constexpr int status_not_finished = 130;
+
+// How long a terminal asked to grow may take before the message shows.
+constexpr int grow_wait_ms = 300;
+
+std::string current_folder() {
+    char* folder = getcwd(nullptr, 0);
+    std::string text = folder ? folder : ".";
+    std::free(folder);
+    return text;
+}
+
+void tell_user(const std::string& text) {
+    [[maybe_unused]] const bool written = write_all(STDERR_FILENO, text.data(), text.size());
+}
+
 }  // namespace
 
 TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile,
@@ -41,7 +64,7 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
       clock_(time_),
       guard_(in_fd, out_fd, profile.family, profile.alt_prefix_mode),
       presenter_(profile.capabilities),
-      decoder_(profile.family),
+      decoder_(profile.family, profile.escape_delay_ms, profile.charset),
       mouse_(true),
       console_(*this) {
     // A text screen of blanks in light grey on black, in every page.
@@ -53,9 +76,34 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
 
 bool TerminalMachine::start() {
     if (!guard_.take()) return false;
+    ask_for_cursor_style();
     look_at_size();
+    if (too_small() && profile_.size_request) ask_to_grow();
     presenter_.invalidate();
     return true;
+}
+
+void TerminalMachine::ask_for_cursor_style() {
+    // The console would print a string it does not know; an unknown terminal
+    // might too. Both get their family's default back.
+    if (profile_.family == TerminalFamily::linux_console || profile_.family == TerminalFamily::other) return;
+    const std::string answers = ask_terminal(in_fd_, out_fd_, cursor_style_request);
+    if (const auto style = cursor_style_in_reply(answers)) guard_.set_cursor_restore(cursor_restore_for(*style));
+    // Whatever else came (keys typed meanwhile) goes the ordinary way; the
+    // answers themselves are skipped there.
+    std::vector<InputEvent> events;
+    decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(answers.data()), answers.size()),
+                  events);
+    deliver(events);
+}
+
+void TerminalMachine::ask_to_grow() {
+    // Only what is too short grows; a wider or taller terminal keeps its size.
+    const int want_rows = std::max(rows_, screen_rows);
+    const int want_columns = std::max(columns_, screen_columns);
+    send("\x1b[8;" + std::to_string(want_rows) + ";" + std::to_string(want_columns) + "t");
+    pollfd woken{guard_.wake_fd(), POLLIN, 0};
+    if (poll(&woken, 1, grow_wait_ms) > 0 && guard_.take_resized()) look_at_size();
 }
 
 // --- video memory and the status port ------------------------------------------
@@ -156,6 +204,7 @@ void TerminalMachine::present() {
             clear_before_next_frame_ = false;
         }
         presenter_.present(current_frame(), out_);
+        if (presenter_.cursor_shape_sent()) guard_.cursor_shape_changed();
     }
     if (!out_.empty()) send(out_);
 }
@@ -174,19 +223,32 @@ void TerminalMachine::hang_up() {
 
 int TerminalMachine::escape_wait_ms() {
     const int64_t waited_ms = (time_.now_ns() - last_input_ns_) / 1'000'000;
-    const int64_t left = KeyDecoder::escape_delay_ms - waited_ms;
+    const int64_t left = decoder_.escape_delay_ms() - waited_ms;
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
 void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
-    // While the size message stands in place of the screen, keys and clicks
-    // would act on a picture nobody can see: they are dropped.
-    if (too_small()) return;
+    const int suspend = guard_.suspend_character();
     for (const InputEvent& event : events) {
-        if (event.kind == InputEvent::Kind::mouse) {
-            mouse_.report(event.mouse);
-        } else {
+        const bool key = event.kind == InputEvent::Kind::key;
+        if (key && suspend >= 0 && event.key == BiosKey::character(static_cast<uint8_t>(suspend))) {
+            // The terminal's own suspend character suspends, as the terminal
+            // would have done; the handler gives the terminal back and stops.
+            kill(0, SIGTSTP);
+            continue;
+        }
+        if (too_small()) {
+            // While the size message stands in place of the screen, keys and
+            // clicks would act on a picture nobody can see: they are dropped,
+            // but for the two that end the program.
+            if (key && (event.key == BiosKey::character(esc_key) || event.key == BiosKey::character(ctrl_c_key)))
+                end_while_too_small();
+            continue;
+        }
+        if (key) {
             keyboard_.push_back(event.key);
+        } else {
+            mouse_.report(event.mouse);
         }
     }
 }
@@ -240,6 +302,7 @@ MouseRegisters TerminalMachine::mouse_request(MouseRegisters in) {
 }
 
 void TerminalMachine::release_time_slice() {
+    mouse_.time_slice_released();
     present();
     if (!keyboard_.empty()) return;
     take_input(-1);
@@ -265,33 +328,61 @@ void TerminalMachine::pause(uint16_t milliseconds) {
 
 // --- DOS ---------------------------------------------------------------------------
 
+void TerminalMachine::remember_failure(DosFailure::What what, std::string name, int host_error) {
+    last_failure_ = DosFailure{what, std::move(name), current_folder(), host_error};
+}
+
 DosResult TerminalMachine::change_directory(std::string_view name) {
     const std::string host = host_name(name);
-    return change_directory_result(chdir(host.c_str()) == 0 ? 0 : errno);
+    const DosResult result = change_directory_result(chdir(host.c_str()) == 0 ? 0 : errno);
+    if (result != DosResult::ok) remember_failure(DosFailure::What::directory, host, 0);
+    return result;
 }
 
 DosResult TerminalMachine::start_program(std::string_view name) {
     const std::string path = program_path(name);
-    struct stat file {};
-    if (stat(path.c_str(), &file) != 0) return program_lookup_result(errno);
-
-    // The last frame stays on the screen and the program gets the terminal as
-    // the user had it.
-    present();
-    guard_.give_back();
     std::string program = host_name(name);
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0) {
+        const int error = errno;
+        remember_failure(DosFailure::What::program, program, error);
+        return program_lookup_result(error);
+    }
+
+    // The program starts on the picture exactly as it is: the terminal as the
+    // user had it, the cursor where the text cursor was, nothing scrolled.
+    present();
+    guard_.hand_over(console_.row(), console_.col());
     char* arguments[] = {program.data(), nullptr};
     execve(path.c_str(), arguments, environ);
 
+    const int error = errno;
     guard_.retake();
     clear_before_next_frame_ = true;
+    remember_failure(DosFailure::What::program, program, error);
     return DosResult::cannot_start;
+}
+
+void TerminalMachine::console_write_line(std::string_view text) {
+    console_.write_line(text);
+    last_console_line_ = text;
 }
 
 void TerminalMachine::end_program(int status) {
     present();
     guard_.give_back();
+    // A fatal error's report stays on the last screen, and is told once more
+    // in words below it, where it cannot be scrolled away with the picture.
+    if (last_console_line_.starts_with("Error " + std::to_string(status)))
+        tell_user(error_explanation(program_name_, status, last_failure_));
     std::exit(status);
+}
+
+void TerminalMachine::end_while_too_small() {
+    guard_.give_back();
+    tell_user(program_name_ + ": ended while the terminal was too small (" + std::to_string(columns_) + " x " +
+              std::to_string(rows_) + ", it needs 80 x 25)\n");
+    std::exit(status_not_finished);
 }
 
 }  // namespace kombi::terminal

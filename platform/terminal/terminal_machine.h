@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "kombi/machine.h"
 #include "kombi/teletype.h"
 #include "platform/terminal/display_clock.h"
+#include "platform/terminal/error_report.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/mouse_driver.h"
 #include "platform/terminal/presenter.h"
@@ -50,7 +52,7 @@ public:
     BiosKey read_key() override;
     bool key_waiting() override;
     MouseRegisters mouse_request(MouseRegisters in) override;
-    void console_write_line(std::string_view text) override { console_.write_line(text); }
+    void console_write_line(std::string_view text) override;
     void cursor_place(int16_t row, int16_t col) override { console_.place(row, col); }
     void cursor_show(int16_t visibility, int16_t start_line) override;
     void cursor_hide() override { cursor_visible_ = false; }
@@ -79,6 +81,13 @@ private:
     int escape_wait_ms();
     void send(const std::string& bytes);
     [[noreturn]] void hang_up();
+    // At start: the user's cursor style, where the terminal tells it, and a
+    // terminal too small asked to grow.
+    void ask_for_cursor_style();
+    void ask_to_grow();
+    // Esc or Ctrl+C while the size message shows.
+    [[noreturn]] void end_while_too_small();
+    void remember_failure(DosFailure::What what, std::string name, int host_error);
 
     // Physical memory from B0000h to C7FFFh.
     static constexpr uint32_t memory_base = 0xB0000;
@@ -110,6 +119,9 @@ private:
     bool clear_before_next_frame_ = true;  // the terminal's contents are unknown
     bool message_shown_ = false;
     std::string out_;
+
+    std::string last_console_line_;  // a fatal error's report is the last one
+    std::optional<DosFailure> last_failure_;
 };
 
 }  // namespace kombi::terminal

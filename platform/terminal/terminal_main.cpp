@@ -35,6 +35,15 @@ void say(const std::string& text) {
 
 int run_terminal_machine(void (*install)(Machine&), void (*program)()) {
     const std::string name = program_invocation_short_name;
+    const Environment environment = Environment::from_process();
+    if (terminal_cannot_address(environment.term)) {
+        // Without cursor addressing no picture can be shown; the terminal is
+        // left as it is.
+        say(name + ": this terminal (TERM=" + environment.term +
+            ") cannot place the cursor, so the screen cannot be shown; run " + name +
+            " in a terminal such as xterm, or set TERM to the terminal's name\n");
+        return 1;
+    }
     const TerminalFds terminal = open_terminal();
     if (terminal.in < 0) {
         say(name +
@@ -42,7 +51,7 @@ int run_terminal_machine(void (*install)(Machine&), void (*program)()) {
             "opened\n");
         return 1;
     }
-    const TerminalProfile profile = profile_from_environment(Environment::from_process());
+    const TerminalProfile profile = profile_from_environment(environment);
     // Lives for the whole run: the program ends through the machine.
     static TerminalMachine* machine = nullptr;
     machine = new TerminalMachine(terminal.in, terminal.out, profile, name);

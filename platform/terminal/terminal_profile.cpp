@@ -1,6 +1,10 @@
 #include "platform/terminal/terminal_profile.h"
 
+#include <langinfo.h>
+
 #include <array>
+#include <charconv>
+#include <clocale>
 #include <cstdlib>
 
 namespace kombi::terminal {
@@ -47,11 +51,36 @@ bool is_xterm_itself(const Environment& env, TerminalFamily family) {
     return family == TerminalFamily::xterm && !env.xterm_version.empty();
 }
 
+// The character set that the user's locale (LC_ALL, LC_CTYPE, LANG) gives,
+// looked at without leaving the process in that locale.
+std::string locale_codeset() {
+    const char* before = std::setlocale(LC_CTYPE, nullptr);
+    const std::string saved = before ? before : "C";
+    if (!std::setlocale(LC_CTYPE, "")) return "ANSI_X3.4-1968";  // an unknown locale is the C locale
+    const std::string codeset = nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, saved.c_str());
+    return codeset;
+}
+
 }  // namespace
 
 Environment Environment::from_process() {
-    return {variable("TERM"), variable("COLORTERM"), variable("NO_COLOR"), variable("VTE_VERSION"),
-            variable("XTERM_VERSION")};
+    return {variable("TERM"),          variable("COLORTERM"), variable("NO_COLOR"), variable("VTE_VERSION"),
+            variable("XTERM_VERSION"), variable("ESCDELAY"),  locale_codeset()};
+}
+
+bool terminal_cannot_address(std::string_view term) {
+    return term == "dumb";
+}
+
+int escape_delay_from(std::string_view escdelay) {
+    constexpr int longest = 10000;
+    int ms = 0;
+    const auto [end, error] = std::from_chars(escdelay.data(), escdelay.data() + escdelay.size(), ms);
+    if (escdelay.empty() || error != std::errc{} || end != escdelay.data() + escdelay.size() || ms < 0 ||
+        ms > longest)
+        return KeyDecoder::default_escape_delay_ms;
+    return ms;
 }
 
 bool terminal_lacks_colour(std::string_view term) {
@@ -74,6 +103,9 @@ TerminalProfile profile_from_environment(const Environment& env) {
     caps.erase_characters = family_erases(profile.family);
     caps.repeat_character = is_xterm_itself(env, profile.family);
     profile.alt_prefix_mode = is_xterm_itself(env, profile.family);
+    profile.size_request = is_xterm_itself(env, profile.family);
+    profile.escape_delay_ms = escape_delay_from(env.escdelay);
+    profile.charset = env.codeset.empty() ? LocaleCharset::utf8 : charset_from_codeset(env.codeset);
     return profile;
 }
 
@@ -94,7 +126,9 @@ std::string size_message(std::string_view program, int columns, int rows) {
     std::string text(program);
     text += " needs a terminal of 80 x 25; this one is ";
     text += std::to_string(columns) + " x " + std::to_string(rows) + ".";
-    text += " Please make it larger.";
+    text += " Please make it larger (drag its corner, or make its font smaller); ";
+    text += std::string(program) + " goes on when it fits.";
+    text += " Esc or Ctrl+C ends " + std::string(program) + " here.";
     return text;
 }
 

@@ -1,15 +1,17 @@
 // What the machine makes of the terminal it runs in, decided from the
 // environment alone (no terminal database, no queries): the display type the
-// emulated PC reports, what the presenter may use, and the shape of the text
-// cursor.
+// emulated PC reports, what the presenter may use, the shape of the text
+// cursor, how long a lone Esc waits, and the character set of the locale.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/terminal_family.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/locale_charset.h"
 #include "platform/terminal/presenter.h"
+#include "platform/terminal/terminal_family.h"
 
 namespace kombi::terminal {
 
@@ -20,6 +22,8 @@ struct Environment {
     std::string no_color;
     std::string vte_version;
     std::string xterm_version;
+    std::string escdelay;  // ESCDELAY: milliseconds a lone Esc waits
+    std::string codeset;   // the locale's character set, as nl_langinfo(CODESET) names it
 
     static Environment from_process();
 };
@@ -31,7 +35,19 @@ struct TerminalProfile {
     // Alt+key arrives as the eighth bit unless the terminal is asked for an
     // Esc prefix; only xterm itself is asked.
     bool alt_prefix_mode = false;
+    int escape_delay_ms = KeyDecoder::default_escape_delay_ms;
+    LocaleCharset charset = LocaleCharset::utf8;
+    // The terminal takes a request to change its size in cells (only xterm
+    // itself is trusted with it).
+    bool size_request = false;
 };
+
+// TERM names a terminal without cursor addressing: nothing can be shown.
+bool terminal_cannot_address(std::string_view term);
+
+// ESCDELAY as a number of milliseconds; the default where it is unset or not
+// a number from 0 to 10000.
+int escape_delay_from(std::string_view escdelay);
 
 // No colour when NO_COLOR is set to anything, or when the terminal's name says
 // it has none (dumb, the DEC text terminals, the "-m" and "-mono" entries).
@@ -47,7 +63,8 @@ uint8_t video_mode_for(bool monochrome);
 // bottom an underline. A colour cell has scan lines 0-7, a monochrome one 0-13.
 bool cursor_is_block(int16_t start_line, bool monochrome);
 
-// The text shown while the terminal is smaller than the screen.
+// The text shown while the terminal is smaller than the screen: what is
+// needed, how to get it, and the way out.
 std::string size_message(std::string_view program, int columns, int rows);
 
 }  // namespace kombi::terminal

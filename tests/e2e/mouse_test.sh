@@ -46,4 +46,39 @@ mouse_report 0 10 5 m
 check_terminal_given_back "after the mouse"
 pane_text | grep -q '\[<' && fail "a mouse report showed up as text"
 
+# A quick click: the press and its release come in one read. The wait still
+# sees the press.
+rm -f "$RESULT"
+run_program "\"$PROBE\" \"$RESULT\""
+wait_for_text "Maus: eine Taste drücken" 5 || fail "the probe did not start again"
+sleep 0.2
+hex=""
+bytes=$(printf '\033[<0;12;6M\033[<0;12;6m')
+for ((i = 0; i < ${#bytes}; i++)); do hex+=" $(printf '%02x' "'${bytes:i:1}")"; done
+"${TMUX_CMD[@]}" send-keys -H $hex
+wait_for_exit 5 || fail "a press and release in one read were lost: the wait goes on"
+grep -q '^wait=1$' "$RESULT" 2>/dev/null && grep -q '^row=6$' "$RESULT" && pass "a press and release in one read end the wait" \
+    || fail "quick click: the probe reported: $(tr '\n' ' ' < "$RESULT" 2>/dev/null)"
+
+# A right click that chooses in a menu, held for a moment as people do: the
+# choice box that opens next does not take that held button for its answer.
+CHOICE_PROBE="$BUILD/tests/mouse_choice_probe"
+rm -f "$RESULT"
+run_program "\"$CHOICE_PROBE\" \"$RESULT\""
+wait_for_text "\[ Wahl \]" 5 || fail "the menu probe did not start"
+sleep 0.2
+mouse_report 2 20 6 M
+wait_for_text "Wirklich\?" 5 || fail "the right click did not choose in the menu"
+sleep 0.15
+mouse_report 2 20 6 m
+sleep 0.5
+[ -f "$WORK/status" ] && fail "the choice box took the held right button as its answer: $(tr '\n' ' ' < "$RESULT" 2>/dev/null)" \
+    || pass "the choice box waits after a right click in the menu"
+send Escape
+wait_for_exit 5 || fail "Esc did not end the choice box"
+expected=$'menu=2\nbox=2'
+[ "$(cat "$RESULT" 2>/dev/null)" = "$expected" ] && pass "the menu chose item 2, the box was answered by Esc" \
+    || fail "the menu probe reported: $(tr '\n' ' ' < "$RESULT" 2>/dev/null)"
+check_terminal_given_back "after the menu and the box"
+
 finish

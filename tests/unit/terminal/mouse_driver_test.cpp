@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace kombi::terminal {
@@ -42,6 +44,45 @@ TEST(MouseDriver, PositionIsInPointsOfTheCellUnderThePointer) {
     for (const Case& c : cases) {
         driver.report(c.report);
         EXPECT_EQ(call(driver, 3), c.expected) << "col " << c.report.col << " row " << c.report.row;
+        driver.time_slice_released();  // one wait that goes on polling
+    }
+}
+
+// Buttons as the waits see them. A script of steps: "r2" the terminal reports
+// button state 2, "p2" a poll of the buttons must report 2, "y" the program
+// gives the machine its turn (its wait goes on). A poll after a poll that saw
+// buttons, with no turn between, belongs to a new wait.
+TEST(MouseDriver, EveryPressIsSeenOnceByTheWaitRunningWhenItHappens) {
+    struct Case {
+        const char* name;
+        const char* steps;
+    };
+    const std::vector<Case> cases = {
+        {"press and release in one read: the next poll sees the press, once", "r2 r0 p2 y p0"},
+        {"press and release in one read between two waits", "r1 p1 r0 r2 r0 p2 y p0"},
+        {"the right click that chose in a menu does not answer the next box", "r2 p2 p0 y p0 y p0"},
+        {"the held button counts again once released and pressed anew", "r2 p2 p0 y r0 p0 y r2 p2"},
+        {"released and pressed again before the next wait: a new press", "r2 p2 r0 r2 p2"},
+        {"held while the wait goes on: every poll sees it (the bar follows)", "r1 p1 y p1 y p1"},
+        {"held while a wait for another button goes on", "r2 p2 y p2 y r0 p0"},
+        {"a second button pressed while the first one is taken", "r2 p2 p0 y r3 p1"},
+        {"nothing held: polls see nothing, with or without turns", "p0 p0 y p0"},
+    };
+    for (const Case& c : cases) {
+        MouseDriver driver(true);
+        call(driver, 0);
+        std::istringstream steps(c.steps);
+        std::string step;
+        int index = 0;
+        while (steps >> step) {
+            ++index;
+            const auto value = static_cast<int16_t>(step.size() > 1 ? std::stoi(step.substr(1)) : 0);
+            if (step[0] == 'r') driver.report({value, 10, 5});
+            if (step[0] == 'y') driver.time_slice_released();
+            if (step[0] == 'p') {
+                EXPECT_EQ(call(driver, 3).bx, value) << c.name << ", step " << index << " " << step;
+            }
+        }
     }
 }
 

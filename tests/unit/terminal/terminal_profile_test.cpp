@@ -42,24 +42,24 @@ TEST(TerminalProfile, DisplayTypeAndWhatThePresenterMayUse) {
         bool monochrome, true_color, erase, repeat;
     };
     const std::vector<Case> cases = {
-        // TERM, COLORTERM, NO_COLOR, VTE_VERSION, XTERM_VERSION
-        {{"xterm-256color", "", "", "", ""}, false, false, true, false},
-        {{"xterm-256color", "truecolor", "", "", ""}, false, true, true, false},
-        {{"xterm-256color", "24bit", "", "", ""}, false, true, true, false},
-        {{"xterm-256color", "yes", "", "", ""}, false, false, true, false},
-        {{"xterm-256color", "truecolor", "1", "", ""}, true, false, true, false},
-        {{"xterm-256color", "", "", "", "XTerm(390)"}, false, false, true, true},
+        // TERM, COLORTERM, NO_COLOR, VTE_VERSION, XTERM_VERSION, ESCDELAY, codeset
+        {{"xterm-256color", "", "", "", "", "", ""}, false, false, true, false},
+        {{"xterm-256color", "truecolor", "", "", "", "", ""}, false, true, true, false},
+        {{"xterm-256color", "24bit", "", "", "", "", ""}, false, true, true, false},
+        {{"xterm-256color", "yes", "", "", "", "", ""}, false, false, true, false},
+        {{"xterm-256color", "truecolor", "1", "", "", "", ""}, true, false, true, false},
+        {{"xterm-256color", "", "", "", "XTerm(390)", "", ""}, false, false, true, true},
         // XTERM_VERSION inherited by tmux, screen or a VTE terminal started in an xterm
-        {{"tmux-256color", "", "", "", "XTerm(390)"}, false, false, true, false},
-        {{"screen-256color", "", "", "", "XTerm(390)"}, false, false, true, false},
-        {{"xterm-256color", "", "", "7600", "XTerm(390)"}, false, false, true, false},
-        {{"xterm-256color", "truecolor", "", "7600", ""}, false, true, true, false},
-        {{"tmux-256color", "", "", "", ""}, false, false, true, false},
-        {{"screen", "", "", "", ""}, false, false, true, false},
-        {{"linux", "", "", "", ""}, false, false, true, false},
-        {{"vt220", "", "", "", ""}, true, false, false, false},
-        {{"", "", "", "", ""}, true, false, false, false},
-        {{"xterm", "", "", "", ""}, false, false, true, false},
+        {{"tmux-256color", "", "", "", "XTerm(390)", "", ""}, false, false, true, false},
+        {{"screen-256color", "", "", "", "XTerm(390)", "", ""}, false, false, true, false},
+        {{"xterm-256color", "", "", "7600", "XTerm(390)", "", ""}, false, false, true, false},
+        {{"xterm-256color", "truecolor", "", "7600", "", "", ""}, false, true, true, false},
+        {{"tmux-256color", "", "", "", "", "", ""}, false, false, true, false},
+        {{"screen", "", "", "", "", "", ""}, false, false, true, false},
+        {{"linux", "", "", "", "", "", ""}, false, false, true, false},
+        {{"vt220", "", "", "", "", "", ""}, true, false, false, false},
+        {{"", "", "", "", "", "", ""}, true, false, false, false},
+        {{"xterm", "", "", "", "", "", ""}, false, false, true, false},
     };
     for (const Case& c : cases) {
         const TerminalProfile profile = profile_from_environment(c.env);
@@ -99,23 +99,79 @@ TEST(TerminalProfile, CursorShapeFromTheStartLine) {
             << "start " << c.start << (c.monochrome ? " mono" : " colour");
 }
 
-TEST(TerminalProfile, SizeMessageNamesTheNeededAndThePresentSize) {
+// The message says what is needed, how to get it and the way out.
+TEST(TerminalProfile, SizeMessageNamesTheSizesHowToGrowAndTheWayOut) {
     const std::string text = size_message("kombi", 70, 20);
-    EXPECT_NE(text.find("kombi needs a terminal of 80 x 25; this one is 70 x 20"), std::string::npos) << text;
+    for (std::string_view part : {"kombi needs a terminal of 80 x 25; this one is 70 x 20", "make it larger",
+                                  "Esc or Ctrl+C ends kombi"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in: " << text;
 }
 
-// Whatever the program did to the terminal is undone; the Linux console gets
-// its own cursor-shape reset, which it understands.
+// Whatever the program did to the terminal is undone. The cursor's shape is
+// touched only once the program has set one: then the family's default comes
+// back, the Linux console's in its own sequence, which it understands.
 TEST(TerminalProfile, RestoreSequenceUndoesEveryModeTheMachineSets) {
     for (TerminalFamily family : {TerminalFamily::xterm, TerminalFamily::linux_console}) {
-        const std::string bytes = TerminalGuard::restore_sequence(family);
-        for (std::string_view part : {"\x1b[0m", "\x1b[?1000l", "\x1b[?1002l", "\x1b[?1006l", "\x1b[?25h"})
-            EXPECT_NE(bytes.find(part), std::string::npos) << ::testing::PrintToString(std::string(part));
-        const bool console = family == TerminalFamily::linux_console;
-        EXPECT_EQ(bytes.find("\x1b[0 q") != std::string::npos, !console);
-        EXPECT_EQ(bytes.find("\x1b[?0c") != std::string::npos, console);
-        EXPECT_TRUE(bytes.ends_with("\x1b[25;1H\r\n"));
+        for (bool shape_changed : {false, true}) {
+            const std::string bytes = TerminalGuard::restore_sequence(family, false, shape_changed);
+            const std::string where = ::testing::PrintToString(bytes);
+            for (std::string_view part : {"\x1b[0m", "\x1b[?1000l", "\x1b[?1002l", "\x1b[?1006l", "\x1b[?25h", "\x1b(B"})
+                EXPECT_NE(bytes.find(part), std::string::npos) << ::testing::PrintToString(std::string(part));
+            const bool console = family == TerminalFamily::linux_console;
+            EXPECT_EQ(bytes.find("\x1b[0 q") != std::string::npos, shape_changed && !console) << where;
+            EXPECT_EQ(bytes.find("\x1b[?0c") != std::string::npos, shape_changed && console) << where;
+            EXPECT_TRUE(bytes.ends_with("\x1b[25;1H\r\n")) << where;
+        }
     }
+}
+
+TEST(TerminalProfile, EscapeDelayFromEscdelay) {
+    struct Case {
+        const char* escdelay;
+        int ms;
+    };
+    const std::vector<Case> cases = {
+        {"", 25}, {"100", 100}, {"0", 0}, {"1000", 1000}, {"10000", 10000}, {"10001", 25},
+        {"-5", 25}, {"abc", 25}, {"50ms", 25}, {" 50", 25},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(escape_delay_from(c.escdelay), c.ms) << "ESCDELAY=" << c.escdelay;
+        Environment env{"xterm", "", "", "", "", c.escdelay, "UTF-8"};
+        EXPECT_EQ(profile_from_environment(env).escape_delay_ms, c.ms) << "ESCDELAY=" << c.escdelay;
+    }
+}
+
+TEST(TerminalProfile, CharacterSetOfTheLocale) {
+    struct Case {
+        const char* codeset;
+        LocaleCharset charset;
+    };
+    const std::vector<Case> cases = {
+        {"UTF-8", LocaleCharset::utf8},         {"utf8", LocaleCharset::utf8},
+        {"ISO-8859-1", LocaleCharset::latin1},  {"ISO8859-1", LocaleCharset::latin1},
+        {"ISO-8859-15", LocaleCharset::latin9}, {"iso885915", LocaleCharset::latin9},
+        {"ANSI_X3.4-1968", LocaleCharset::ascii}, {"KOI8-R", LocaleCharset::ascii},
+        {"", LocaleCharset::utf8},  // not known: as before, UTF-8
+    };
+    for (const Case& c : cases) {
+        Environment env{"xterm", "", "", "", "", "", c.codeset};
+        EXPECT_EQ(profile_from_environment(env).charset, c.charset) << "codeset " << c.codeset;
+    }
+}
+
+// Only xterm itself is asked to change its size; elsewhere the request might
+// mean something else or be shown.
+TEST(TerminalProfile, OnlyXtermItselfIsAskedToGrow) {
+    EXPECT_TRUE(profile_from_environment({"xterm-256color", "", "", "", "XTerm(390)", "", ""}).size_request);
+    EXPECT_FALSE(profile_from_environment({"xterm-256color", "", "", "", "", "", ""}).size_request);
+    EXPECT_FALSE(profile_from_environment({"tmux-256color", "", "", "", "XTerm(390)", "", ""}).size_request);
+    EXPECT_FALSE(profile_from_environment({"xterm-256color", "", "", "7600", "XTerm(390)", "", ""}).size_request);
+}
+
+TEST(TerminalProfile, ADumbTerminalCannotShowTheScreen) {
+    EXPECT_TRUE(terminal_cannot_address("dumb"));
+    for (const char* term : {"xterm", "linux", "vt100", "tmux-256color", "dumb-ish"})
+        EXPECT_FALSE(terminal_cannot_address(term)) << term;
 }
 
 }  // namespace

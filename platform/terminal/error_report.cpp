@@ -1,0 +1,58 @@
+#include "platform/terminal/error_report.h"
+
+#include <array>
+#include <cstring>
+
+namespace kombi::terminal {
+
+namespace {
+
+struct ErrorMeaning {
+    int number;
+    std::string_view meaning;
+};
+
+// The numbers that fatal errors end with, as DOS and the toolkit use them.
+constexpr std::array<ErrorMeaning, 8> meanings = {{
+    {7, "out of memory"},
+    {9, "index out of range (too many windows, too much saved background or too many menu items)"},
+    {53, "file not found"},
+    {75, "the program cannot be started"},
+    {76, "path not found"},
+    {100, "a message box was used before the start-up"},
+    {101, "an input box was used before the start-up"},
+    {107, "a mouse wait while no mouse is present"},
+}};
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// What went wrong with the directory or program, where the error is about one.
+std::string failure_details(int status, const DosFailure& failure) {
+    const bool directory = failure.what == DosFailure::What::directory;
+    if (status == 76 && directory)
+        return "there is no directory " + quoted(failure.name) + " in " + failure.folder;
+    if (status == 53 && !directory)
+        return "there is no program " + quoted(failure.name) + " in " + failure.folder;
+    if (status == 75 && !directory) {
+        std::string text = "the program " + quoted(failure.name) + " in " + failure.folder + " cannot be started";
+        if (failure.host_error != 0) text += std::string(": ") + std::strerror(failure.host_error);
+        return text;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string error_explanation(std::string_view program, int status, const std::optional<DosFailure>& failure) {
+    for (const ErrorMeaning& known : meanings) {
+        if (known.number != status) continue;
+        std::string text = std::string(program) + ": error " + std::to_string(status) + ", " +
+                           std::string(known.meaning);
+        const std::string details = failure ? failure_details(status, *failure) : "";
+        if (!details.empty()) text += ": " + details;
+        return text + "\n";
+    }
+    return "";
+}
+
+}  // namespace kombi::terminal

@@ -1,0 +1,59 @@
+#include "platform/terminal/terminal_query.h"
+
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "platform/terminal/terminal_guard.h"
+
+namespace kombi::terminal {
+
+namespace {
+
+constexpr std::string_view device_attributes_request = "\x1b[c";
+constexpr std::string_view answer_opener = "\x1b[?";
+
+int64_t now_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+}
+
+}  // namespace
+
+bool holds_device_attributes(std::string_view bytes) {
+    for (std::size_t at = bytes.find(answer_opener); at != std::string_view::npos;
+         at = bytes.find(answer_opener, at + 1)) {
+        std::size_t i = at + answer_opener.size();
+        while (i < bytes.size() && ((bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == ';')) ++i;
+        if (i < bytes.size() && bytes[i] == 'c') return true;
+    }
+    return false;
+}
+
+std::string ask_terminal(int in_fd, int out_fd, std::string_view question, int timeout_ms) {
+    std::string request(question);
+    request += device_attributes_request;
+    std::string answers;
+    if (!write_all(out_fd, request.data(), request.size())) return answers;
+    const int64_t deadline = now_ms() + timeout_ms;
+    while (!holds_device_attributes(answers)) {
+        const int64_t left = deadline - now_ms();
+        if (left <= 0) break;
+        pollfd watched{in_fd, POLLIN, 0};
+        const int ready = poll(&watched, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        char buffer[256];
+        const ssize_t n = read(in_fd, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) break;  // the hang-up is seen by the input loop
+        answers.append(buffer, static_cast<std::size_t>(n));
+    }
+    return answers;
+}
+
+}  // namespace kombi::terminal

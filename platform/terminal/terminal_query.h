@@ -1,0 +1,23 @@
+// A question to the terminal at start, before the program draws anything.
+//
+// The question goes out with a device-attributes request (CSI c) behind it,
+// which every terminal in use answers, in order: once that answer is in, an
+// answer to the question has come or never will. A terminal that answers
+// neither is waited for a bounded time only. What arrives, answers and any
+// keys typed meanwhile, is handed back whole; the key decoder later skips the
+// answers and keeps the keys.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kombi::terminal {
+
+inline constexpr int terminal_answer_ms = 250;
+
+std::string ask_terminal(int in_fd, int out_fd, std::string_view question, int timeout_ms = terminal_answer_ms);
+
+// True once bytes hold a complete primary device-attributes answer (CSI ? ... c).
+bool holds_device_attributes(std::string_view bytes);
+
+}  // namespace kombi::terminal
