@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_family.h"
 
 namespace kombi::terminal {
 
