@@ -22,4 +22,13 @@ std::optional<int> exit_status_of(const std::function<void()>& body) {
     return std::nullopt;
 }
 
+bool runs_out_of_input(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const InputExhausted&) {
+        return true;
+    }
+    return false;
+}
+
 }  // namespace kombi::testing

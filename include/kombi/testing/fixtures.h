@@ -29,4 +29,8 @@ protected:
 // Runs body; the status it ended the program with, or nothing if it returned.
 std::optional<int> exit_status_of(const std::function<void()>& body);
 
+// Runs body; true when it was still waiting for input as the script of keys
+// and mouse steps ran out, so that a test can look at what is open then.
+bool runs_out_of_input(const std::function<void()>& body);
+
 }  // namespace kombi::testing

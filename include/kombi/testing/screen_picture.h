@@ -1,10 +1,8 @@
 // A whole screen as a picture: its glyphs and its attribute map, compared in
 // one piece, so that a failing test shows the screen it expected and the one
-// it got. And a run that stops where the program waits for more input than
-// the script holds, so that a test can look at what is open then.
+// it got.
 #pragma once
 
-#include <functional>
 #include <ostream>
 #include <string>
 
@@ -27,16 +25,6 @@ inline std::string repeat(const std::string& glyph, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += glyph;
     return out;
-}
-
-// True when body was still waiting for input as the script ran out.
-inline bool runs_out_of_input(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const InputExhausted&) {
-        return true;
-    }
-    return false;
 }
 
 }  // namespace kombi::testing

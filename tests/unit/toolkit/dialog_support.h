@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "kombi/testing/fixtures.h"
 #include "kombi/testing/memory_machine.h"
 #include "kombi/testing/screen_dump.h"
 #include "kombi/testing/screen_picture.h"

@@ -1,0 +1,9 @@
+// The order form in the terminal.
+#include "form.h"
+#include "kombi/terminal.h"
+
+namespace {
+void run_form() { form::run(); }
+}  // namespace
+
+int main() { return kombi::terminal::run_in_terminal(run_form); }

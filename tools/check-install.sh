@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Proves that the installed kombi is complete: installs a build into a
+# temporary prefix, builds each example against it with find_package and runs
+# its tests, builds examples/hello once more with pkg-config alone, takes kombi
+# in with FetchContent, and unpacks the Debian package to ask its launcher for
+# its version.
+# Usage: tools/check-install.sh BUILD
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+build=$(cd "${1:-build}" && pwd)
+work=$(mktemp -d)
+trap "rm -rf $work" EXIT
+prefix=$work/prefix
+
+step() { echo "== $*"; }
+
+step "install into a temporary prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for example in examples/*/; do
+  name=$(basename "$example")
+  step "$name: find_package(kombi) from the prefix"
+  cmake -S "$example" -B "$work/$name" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  cmake --build "$work/$name" >/dev/null
+  ctest --test-dir "$work/$name" --output-on-failure | tail -n 3
+done
+
+step "hello: pkg-config alone"
+cp -r examples/hello "$work/hello-pkg-config"
+make -s -C "$work/hello-pkg-config" all test PKG_CONFIG_PATH="$prefix/lib/pkgconfig" CXXFLAGS="-O2 -Wall -Wextra -Werror" |
+  tail -n 1
+
+step "hello: kombi taken in with FetchContent"
+mkdir -p "$work/fetch"
+cp examples/hello/*.cpp examples/hello/*.h "$work/fetch/"
+cat >"$work/fetch/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.20)
+project(hello_fetched LANGUAGES CXX)
+find_package(GTest REQUIRED)  # before kombi, so that it builds its test kit
+include(FetchContent)
+FetchContent_Declare(kombi SOURCE_DIR "$source")
+FetchContent_MakeAvailable(kombi)
+add_executable(hello hello.cpp main.cpp)
+target_link_libraries(hello PRIVATE kombi::kombi kombi::terminal)
+enable_testing()
+add_executable(hello_test hello.cpp hello_test.cpp)
+target_link_libraries(hello_test PRIVATE kombi::testing GTest::gtest_main)
+add_test(NAME hello_test COMMAND hello_test)
+CMAKE
+cmake -S "$work/fetch" -B "$work/fetch/build" -G Ninja >/dev/null
+cmake --build "$work/fetch/build" >/dev/null
+# Only the consumer's own targets and what they need were built: no test,
+# benchmark or game of kombi's.
+if find "$work/fetch/build" -type f \( -name '*_tests' -o -name '*_bench' -o -name duekat -o -name 'libgame_*' \) | grep -q .; then
+  echo "FetchContent built kombi's own tests, benchmarks or games" >&2
+  exit 1
+fi
+ctest --test-dir "$work/fetch/build" --output-on-failure | tail -n 3
+
+step "the Debian package"
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/kombi_*.deb)
+dpkg-deb -x "$deb" "$work/deb"
+for path in usr/bin/kombi usr/include/kombi/kombi.h usr/lib/cmake/kombi/kombi-config.cmake \
+            usr/lib/pkgconfig/kombi.pc usr/lib/libkombi.a "usr/lib/kombi/pack/dükat/duekat"; do
+  [[ -e $work/deb/$path ]] || { echo "$deb lacks $path" >&2; exit 1; }
+done
+"$work/deb/usr/bin/kombi" --version
+echo "$(basename "$deb"): complete"
