@@ -51,19 +51,22 @@ constexpr Decoded decode(const Bytes& bytes) {
     const auto at = [&](std::size_t k) { return static_cast<uint8_t>(bytes[k]); };
     const uint8_t first = at(0);
     if (first < 0x80) return {Decoded::Status::complete, 1, first};
-    const LeadByte* lead = nullptr;
-    for (const LeadByte& l : lead_bytes)
-        if (first >= l.first && first <= l.last) lead = &l;
-    if (lead == nullptr) return {Decoded::Status::invalid, 1, 0};
-    char32_t cp = first & (0x7F >> lead->length);
-    for (std::size_t k = 1; k < lead->length; ++k) {
+    // The lead byte's row by index, not by pointer: a pointer compared with
+    // null is no constant expression where the sanitizers instrument it.
+    std::size_t row = std::size(lead_bytes);
+    for (std::size_t n = 0; n < std::size(lead_bytes); ++n)
+        if (first >= lead_bytes[n].first && first <= lead_bytes[n].last) row = n;
+    if (row == std::size(lead_bytes)) return {Decoded::Status::invalid, 1, 0};
+    const LeadByte& lead = lead_bytes[row];
+    char32_t cp = first & (0x7F >> lead.length);
+    for (std::size_t k = 1; k < lead.length; ++k) {
         if (k == size) return {Decoded::Status::truncated, k, 0};
-        const uint8_t low = k == 1 ? lead->second_low : 0x80;
-        const uint8_t high = k == 1 ? lead->second_high : 0xBF;
+        const uint8_t low = k == 1 ? lead.second_low : 0x80;
+        const uint8_t high = k == 1 ? lead.second_high : 0xBF;
         if (at(k) < low || at(k) > high) return {Decoded::Status::invalid, k, 0};
         cp = (cp << 6) | (at(k) & 0x3F);
     }
-    return {Decoded::Status::complete, lead->length, cp};
+    return {Decoded::Status::complete, lead.length, cp};
 }
 
 // Reads one character of text at i and moves i past it; whatever is not a
