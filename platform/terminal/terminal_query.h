@@ -13,7 +13,9 @@
 
 namespace kombi::terminal {
 
-inline constexpr int terminal_answer_ms = 250;
+// Over a slow link the answer takes a round trip; a terminal that answers
+// nothing costs this once, at start.
+inline constexpr int terminal_answer_ms = 500;
 
 std::string ask_terminal(int in_fd, int out_fd, std::string_view question, int timeout_ms = terminal_answer_ms);
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "kombi/text.h"
+#include "tests/unit/presenter/cursor_model.h"
 #include "tests/unit/terminal/pty_output.h"
 
 namespace kombi::terminal {
@@ -228,6 +229,94 @@ TEST_F(InputLoop, AHangUpEndsTheProgram) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGHUP);
+}
+
+// A whole run in a child on the pseudo-terminal, the test answering as the
+// terminal: start, what the program does to the cursor, the end.
+class RunOnPty : public MachineOnPty {
+protected:
+    // Runs body in a child that starts the machine and ends it afterwards;
+    // answer turns what the child wrote into the terminal's answers. Returns
+    // the child's status.
+    template <typename Body, typename Answer>
+    int run(TerminalFamily family, Body body, Answer answer) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(master);
+            TerminalProfile profile;
+            profile.family = family;
+            TerminalMachine machine(slave, slave, profile, "kombi");
+            if (!machine.start()) _exit(90);
+            body(machine);
+            machine.end_program(0);
+        }
+        int status = -1;
+        for (;;) {
+            pollfd p{master, POLLIN, 0};
+            if (poll(&p, 1, 10) > 0) {
+                char buffer[4096];
+                const ssize_t n = read(master, buffer, sizeof buffer);
+                if (n > 0) {
+                    const std::string reply = answer(std::string_view(buffer, static_cast<std::size_t>(n)));
+                    if (!reply.empty()) {
+                        EXPECT_EQ(write(master, reply.data(), reply.size()), ssize_t(reply.size()));
+                    }
+                }
+            }
+            if (waitpid(child, &status, WNOHANG) == child) break;
+        }
+        answer(read_until_quiet(master, 20));
+        return status;
+    }
+};
+
+// The user's cursor comes back as the user had it: asked for at start where
+// the terminal answers, its family's default where it does not, and not
+// touched at all by a program that never sets a shape of its own.
+TEST_F(RunOnPty, TheUsersCursorShapeAndBlinkingComeBack) {
+    using presenter_test::CursorLook;
+    using presenter_test::CursorModel;
+    using Shape = CursorLook::Shape;
+    struct Case {
+        const char* name;
+        TerminalFamily family;
+        CursorModel::Rules rules;
+        CursorLook user;
+        int16_t start_line;  // the program's cursor: 0 a block, 7 an underline; -1 never shown
+    };
+    const CursorModel::Rules xterm{true, false};
+    const CursorModel::Rules vte{false, true};
+    const std::vector<Case> cases = {
+        {"xterm, a steady block, the program shows an underline", TerminalFamily::xterm, xterm, {Shape::block, false}, 7},
+        {"xterm, a steady block, the program shows a block", TerminalFamily::xterm, xterm, {Shape::block, false}, 0},
+        {"xterm, a blinking underline", TerminalFamily::xterm, xterm, {Shape::underline, true}, 0},
+        {"xterm, a steady bar", TerminalFamily::xterm, xterm, {Shape::bar, false}, 7},
+        {"xterm, a blinking block", TerminalFamily::xterm, xterm, {Shape::block, true}, 7},
+        {"xterm, a steady underline, the cursor never shown", TerminalFamily::xterm, xterm, {Shape::underline, false}, -1},
+        {"no answer to the request: 0, the user's default", TerminalFamily::vte, vte, {Shape::bar, false}, 0},
+        {"no answer, the cursor never shown", TerminalFamily::vte, vte, {Shape::bar, true}, -1},
+    };
+    for (const Case& c : cases) {
+        CursorModel terminal(c.user, c.rules);
+        const int status = run(
+            c.family,
+            [&](TerminalMachine& machine) {
+                if (c.start_line >= 0) {
+                    machine.cursor_place(5, 5);
+                    machine.cursor_show(1, c.start_line);
+                    machine.pause(1);  // presents the frame with the cursor
+                }
+            },
+            [&](std::string_view bytes) { return terminal.feed(bytes); });
+        ASSERT_TRUE(WIFEXITED(status)) << c.name;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.name;
+        EXPECT_EQ(terminal.look(), c.user) << c.name;
+        if (c.start_line < 0) {
+            EXPECT_EQ(terminal.style_sequences(), 0) << c.name << ": a shape was sent";
+        } else {
+            EXPECT_EQ(terminal.style_sequences(), 2) << c.name << ": the program's shape and the user's";
+        }
+    }
 }
 
 }  // namespace

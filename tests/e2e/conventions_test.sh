@@ -1,0 +1,64 @@
+# What users expect of a terminal program: ESCDELAY for a slow link, the
+# terminal's own suspend character, and a dumb terminal refused in words.
+source "$(dirname "$0")/e2e_lib.sh"
+
+make_play_folder
+open_pane 80 25
+
+# --- ESCDELAY --------------------------------------------------------------------
+# Cursor down split by a slow link: Esc, then the rest 150 ms later. With the
+# default delay the Esc is the Esc key and ends the menu; with a longer one
+# set by the user it is the start of cursor down.
+split_down() {
+    send Escape
+    sleep 0.15
+    send -l "[B"
+}
+run_program "env ESCDELAY=1500 \"$KOMBI\""
+wait_for_bar 1 || fail "ESCDELAY: no menu"
+split_down
+wait_for_bar 2 && pass "ESCDELAY=1500: a split cursor down moves the bar" \
+    || fail "ESCDELAY=1500: the bar did not move"
+[ -f "$WORK/status" ] && fail "ESCDELAY=1500: the split Esc ended the menu"
+send Escape
+wait_for_exit 5 || fail "ESCDELAY=1500: Esc did not end the launcher"
+
+run_program
+wait_for_bar 1 || fail "default delay: no menu"
+split_down
+wait_for_exit 5 && pass "default delay: the lone Esc ends the menu" || fail "default delay: Esc waited too long"
+send C-u  # the rest of the split key went to the shell
+
+# --- the suspend character ---------------------------------------------------------
+# With `stty susp ^X` Ctrl+X suspends (the shell sees a stopped job, status
+# 148) and Ctrl+Z is a key like any other; fg brings the whole screen back.
+send "stty susp ^X" Enter
+sleep 0.2
+run_program
+wait_for_bar 1 || fail "suspend: no menu"
+send C-z
+sleep 0.4
+[ -f "$WORK/status" ] && fail "suspend: Ctrl+Z stopped the program although susp is Ctrl+X" \
+    || pass "suspend: Ctrl+Z is a key when susp is another character"
+send C-x
+wait_for_exit 5 || fail "suspend: Ctrl+X did not suspend"
+[ "$(exit_status)" = 148 ] && pass "suspend: Ctrl+X stops the program" || fail "suspend: status $(exit_status)"
+check_terminal_given_back "suspended"
+send "clear; fg" Enter
+wait_for_bar 1 && pass "suspend: fg brings the menu back" || fail "suspend: nothing after fg"
+expect_menu 1
+check_screen "suspend: the whole screen after fg"
+send Escape
+sleep 0.5
+send "stty susp ^Z" Enter
+
+# --- a dumb terminal ---------------------------------------------------------------
+run_program "env TERM=dumb \"$KOMBI\""
+wait_for_exit 5 || fail "dumb: the program did not end"
+[ "$(exit_status)" = 1 ] && pass "dumb: status 1" || fail "dumb: status $(exit_status)"
+pane_text | tr -d '\n' | grep -q "kombi: this terminal (TERM=dumb) cannot place the cursor" \
+    && pass "dumb: says so" || fail "dumb: no word: $(pane_text)"
+pane_text | grep -q '░' && fail "dumb: the screen was drawn" || pass "dumb: nothing drawn"
+check_terminal_given_back "dumb"
+
+finish
