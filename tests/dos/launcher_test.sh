@@ -10,13 +10,16 @@ check=$3
 drive=$dos_work/drive
 cp -r "$dos_dir/pack" "$drive"
 cp "$dos_dir/RECORD.COM" "$drive/"
+program=KOMBI.COM
+game=
 
-# The keys, and what the recorded screen must show.
+# The keys (X key names; "grave", the key `, takes a snapshot of the screen),
+# and what the recorded screen must show at the end.
 case $case in
 escape_ends)
     keys=(Escape) want=status=0 ;;
 up_from_item_1_is_ende)
-    keys=(Up Return) want=status=0 ;;
+    keys=(Up grave Return) want=status=0 ;;
 duekat_is_out_of_reach)
     # DOSBox refuses every name with a byte from 80h on, so the directory
     # DÜKAT cannot be entered there: the report of error 76.
@@ -25,24 +28,42 @@ venda_starts_in_its_directory)
     cp "$dos_dir/STANDIN.COM" "$drive/VENDA/VENDA.COM"
     keys=(Down Return) want=directory=VENDA ;;
 venda_plays)
-    # A name, <Ende> in the harbour menu, yes to ending, the reckoning, and
-    # no to another game.
-    keys=(Down Return a Return Up Return Return Return Right Return) want=status=0 ;;
+    # A name, the harbour, <Ende> in its menu, yes to ending, the reckoning,
+    # and no to another game.
+    keys=(Down Return a Return grave Up Return Return Return Right Return) want=status=0 ;;
+duekat_plays)
+    # Started by hand, from a directory DOSBox can enter: a name, the stock
+    # exchange, <Ende>, yes, the reckoning, no to another game.
+    cp "$dos_dir/pack/"*/DUEKAT.COM "$drive/"
+    program=DUEKAT.COM game=game=duekat
+    keys=(a Return grave Up Return Return Return Right Return) want=status=0 ;;
 *)
     dos_fail "no such case: $case" ;;
 esac
 
 dos_start_display
-dos_start "$drive" 'RECORD KOMBI.COM'
+dos_start "$drive" "RECORD $program"
 dos_wait_for "$drive/RECORD.GO" 10
 dos_keys "${keys[@]}"
 dos_wait_end 20
+
+# Each snapshot shows the screen after the keys before it.
+before=()
+snapshots=0
+for key in "${keys[@]}"; do
+    if [[ $key == grave ]]; then
+        snapshots=$((snapshots + 1))
+        "$check" "$drive/SNAP$snapshots.OUT" $game waiting "${before[@]}"
+    else
+        before+=("$key")
+    fi
+done
 
 if [[ $want == directory=* ]]; then
     [[ -e $drive/STANDIN.OUT ]] || dos_fail "the launcher did not start VENDA.COM"
     status=$(head -1 "$drive/RECORD.OUT" | tr -d '\r')
     [[ ${status%% *} == 42 ]] || dos_fail "the launcher did not end with the game's status 42 but: $status"
-    "$check" "$drive/STANDIN.OUT" "$want" "${keys[@]}"
+    "$check" "$drive/STANDIN.OUT" "$want" "${before[@]}"
 else
-    "$check" "$drive/RECORD.OUT" "$want" "${keys[@]}"
+    "$check" "$drive/RECORD.OUT" $game "$want" "${before[@]}"
 fi

@@ -1,12 +1,15 @@
-// Checks a screen that a DOS test program left (RECORD.OUT or STANDIN.OUT)
-// against the same run on the PC held in memory, cell for cell:
+// Checks a screen that a DOS test program left (RECORD.OUT, SNAP<n>.OUT or
+// STANDIN.OUT) against the same run on the PC held in memory, cell for cell:
 //
-//   dos_screen_check FILE status=N KEY...       the launcher, and the game it
-//       starts, on these keys end with status N (FILE from RECORD, whose line
-//       also gives the status and where the text cursor stood at the start)
-//   dos_screen_check FILE directory=NAME KEY... the launcher on these keys
-//       starts a program, which finds itself in directory NAME (FILE from
-//       STANDIN)
+//   dos_screen_check FILE [game=NAME] status=N KEY...  the launcher (or the
+//       game NAME), and the game it starts, on these keys end with status N
+//       (FILE from RECORD, whose line also gives the status and where the
+//       text cursor stood at the start)
+//   dos_screen_check FILE [game=NAME] waiting KEY...   the screen once the
+//       program has acted on these keys and waits for the next (a snapshot)
+//   dos_screen_check FILE directory=NAME KEY...        the launcher on these
+//       keys starts a program, which finds itself in directory NAME (FILE
+//       from STANDIN)
 //
 // KEY is a key name as the X server knows it: Down, Up, Left, Right, Return,
 // Escape, or a single character. On the memory machine both game directories
@@ -71,23 +74,26 @@ const std::map<std::string, void (*)()> games = {
 
 // How the run on the memory machine went.
 struct Outcome {
-    bool ended = false;
+    enum class Kind { ended, started, waiting };
+    Kind kind;
     int status = 0;
-    std::string started_directory;  // cp437
 };
 
-Outcome run(bool play_started_game) {
-    void (*program)() = kombi::run_launcher;
+// Runs program, and each game it starts when play_started_game says so, on
+// the scripted keys.
+Outcome run(void (*program)(), bool play_started_game) {
     for (;;) {
         kombi::reset_program_state();
         try {
             program();
         } catch (const kombi::ProgramEnded& end) {
-            return {true, end.status, ""};
+            return {Outcome::Kind::ended, end.status};
         } catch (const kombi::ProgramStarted& start) {
             const auto game = games.find(start.program);
-            if (!play_started_game || game == games.end()) return {false, 0, start.directory};
+            if (!play_started_game || game == games.end()) return {Outcome::Kind::started};
             program = game->second;  // a fresh program on the same screen
+        } catch (const kombi::InputExhausted&) {
+            return {Outcome::Kind::waiting};
         }
     }
 }
@@ -111,19 +117,29 @@ int fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return fail("usage: dos_screen_check FILE status=N|directory=NAME KEY...");
+    if (argc < 3) return fail("usage: dos_screen_check FILE [game=NAME] status=N|waiting|directory=NAME KEY...");
     Dump dump;
     if (!read_dump(argv[1], dump)) return fail(std::string(argv[1]) + " is not a line and a screen");
-    const std::string want = argv[2];
+    int arg = 2;
+    void (*program)() = kombi::run_launcher;
+    if (const std::string first = argv[arg]; first.rfind("game=", 0) == 0) {
+        const auto game = games.find(first.substr(5));
+        if (game == games.end()) return fail("no such game: " + first.substr(5));
+        program = game->second;
+        ++arg;
+    }
+    if (arg == argc) return fail("what to check is missing");
+    const std::string want = argv[arg++];
     const bool until_end = want.rfind("status=", 0) == 0;
-    if (!until_end && want.rfind("directory=", 0) != 0) return fail("neither status= nor directory=: " + want);
+    const bool waiting = want == "waiting";
+    if (!until_end && !waiting && want.rfind("directory=", 0) != 0) return fail("nothing to check: " + want);
 
     kombi::MemoryMachine machine;
     kombi::install_machine(machine);
     machine.add_directory("venda", {"venda"});
-    for (int i = 3; i < argc; ++i) {
+    for (; arg < argc; ++arg) {
         BiosKey key;
-        if (!key_from_name(argv[i], key)) return fail(std::string("no such key: ") + argv[i]);
+        if (!key_from_name(argv[arg], key)) return fail(std::string("no such key: ") + argv[arg]);
         machine.script_key(key);
     }
 
@@ -131,22 +147,22 @@ int main(int argc, char** argv) {
         int status = -1, row = 0, col = 0;
         std::istringstream line(dump.line);
         if (!(line >> status >> row >> col)) return fail("the program did not run: " + dump.line);
-        if (std::to_string(status) != want.substr(7)) return fail("ended with status " + dump.line.substr(0, dump.line.find(' ')) + ", not " + want.substr(7));
+        if (std::to_string(status) != want.substr(7)) {
+            return fail("ended with status " + std::to_string(status) + ", not " + want.substr(7));
+        }
         machine.console().place(static_cast<int16_t>(row), static_cast<int16_t>(col));
-    } else if (dump.line != want.substr(10)) {
+    } else if (!waiting && dump.line != want.substr(10)) {
         return fail("the started program found itself in \"" + dump.line + "\", not in \"" + want.substr(10) + "\"");
     }
 
-    Outcome outcome;
-    try {
-        outcome = run(until_end);
-    } catch (const kombi::InputExhausted&) {
-        return fail("on the memory machine the keys ran out before the end");
+    const Outcome outcome = run(program, until_end || waiting);
+    if (until_end && (outcome.kind != Outcome::Kind::ended || std::to_string(outcome.status) != want.substr(7))) {
+        return fail("on the memory machine the same keys do not end with status " + want.substr(7));
     }
-    if (until_end && (!outcome.ended || std::to_string(outcome.status) != want.substr(7))) {
-        return fail("on the memory machine the same keys do not end with " + want.substr(7));
+    if (waiting && outcome.kind != Outcome::Kind::waiting) return fail("on the memory machine the program does not wait after these keys");
+    if (!until_end && !waiting && outcome.kind != Outcome::Kind::started) {
+        return fail("on the memory machine the same keys start no program");
     }
-    if (!until_end && outcome.ended) return fail("on the memory machine the same keys start no program");
 
     std::array<uint8_t, page_bytes> expected{};
     for (std::size_t i = 0; i < page_bytes; ++i) expected[i] = machine.peek(machine.page_segment(), static_cast<uint16_t>(i));

@@ -1,8 +1,10 @@
 // RECORD.COM: "RECORD PROG.COM" writes RECORD.GO when it is about to run
-// PROG.COM, so that the test knows when keys reach it; runs it; and then
-// writes RECORD.OUT: the line "<exit code> <row> <column>", the row and
-// column where the text cursor stood when PROG.COM started, or "DOS error
-// <code>" when it did not run; then the screen as PROG.COM left it.
+// PROG.COM, so that the test knows when keys reach it; runs it, with the
+// snapshot key of keyboard_snapshots.h; and then writes RECORD.OUT: the line
+// "<exit code> <row> <column>", the row and column where the text cursor
+// stood when PROG.COM started, or "DOS error <code>" when it did not run;
+// then the screen as PROG.COM left it. Both files go to the root directory,
+// since the program may change the current one.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "platform/dos/program_start.h"
 #include "platform/dos/registers.h"
 #include "tests/dos/support/dump_file.h"
+#include "tests/dos/support/keyboard_snapshots.h"
 
 using namespace kombi::dos;
 
@@ -22,7 +25,9 @@ int main() {
 
     const uint16_t cursor = interrupt<0x10>({.ax = 0x0300, .bx = 0}).dx;
     testing::write_dump("\\RECORD.GO", "");
+    testing::install_snapshot_key();
     const StartOutcome outcome = run_program_file(program);
+    testing::remove_snapshot_key();
 
     std::string line;
     if (outcome.dos_error != 0) {
@@ -35,6 +40,6 @@ int main() {
         line += ' ';
         line += kombi::DecimalText(low_byte(cursor) + 1).view();
     }
-    testing::write_dump("\\RECORD.OUT", line);  // in the root: the program may change directory
+    testing::write_dump("\\RECORD.OUT", line);
     return 0;
 }
