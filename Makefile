@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
-.PHONY: all setup configure build run test bench fuzz package dos run-dos clean
+.PHONY: all setup configure build run test pictures bench fuzz package dos run-dos clean
 
 all: build
 
@@ -29,6 +29,11 @@ run:
 
 test: build
 	@bash tools/test.sh $(BUILD) $(JOBS)
+
+# Draws the pictures in README.md and docs/toolkit.md anew from the memory
+# machine; `make test` checks that they are still true.
+pictures: build
+	@KOMBI_WRITE_PICTURES=1 $(BUILD)/docs_tests --gtest_brief=1
 
 bench: build
 	@bash tools/bench.sh $(BUILD)

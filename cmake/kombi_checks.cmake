@@ -37,6 +37,7 @@ add_test(NAME lint.layers COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-layers.
 # One test program per folder under tests/unit: tests/unit/window ->
 # window_tests, linked with what that area tests.
 set(unit_area_libraries
+  "docs|kombi_testing kombi_launcher"
   "games|kombi_testing game_duekat_lib game_venda_lib"
   "key_decoder|kombi_terminal"
   "launcher|kombi_testing kombi_launcher"
@@ -56,6 +57,8 @@ foreach(row ${unit_area_libraries})
   gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
   list(APPEND unit_areas_in_table ${area})
 endforeach()
+# The documentation's pictures are checked against the documents themselves.
+target_compile_definitions(docs_tests PRIVATE KOMBI_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 # A new folder of tests needs its row above.
 file(GLOB unit_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/unit/*)
 foreach(dir ${unit_dirs})

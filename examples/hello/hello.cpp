@@ -18,7 +18,7 @@ void run() {
     WPRINT(place_top_centre, " Hello ");
     WCENTER(2, "A program on the kombi toolkit");
 
-    // Ask for a text: two lines of question, a label and a field of 20 cells.
+    // Ask for a text: two lines of question, a label and a field of 12 cells.
     const std::vector<std::string> question = {"What is your name?", "", "Name: "};
     std::string name;
     int16_t width = 12;

@@ -1,0 +1,156 @@
+#include "tests/unit/docs/pictures.h"
+
+#include <string>
+#include <vector>
+
+#include "app/launcher.h"
+#include "kombi/kombi.h"
+#include "kombi/testing/fixtures.h"
+#include "kombi/testing/keys.h"
+
+namespace kombi::docs {
+
+namespace {
+
+using namespace testing::keys;
+using Lines = std::vector<std::string>;
+
+constexpr uint16_t shaded = 0x07B0;  // ░ in light grey on black, under every scene
+constexpr int16_t window = 0x70;
+
+// Runs body on the scripted keys until it waits for more.
+void until_it_waits(MemoryMachine& m, const KeyList& keys, const std::function<void()>& body) {
+    script(m, keys);
+    testing::runs_out_of_input(body);
+}
+
+void started(MemoryMachine& m) {
+    STARTUP();
+    m.fill_page(shaded);
+}
+
+const std::vector<Picture> all = {
+    {"launcher", 1, 25, 1, 80,
+     [](MemoryMachine& m) {
+         m.add_directory(std::string("dükat"_cp437), {"duekat"});
+         until_it_waits(m, {}, run_launcher);
+     }},
+    {"frame_styles", 1, 6, 1, 80,
+     [](MemoryMachine& m) {
+         started(m);
+         const int16_t styles[] = {frame_single, frame_double, frame_double_sides, frame_double_top_bottom,
+                                   frame_double_arrow, frame_none};
+         for (int i = 0; i < 6; ++i) {
+             const auto col = static_cast<int16_t>(2 + 13 * i);
+             BOX(2, col, 4, 11, window, styles[i]);
+             QPRINTC(3, col, static_cast<int16_t>(col + 10), "style " + std::to_string(styles[i]), window);
+         }
+     }},
+    {"window_shadows", 1, 8, 1, 60,
+     [](MemoryMachine& m) {
+         started(m);
+         WOPEN(2, 5, 5, 22, window, frame_single, shadow_lower_left, zoom_none);
+         WPRINT(place_top_centre, " lower left ");
+         WOPEN(2, 32, 5, 22, window, frame_double, shadow_lower_right, zoom_none);
+         WPRINT(place_top_centre, " lower right ");
+     }},
+    {"frame_places", 1, 7, 1, 70,
+     [](MemoryMachine& m) {
+         started(m);
+         WOPEN(2, 5, 5, 60, window, frame_double, shadow_none, zoom_none);
+         const char* names[] = {"", "1 top left", "2 top centre", "3 top right",
+                                "4 bottom left", "5 bottom centre", "6 bottom right"};
+         for (int16_t place = place_top_left; place <= place_bottom_right; ++place) WPRINT(place, names[place]);
+         WCENTER(2, "WPRINT(place, text)");
+     }},
+    {"menu", 3, 10, 10, 50,
+     [](MemoryMachine& m) {
+         started(m);
+         menu_items(1) = "Open";
+         menu_items(2) = "Save";
+         menu_items(3) = "Quit";
+         menu_title = "[ File ]";
+         menu_count = 3;
+         menu_row = 4;
+         menu_col = 15;
+         menu_width = 30;
+         menu_attr = window;
+         menu_bar_attr = scheme_bright;
+         menu_frame = frame_single;
+         menu_shadow = shadow_lower_right;
+         menu_zoom = zoom_none;
+         until_it_waits(m, {down}, MENU);
+     }},
+    {"field_editor", 3, 9, 10, 60,
+     [](MemoryMachine& m) {
+         started(m);
+         WOPEN(4, 15, 5, 40, window, frame_single, shadow_lower_right, zoom_none);
+         WPRINTAT(2, 2, "Name:");
+         std::string text = "Ada";
+         int16_t width = 25, endkey = 0;
+         until_it_waits(m, {end, " Lovelace"}, [&] {
+             EDITFIELD(6, 23, text, "", width, scheme_text, endkey, FALSE);
+         });
+     }},
+    {"window_helpers", 3, 10, 10, 60,
+     [](MemoryMachine& m) {
+         started(m);
+         WOPEN(4, 15, 6, 40, window, frame_double, shadow_lower_right, zoom_none);
+         WCENTER(1, "WCENTER(1, text)");
+         WPRINTAT(3, 1, "WPRINTAT(3, 1, text)");
+         WPRINTAT(4, 10, "WPRINTAT(4, 10, text)");
+     }},
+    {"message_box", 3, 10, 10, 60,
+     [](MemoryMachine& m) {
+         started(m);
+         until_it_waits(m, {}, [] {
+             MESSAGEBOX(4, 15, " Note ", Lines{"The order was sent.", "", "Press any key."}, 3, window);
+         });
+     }},
+    {"input_box", 3, 10, 10, 60,
+     [](MemoryMachine& m) {
+         started(m);
+         std::string text;
+         int16_t width = 12;
+         until_it_waits(m, {"Ada"}, [&] {
+             INPUTBOX(4, 15, Lines{"What is your name?", "(Enter ends)", "Name: "}, " Your name ", text, "", width);
+         });
+     }},
+    {"choice_box", 3, 11, 10, 60,
+     [](MemoryMachine& m) {
+         started(m);
+         until_it_waits(m, {}, [] {
+             CHOICEBOX(4, 15, " Done ", "Send this order now?", "Enter or a right click chooses.", "Send", "Edit",
+                       "Drop", window, scheme_bright);
+         });
+     }},
+    {"fatal_error", 1, 3, 1, 60,
+     [](MemoryMachine& m) {
+         STARTUP();
+         m.fill_page(0x0720);
+         std::string text;
+         int16_t code = 0, special = 0, mode = wait_any_button;  // with no mouse present
+         testing::exit_status_of([&] { WAITINPUT(text, code, special, mode); });
+     }},
+};
+
+}  // namespace
+
+const std::vector<Picture>& pictures() { return all; }
+
+std::string rendering(const MemoryMachine& machine, const Picture& picture) {
+    std::string out;
+    for (int row = picture.first_row; row <= picture.last_row; ++row) {
+        std::string line;
+        for (int col = picture.first_col; col <= picture.last_col; ++col) {
+            const uint8_t attr = machine.attr_at(row, col);
+            const bool unseen = (attr & 0x0F) == ((attr >> 4) & 0x07);
+            line += unseen ? " " : row_text(machine, row, col, col);
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+    }
+    return out;
+}
+
+}  // namespace kombi::docs
