@@ -51,27 +51,12 @@ void set_game_menu() {
     menu_zoom = zoom_from_centre;
 }
 
-// The error report for a DOS service that failed. A start that comes back
-// without a failure has not taken place either.
-int16_t error_number(DosResult result) {
-    switch (result) {
-        case DosResult::path_not_found:
-            return error::path_not_found;
-        case DosResult::file_not_found:
-            return error::file_not_found;
-        case DosResult::ok:
-        case DosResult::cannot_start:
-            break;
-    }
-    return error::cannot_start_program;
-}
-
 [[noreturn]] void launch(const GameEntry& game) {
     const DosResult changed = machine().change_directory(game.directory);
-    if (changed != DosResult::ok) fatal_error(error_number(changed), "LAUNCH");
+    if (changed != DosResult::ok) fatal_error(error_number_of(changed), "LAUNCH");
     // Returns only when the program could not be started.
     const DosResult started = machine().start_program(game.program);
-    fatal_error(error_number(started), "LAUNCH");
+    fatal_error(error_number_of(started), "LAUNCH");
 }
 
 }  // namespace

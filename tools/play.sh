@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the launcher in a play folder beside the build: the two game
 # directories "dükat" and "venda", each with its game program, as the
-# launcher expects them in its current directory.
+# launcher expects them in its current directory, and the launcher itself
+# beside them, where a game that ends goes back to it.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 play="$build/play"
@@ -23,5 +24,6 @@ STANDIN
 install_game "dükat" duekat
 install_game venda venda
 
+ln -sf "$build/kombi" "$play/kombi"
 cd "$play"
-exec "$build/kombi"
+exec ./kombi

@@ -1,8 +1,35 @@
 #include "games/common/amounts.h"
 
 #include "kombi/decimal.h"
+#include "kombi/text.h"
 
 namespace kombi::games {
+
+using namespace kombi::literals;
+
+namespace {
+
+constexpr int64_t largest_amount = 999'999'999;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits with a stop before every group of three from the right, and only
+// there: "1.000" and "12.500.000", not "5.8", "1.00" or "1000.000".
+bool stops_between_thousands(std::string_view text) {
+    const std::size_t first_stop = text.find('.');
+    if (first_stop == std::string_view::npos) return true;
+    if (first_stop == 0 || first_stop > 3) return false;
+    // After the first group, every group is a stop and three digits.
+    if ((text.size() - first_stop) % 4 != 0) return false;
+    for (std::size_t i = first_stop; i < text.size(); i += 4) {
+        if (text[i] != '.') return false;
+        for (std::size_t k = i + 1; k <= i + 3; ++k)
+            if (!is_digit(text[k])) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::string amount_text(int32_t value) {
     const DecimalText number(value);
@@ -20,18 +47,29 @@ std::string amount_text(int32_t value) {
     return text;
 }
 
-std::optional<int32_t> parse_amount(std::string_view text) {
+std::string taler(int32_t amount) { return amount_text(amount) + " Taler"; }
+
+std::string count_of(int32_t count, std::string_view one, std::string_view many) {
+    return amount_text(count) + " " + std::string(count == 1 ? one : many);
+}
+
+AmountReading read_amount(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (text.empty() || text.front() == '.' || text.back() == '.') return std::nullopt;
+    if (text.empty()) return {};
+    if (text.front() == '-') return {std::nullopt, "Eine Menge kann nicht kleiner als 0 sein."_cp437};
+    if (text.front() == '+') return {std::nullopt, "Bitte die Zahl ohne Vorzeichen eingeben."_cp437};
+    for (const char c : text)
+        if (!is_digit(c) && c != '.') return {std::nullopt, "Bitte nur Ziffern eingeben."_cp437};
+    if (!stops_between_thousands(text))
+        return {std::nullopt, "Ein Punkt trennt nur Tausender, wie in 5.800."_cp437};
     int64_t value = 0;
     for (const char c : text) {
         if (c == '.') continue;
-        if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
-        if (value > 999'999'999) return std::nullopt;
+        if (value > largest_amount) return {std::nullopt, "So viel ist nicht zu haben."_cp437};
     }
-    return static_cast<int32_t>(value);
+    return {static_cast<int32_t>(value), {}};
 }
 
 std::string right_aligned(std::string_view text, std::size_t width) {

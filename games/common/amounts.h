@@ -11,9 +11,24 @@ namespace kombi::games {
 
 std::string amount_text(int32_t value);
 
-// A whole number from 0 up, thousands stops allowed; nothing for an empty or
-// malformed text or one too large to hold.
-std::optional<int32_t> parse_amount(std::string_view text);
+// An amount of money: "1.183 Taler".
+std::string taler(int32_t amount);
+
+// A count with its noun in the right number: "1 Einheit", "0 Einheiten".
+std::string count_of(int32_t count, std::string_view one, std::string_view many);
+
+// What a typed amount says: its value, or why the game cannot take it (code
+// page 437, a sentence to show the player). An empty text is neither: the
+// player typed nothing and wants nothing.
+struct AmountReading {
+    std::optional<int32_t> value;
+    std::string_view problem;
+    bool empty() const { return !value && problem.empty(); }
+};
+
+// A whole number from 0 up; full stops only between groups of three digits
+// ("12.500"), blanks around it ignored.
+AmountReading read_amount(std::string_view text);
 
 // text padded with blanks on the left to width (numbers in columns).
 std::string right_aligned(std::string_view text, std::size_t width);

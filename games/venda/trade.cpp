@@ -78,6 +78,7 @@ TradeResult Voyages::sell(std::size_t good, int32_t count) {
 Voyage Voyages::sail_to(std::size_t destination) {
     Voyage voyage;
     voyage.days = sailing_days(here_, destination);
+    voyage.cargo_aboard = cargo_total();
     switch (dice_.roll(1, 6)) {
         case 1: {  // a storm washes part of the cargo overboard
             voyage.event = Voyage::Event::storm;

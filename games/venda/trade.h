@@ -30,6 +30,7 @@ struct Voyage {
     enum class Event { calm, storm, pirates, fair_wind };
     Event event = Event::calm;
     int32_t lost = 0;  // units of cargo or Taler lost
+    int32_t cargo_aboard = 0;  // units in the hold when the ship set sail
     int16_t days = 0;  // days the voyage took
 };
 

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "games/common/amounts.h"
+#include "games/common/board.h"
 #include "games/common/dialogs.h"
+#include "games/common/game_shell.h"
 #include "games/venda/trade.h"
-#include "kombi/box.h"
-#include "kombi/startup.h"
+#include "games/venda/voyage_report.h"
+#include "kombi/dialogs.h"
 #include "kombi/string_helpers.h"
 #include "kombi/text.h"
-#include "kombi/the_machine.h"
 #include "kombi/window.h"
 #include "kombi/window_helpers.h"
-#include "kombi/wprint.h"
 
 namespace kombi::games::venda {
 
@@ -21,19 +21,12 @@ using namespace kombi::literals;
 
 namespace {
 
-constexpr int16_t board_row = 3, board_col = 4, board_height = 13, board_width = 50;
-constexpr int16_t menu_row_at = 4, menu_col_at = 58;
-
-std::string taler(int32_t amount) { return amount_text(amount) + " Taler"; }
-
 // The board: where and when, the money, the prices here and the cargo.
 void draw_board(const Voyages& trade, const std::string& trader) {
     WCLEAR();
     const std::string when = trade.over() ? std::string("Die Reise ist zu Ende")
                                           : "Tag " + amount_text(trade.day()) + " von " + amount_text(days_to_play);
-    WPRINTAT(1, 2, when + " in " + std::string(town(trade.here()).name));
-    const std::string money = "Geld: " + taler(trade.money());
-    WPRINTAT(1, static_cast<int16_t>(board_width - 2 - money.size()), money);
+    board_heading(when + " in " + std::string(town(trade.here()).name), "Geld: " + taler(trade.money()));
     WPRINTAT(3, 2, PADTO("Ware", 14) + right_aligned("Preis", 8) + right_aligned("im Laderaum", 14));
     for (std::size_t good = 0; good < good_count; ++good) {
         WPRINTAT(static_cast<int16_t>(4 + good), 2,
@@ -54,12 +47,11 @@ std::vector<std::string> good_items(const Voyages& trade) {
 
 void deal(Voyages& trade, bool buying) {
     const std::string_view title = buying ? "[ Kaufen ]"_cp437 : "[ Verkaufen ]"_cp437;
-    const int16_t choice = choose(menu_row_at + 2, menu_col_at - 6, title, good_items(trade));
+    const int16_t choice = dialogs::choose(action_menu_row + 2, action_menu_col - 6, title, good_items(trade));
     if (choice == 0) return;
     const auto good = static_cast<std::size_t>(choice - 1);
     const int32_t most = buying ? trade.most_to_buy(good) : trade.cargo(good);
-    const std::string question =
-        std::string(good_name(good)) + std::string(": höchstens "_cp437) + amount_text(most) + " Einheiten";
+    const std::string question = std::string(good_name(good)) + std::string(": höchstens "_cp437) + units(most);
     const auto count = ask_amount(title, question, " Menge:");
     if (!count) return;
     switch (buying ? trade.buy(good, *count) : trade.sell(good, *count)) {
@@ -67,13 +59,13 @@ void deal(Voyages& trade, bool buying) {
         case TradeResult::nothing_to_trade:
             break;
         case TradeResult::not_enough_money:
-            tell("[ Geld ]", {std::string("Dafür reicht das Geld nicht."_cp437)});
+            dialogs::tell("[ Geld ]", {std::string("Dafür reicht das Geld nicht."_cp437)});
             break;
         case TradeResult::hold_full:
-            tell("[ Laderaum ]", {"So viel passt nicht mehr in den Laderaum."});
+            dialogs::tell("[ Laderaum ]", {"So viel passt nicht mehr in den Laderaum."});
             break;
         case TradeResult::not_enough_cargo:
-            tell("[ Laderaum ]", {"So viel hast du nicht geladen."});
+            dialogs::tell("[ Laderaum ]", {"So viel hast du nicht geladen."});
             break;
     }
 }
@@ -87,22 +79,26 @@ void sail(Voyages& trade) {
                         " Tage");
         destinations.push_back(to);
     }
-    const int16_t choice = choose(menu_row_at + 2, menu_col_at - 6, "[ Reisen ]", items);
+    const int16_t choice = dialogs::choose(action_menu_row + 2, action_menu_col - 6, "[ Reisen ]", items);
     if (choice == 0) return;
     const Voyage voyage = trade.sail_to(destinations[static_cast<std::size_t>(choice - 1)]);
-    const std::string arrival = "Nach " + amount_text(voyage.days) + " Tagen in " + std::string(town(trade.here()).name) + ".";
-    switch (voyage.event) {
-        case Voyage::Event::storm:
-            tell("[ Sturm ]", {std::string("Ein Sturm! ") + amount_text(voyage.lost) + std::string(" Einheiten gingen über Bord."_cp437), arrival});
-            break;
-        case Voyage::Event::pirates:
-            tell("[ Piraten ]", {"Piraten! Sie nahmen " + taler(voyage.lost) + ".", arrival});
-            break;
-        case Voyage::Event::fair_wind:
-            tell("[ Guter Wind ]", {"Ein guter Wind hat einen Tag gespart.", arrival});
-            break;
-        case Voyage::Event::calm:
-            break;
+    const std::string arrival =
+        "Nach " + amount_text(voyage.days) + " Tagen in " + std::string(town(trade.here()).name) + ".";
+    const std::vector<std::string> report = voyage_report(voyage, arrival);
+    if (report.empty()) return;
+    const std::string_view titles[] = {"", "[ Sturm ]", "[ Piraten ]", "[ Guter Wind ]"};
+    dialogs::tell(titles[static_cast<std::size_t>(voyage.event)], report);
+}
+
+// The sixty days are over, but the ship has come in with its cargo: the
+// trader sells here before the reckoning.
+void last_harbour(Voyages& trade, const std::string& trader) {
+    while (trade.cargo_total() > 0) {
+        draw_board(trade, trader);
+        const int16_t action =
+            dialogs::choose(action_menu_row, action_menu_col, "[ Letzter Hafen ]", {"Verkaufen", "<Ende>"});
+        if (action != 1) return;
+        deal(trade, false);
     }
 }
 
@@ -112,37 +108,32 @@ std::string verdict(int32_t worth) {
     return std::string("Das Meer war heute nicht dein Freund.");
 }
 
-void play_one_game(const std::string& trader) {
-    Voyages trade(Dice::seeded_by(trader));
-    WOPEN(board_row, board_col, board_height, board_width, scheme_window, frame_double, shadow_lower_left, zoom_from_centre);
-    WPRINT(place_top_centre, "[ Kontor ]");
+void play_one_game(const std::string& trader, Dice& dice) {
+    Voyages trade(dice.another());
+    open_board("[ Kontor ]");
     while (!trade.over()) {
         draw_board(trade, trader);
-        const int16_t action = choose(menu_row_at, menu_col_at, "[ Hafen ]", {"Kaufen", "Verkaufen", "Reisen", "<Ende>"});
+        const int16_t action =
+            dialogs::choose(action_menu_row, action_menu_col, "[ Hafen ]", {"Kaufen", "Verkaufen", "Reisen", "<Ende>"});
         if (action == 1 || action == 2) {
             deal(trade, action == 1);
         } else if (action == 3) {
             sail(trade);
-        } else if (confirm("[ VENDA ]", "Das Spiel beenden?")) {
+        } else if (yes_to("[ VENDA ]", "Das Spiel beenden?")) {
             break;
         }
     }
+    if (trade.over()) last_harbour(trade, trader);
     draw_board(trade, trader);
-    tell("[ Abrechnung ]", {std::string("Dein Vermögen: "_cp437) + taler(trade.worth()), verdict(trade.worth())});
+    dialogs::tell("[ Abrechnung ]", {std::string("Dein Vermögen: "_cp437) + taler(trade.worth()), verdict(trade.worth())});
     WCLOSE();
 }
 
 }  // namespace
 
 void play_venda() {
-    STARTUP();
-    paint_backdrop(std::string("VENDA      : Ein Händlerspiel"_cp437));
-    std::string trader = ask_text("[ VENDA ]", "Willkommen im Kontor!", " Dein Name:", 16);
-    if (trader.empty()) trader = std::string("Händler"_cp437);
-    do {
-        play_one_game(trader);
-    } while (confirm("[ VENDA ]", "Noch ein Spiel?"));
-    end_program(0);
+    run_game({"VENDA      : Ein Händlerspiel"_cp437, "[ VENDA ]", "Willkommen im Kontor!", "Händler"_cp437,
+              play_one_game});
 }
 
 }  // namespace kombi::games::venda

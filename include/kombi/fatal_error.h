@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kombi/machine.h"
+
 namespace kombi {
 
 // The numbers the system knows.
@@ -19,6 +21,11 @@ inline constexpr int16_t screen_not_set_up = 100;
 inline constexpr int16_t windows_not_set_up = 101;
 inline constexpr int16_t no_mouse = 107;
 }  // namespace error
+
+// The number for a DOS service that failed: a directory or a program not
+// there, or a program that cannot be started. A start that came back without
+// a failure has not taken place either, and counts as one that cannot start.
+int16_t error_number_of(DosResult result);
 
 [[noreturn]] void fatal_error(int16_t number, std::string_view where);
 

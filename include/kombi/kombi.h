@@ -9,6 +9,7 @@
 #include "kombi/choice_box.h"
 #include "kombi/colorattr.h"
 #include "kombi/decimal.h"
+#include "kombi/dialogs.h"
 #include "kombi/fatal_error.h"
 #include "kombi/field_editor.h"
 #include "kombi/input_wait.h"

@@ -1,10 +1,16 @@
 // The rules of the demo games, apart from their screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "games/common/amounts.h"
 #include "games/common/dice.h"
 #include "games/duekat/market.h"
 #include "games/venda/trade.h"
+#include "games/venda/voyage_report.h"
+#include "kombi/cp437.h"
 
 namespace kombi::games {
 namespace {
@@ -18,12 +24,45 @@ TEST(Amounts, ShowThousandsWithStopsAndReadThemBack) {
                          Case{1000000, "1.000.000"}}) {
         EXPECT_EQ(amount_text(c.value), c.text);
         if (c.value >= 0) {
-            EXPECT_EQ(parse_amount(c.text), c.value);
+            EXPECT_EQ(read_amount(c.text).value, c.value);
         }
     }
-    for (const char* bad : {"", "   ", "-5", "1,5", "12a", ".5", "5.", "+3", "9999999999"})
-        EXPECT_EQ(parse_amount(bad), std::nullopt) << bad;
-    EXPECT_EQ(parse_amount(" 42  "), 42);
+    EXPECT_EQ(read_amount(" 42  ").value, 42);
+    EXPECT_EQ(read_amount("12.500").value, 12500);
+    EXPECT_EQ(taler(1183), "1.183 Taler");
+}
+
+// An amount the game cannot take comes back with the reason, in words the
+// player reads; an empty one with neither value nor reason.
+TEST(Amounts, SayWhyAnAmountCannotBeTaken) {
+    struct Case {
+        const char* text;
+        const char* reason;  // a word of the reason
+    };
+    const Case cases[] = {
+        {"5.8", "Tausender"},   {"1.00", "Tausender"},  {"1000.000", "Tausender"}, {".5", "Tausender"},
+        {"5.", "Tausender"},    {"1..000", "Tausender"}, {"-5", "kleiner als 0"},  {"+5", "Vorzeichen"},
+        {"12a", "Ziffern"},     {"1,5", "Ziffern"},      {"5-", "Ziffern"},        {"9999999999", "nicht zu haben"},
+        {"1.000.000.000", "nicht zu haben"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const AmountReading reading = read_amount(c.text);
+        EXPECT_EQ(reading.value, std::nullopt);
+        EXPECT_FALSE(reading.empty());
+        EXPECT_NE(reading.problem.find(c.reason), std::string_view::npos) << reading.problem;
+    }
+    for (const char* nothing : {"", "   "}) {
+        EXPECT_TRUE(read_amount(nothing).empty()) << '"' << nothing << '"';
+        EXPECT_EQ(read_amount(nothing).value, std::nullopt);
+    }
+}
+
+TEST(Amounts, CountTheirNounInTheRightNumber) {
+    EXPECT_EQ(venda::units(0), "0 Einheiten");
+    EXPECT_EQ(venda::units(1), "1 Einheit");
+    EXPECT_EQ(venda::units(2), "2 Einheiten");
+    EXPECT_EQ(venda::units(1000), "1.000 Einheiten");
 }
 
 TEST(Dice, RollsWithinItsBoundsAndRepeatsForTheSameSeed) {
@@ -40,6 +79,26 @@ TEST(Dice, RollsWithinItsBoundsAndRepeatsForTheSameSeed) {
     }
     EXPECT_TRUE(differs);
     EXPECT_TRUE(low_seen && high_seen);
+}
+
+// The seed takes in how long the player took, and each game's dice come new
+// from the last: the same player never plays the same game twice running.
+TEST(Dice, DifferWithThePlayersTimeAndFromGameToGame) {
+    const auto first_rolls = [](Dice dice) {
+        std::vector<int32_t> rolls;
+        for (int i = 0; i < 8; ++i) rolls.push_back(dice.roll(0, 1000));
+        return rolls;
+    };
+    EXPECT_EQ(first_rolls(Dice::seeded_by("Anna", 250)), first_rolls(Dice::seeded_by("Anna", 250)));
+    EXPECT_NE(first_rolls(Dice::seeded_by("Anna", 250)), first_rolls(Dice::seeded_by("Anna", 251)));
+    Dice session = Dice::seeded_by("Anna", 250);
+    std::vector<std::vector<int32_t>> games;
+    for (int game = 0; game < 5; ++game) games.push_back(first_rolls(session.another()));
+    for (std::size_t a = 0; a < games.size(); ++a)
+        for (std::size_t b = a + 1; b < games.size(); ++b) EXPECT_NE(games[a], games[b]) << a << " and " << b;
+    // Nor does a game run one roll behind the one before it.
+    for (std::size_t g = 1; g < games.size(); ++g)
+        EXPECT_FALSE(std::equal(games[g].begin(), games[g].end() - 1, games[g - 1].begin() + 1)) << g;
 }
 
 TEST(Market, BuysAndSellsOnlyWhatCashAndHoldingsAllow) {
@@ -79,6 +138,42 @@ TEST(Voyages, TheHoldAndTheMoneyLimitBuying) {
     EXPECT_EQ(trade.sell(0, 6), venda::TradeResult::not_enough_cargo);
     EXPECT_EQ(trade.sell(0, 5), venda::TradeResult::done);
     EXPECT_EQ(trade.money(), venda::starting_money);
+}
+
+// A storm takes a quarter of each good. With an empty hold, or too little of
+// every good, it takes nothing, and the report says so instead of counting
+// "0 Einheiten" overboard; one unit is "1 Einheit".
+TEST(Voyages, AStormReportsWhatItReallyTook) {
+    venda::Voyages trade(Dice(5));
+    int storms = 0;
+    while (!trade.over()) {
+        const venda::Voyage voyage = trade.sail_to((trade.here() + 1) % venda::town_count);
+        if (voyage.event != venda::Voyage::Event::storm) continue;
+        ++storms;
+        EXPECT_EQ(voyage.cargo_aboard, 0);
+        EXPECT_EQ(voyage.lost, 0);
+    }
+    ASSERT_GT(storms, 0) << "pick a seed that brings a storm";
+
+    const std::string arrival = "Nach 6 Tagen in Bergen.";
+    const struct {
+        int32_t aboard, lost;
+        const char* first_line;
+    } cases[] = {
+        {0, 0, "Ein Sturm! Zum Glück war der Laderaum leer."},
+        {3, 0, "Ein Sturm! Die Ladung blieb heil."},
+        {4, 1, "Ein Sturm! 1 Einheit ging über Bord."},
+        {40, 10, "Ein Sturm! 10 Einheiten gingen über Bord."},
+    };
+    for (const auto& c : cases) {
+        venda::Voyage storm;
+        storm.event = venda::Voyage::Event::storm;
+        storm.cargo_aboard = c.aboard;
+        storm.lost = c.lost;
+        EXPECT_EQ(venda::voyage_report(storm, arrival),
+                  (std::vector<std::string>{cp437::from_utf8(c.first_line), arrival}));
+    }
+    EXPECT_TRUE(venda::voyage_report(venda::Voyage{}, arrival).empty());
 }
 
 TEST(Voyages, SailingTakesDaysAndMovesTheShip) {

@@ -1,45 +1,89 @@
 // Whole runs of the demo games on the memory machine: the player's keys are
-// scripted, the screens read where the script runs out.
+// scripted, the screens read where the script runs out. Where a script must
+// follow the game's chance, the test plays the same rules alongside with the
+// same dice: the memory machine's player always takes the longest wait for
+// the first key, so a run is the same every time.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "games/common/amounts.h"
+#include "games/common/dice.h"
+#include "games/common/game_shell.h"
 #include "games/duekat/duekat_game.h"
+#include "games/duekat/market.h"
+#include "games/venda/trade.h"
 #include "games/venda/venda_game.h"
-#include "kombi/text.h"
-#include "kombi/window.h"
+#include "kombi/program_state.h"
+#include "kombi/string_helpers.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
+#include "kombi/cp437.h"
+#include "kombi/text.h"
+#include "kombi/the_machine.h"
+#include "kombi/window.h"
 
 namespace kombi::games {
 namespace {
 
 using namespace kombi::literals;
-
 using namespace kombi::testing::keys;
 
-class GameRun : public testing::FreshRun {
+constexpr int board_line_1 = 4, board_line_2 = 5;  // rows of the board's lines 1 and 2
+constexpr int first_share_row = 7, last_share_row = 11;
+
+class GameRun : public ::testing::Test {
 protected:
-    void type(std::string_view text) { machine.script_text(text); }
-    void key(BiosKey k, int times = 1) {
-        for (int i = 0; i < times; ++i) machine.script_key(k);
+    GameRun() { restart(); }
+
+    // A new run on a new machine, as when the program is started again.
+    void restart() {
+        reset_program_state();
+        machine = std::make_unique<MemoryMachine>();
+        install_machine(*machine);
     }
-    // Runs the game until it ends (its status) or the script runs out (-1).
+    void type(std::string_view text) { machine->script_text(text); }
+    void key(BiosKey k, int times = 1) {
+        for (int i = 0; i < times; ++i) machine->script_key(k);
+    }
+    // The welcome's key, the player's name and Enter.
+    void begin_as(std::string_view player) {
+        key(enter);
+        type(player);
+        key(enter);
+    }
+    // The dice the game gives its first game, for a player who took the
+    // longest wait for the first key.
+    static Dice first_game_dice(std::string_view player, Dice& session) {
+        session = Dice::seeded_by(player, longest_first_key_wait);
+        return session.another();
+    }
+
+    // Runs the game until it ends (its status), starts a program (-2) or the
+    // script runs out (-1).
     int run(void (*game)()) {
         try {
             game();
         } catch (const ProgramEnded& end) {
             return end.status;
+        } catch (const ProgramStarted& start) {
+            started = start;
+            return -2;
         } catch (const InputExhausted&) {
         }
         return -1;
     }
-    bool screen_shows(std::string_view utf8) { return screen_text(machine).find(utf8) != std::string::npos; }
+    std::string screen() const { return screen_text(*machine); }
+    bool screen_shows(std::string_view utf8) const { return screen().find(utf8) != std::string::npos; }
+    std::string row(int r) const { return row_text(*machine, r); }
+
+    std::unique_ptr<MemoryMachine> machine;
+    ProgramStarted started;
 };
 
 TEST_F(GameRun, DuekatBuysSharesAndShowsThemOnTheBoard) {
-    type("Anna");
-    key(enter);
+    begin_as("Anna");
     key(enter);  // Kaufen
     key(enter);  // the first share
     type("10");
@@ -47,58 +91,211 @@ TEST_F(GameRun, DuekatBuysSharesAndShowsThemOnTheBoard) {
     EXPECT_EQ(run(duekat::play_duekat), -1);
     EXPECT_TRUE(screen_shows("Anleger: Anna"));
     EXPECT_TRUE(screen_shows("[ Börse ]"));
-    EXPECT_TRUE(screen_shows("Kohle AG")) << screen_text(machine);
-    EXPECT_TRUE(screen_shows("Kasse: 5.800 Taler")) << screen_text(machine);  // 10 at 120
+    EXPECT_TRUE(screen_shows("Kohle AG")) << screen();
+    EXPECT_TRUE(screen_shows("Kasse: 5.800 Taler")) << screen();  // 10 at 120
 }
 
-TEST_F(GameRun, DuekatEndsAfterTheReckoningWhenThePlayerWantsNoMore) {
-    type("Bert");
-    key(enter);
-    key(up);     // <Ende>
-    key(enter);
-    key(enter);  // yes, end the game
-    key(enter);  // the reckoning, any key
-    key(right);  // "Nein" to another game
-    key(enter);
-    EXPECT_EQ(run(duekat::play_duekat), 0);
-    EXPECT_EQ(WinCount, 0);
+// A program that wants the mouse resets the driver first: the games do so
+// before anything else asks the driver.
+TEST_F(GameRun, EachGameResetsTheMouseDriverAtItsStart) {
+    for (void (*game)() : {duekat::play_duekat, venda::play_venda}) {
+        restart();
+        machine->install_mouse_driver(true);
+        EXPECT_EQ(run(game), -1);
+        ASSERT_FALSE(machine->mouse_requests().empty());
+        EXPECT_EQ(machine->mouse_requests().front().ax, 0);
+    }
+}
+
+// An amount the game cannot take is not taken in part: the player is told
+// why and asked again. "5.8" once bought 58 shares.
+TEST_F(GameRun, AnAmountTheGameCannotTakeIsExplainedAndAskedAgain) {
+    const struct {
+        const char* typed;
+        const char* reason;
+    } cases[] = {{"5.8", "Tausender"}, {"-5", "kleiner als 0"}, {"+5", "Vorzeichen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        restart();
+        begin_as("Anna");
+        key(enter);  // Kaufen
+        key(enter);  // Kohle AG at 120
+        type(c.typed);
+        key(enter);
+        EXPECT_EQ(run(duekat::play_duekat), -1);
+        EXPECT_TRUE(screen_shows(c.reason)) << screen();
+        EXPECT_TRUE(screen_shows("Kasse: 7.000 Taler")) << screen();
+
+        restart();
+        begin_as("Anna");
+        key(enter);
+        key(enter);
+        type(c.typed);
+        key(enter);
+        key(enter);  // the message, any key
+        type("5");   // asked again
+        key(enter);
+        EXPECT_EQ(run(duekat::play_duekat), -1);
+        EXPECT_TRUE(screen_shows("Kasse: 6.400 Taler")) << screen();
+    }
+}
+
+// "Noch ein Spiel?" starts a game that differs from the last: the prices of
+// month 2 are another's. Each run of the same script is the same.
+TEST_F(GameRun, DuekatsNextGameDiffersFromTheLastAndRunsRepeat) {
+    const auto month_two = [&](bool second_game) {
+        restart();
+        Dice session(0);
+        duekat::Market first(first_game_dice("Anna", session));
+        begin_as("Anna");
+        if (second_game) {
+            key(up);     // <Ende>
+            key(enter);
+            key(enter);  // yes, end the game
+            key(enter);  // the reckoning
+            key(enter);  // "Ja", another game
+        }
+        duekat::Market played = second_game ? duekat::Market(session.another()) : first;
+        key(down, 2);  // Nächster Monat
+        key(enter);
+        if (played.next_month().any) key(enter);  // the news
+        EXPECT_EQ(run(duekat::play_duekat), -1);
+        EXPECT_NE(row(board_line_1).find("Monat 2 von 12"), std::string::npos) << screen();
+        std::string prices;
+        for (int r = first_share_row; r <= last_share_row; ++r) prices += row_text(*machine, r, 6, 50) + "\n";
+        return prices;
+    };
+    const std::string first_game = month_two(false);
+    EXPECT_EQ(month_two(false), first_game);
+    const std::string next_game = month_two(true);
+    EXPECT_EQ(month_two(true), next_game);
+    EXPECT_NE(next_game, first_game);
 }
 
 TEST_F(GameRun, DuekatPlaysTwelveMonthsToTheEndOfTheYear) {
-    type("Clara");
-    key(enter);
-    for (int month = 1; month <= 12; ++month) {
+    Dice session(0);
+    duekat::Market market(first_game_dice("Clara", session));
+    begin_as("Clara");
+    while (!market.over()) {
         key(down, 2);  // Nächster Monat
         key(enter);
-        // An ordinary key dismisses a news box; the menu ignores it.
-        if (month < 12) key(BiosKey::character('x'));
+        if (market.next_month().any) key(enter);  // the news
     }
     EXPECT_EQ(run(duekat::play_duekat), -1);
-    // The last month's news or the reckoning waits over the final board.
-    EXPECT_TRUE(screen_shows("Ende des Jahres")) << screen_text(machine);
-    EXPECT_TRUE(screen_shows("[ Abrechnung ]") || screen_shows("[ Börsennachricht ]")) << screen_text(machine);
+    // The reckoning waits over the final board.
+    EXPECT_NE(row(board_line_1).find("Ende des Jahres"), std::string::npos) << screen();
+    EXPECT_TRUE(screen_shows("[ Abrechnung ]")) << screen();
+    EXPECT_TRUE(screen_shows(cp437::to_utf8("Dein Vermögen: "_cp437) + cp437::to_utf8(taler(market.wealth()))))
+        << screen();
+}
+
+// After the last game the player may go back to the pack: the launcher is
+// started in place of the game, from the directory above, as it started the
+// game. "Nein" ends the game as before.
+TEST_F(GameRun, AtTheEndTheGameOffersTheWayBackToTheLauncher) {
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back ? "back to the pack" : "out");
+        for (void (*game)() : {duekat::play_duekat, venda::play_venda}) {
+            restart();
+            machine->add_directory("..", {"kombi"});
+            begin_as("Bert");
+            key(up);     // <Ende>
+            key(enter);
+            key(enter);  // yes, end the game
+            key(enter);  // the reckoning, any key
+            key(right);  // "Nein" to another game
+            key(enter);
+            if (!back) key(right);
+            key(enter);  // "Ja" or "Nein" to the way back
+            if (back) {
+                EXPECT_EQ(run(game), -2);
+                EXPECT_EQ(machine->directory_changes(), std::vector<std::string>{".."});
+                EXPECT_EQ(started.directory, "..");
+                EXPECT_EQ(started.program, "kombi");
+            } else {
+                EXPECT_EQ(run(game), 0);
+                EXPECT_TRUE(machine->start_attempts().empty());
+            }
+            EXPECT_EQ(WinCount, 0);
+        }
+    }
+}
+
+TEST_F(GameRun, WithoutTheLauncherTheWayBackEndsWithItsErrorReport) {
+    begin_as("Bert");
+    key(up);
+    key(enter);
+    key(enter);
+    key(enter);
+    key(right);
+    key(enter);
+    key(enter);  // "Ja" to the way back, but there is no such directory
+    EXPECT_EQ(run(venda::play_venda), error::path_not_found);
+    ASSERT_FALSE(machine->console_lines().empty());
+    EXPECT_EQ(machine->console_lines().back(), "Error 76 at pgm-ctr: BACK");
 }
 
 TEST_F(GameRun, VendaSailsAndTheDaysGoBy) {
-    type("Dora");
-    key(enter);
+    begin_as("Dora");
     key(down, 2);  // Reisen
     key(enter);
     key(enter);  // the first other town: Brügge, 6 days
     EXPECT_EQ(run(venda::play_venda), -1);
     EXPECT_TRUE(screen_shows("Händler: Dora"));
-    EXPECT_TRUE(screen_shows("in Brügge")) << screen_text(machine);
+    EXPECT_TRUE(screen_shows("in Brügge")) << screen();
 }
 
 TEST_F(GameRun, VendaRefusesMoreThanTheHoldTakes) {
-    type("Emil");
-    key(enter);
+    begin_as("Emil");
     key(enter);  // Kaufen
     key(enter);  // Salz
     type("61");
     key(enter);
     EXPECT_EQ(run(venda::play_venda), -1);
-    EXPECT_TRUE(screen_shows("So viel passt nicht mehr in den Laderaum.")) << screen_text(machine);
+    EXPECT_TRUE(screen_shows("So viel passt nicht mehr in den Laderaum.")) << screen();
+}
+
+// The voyage that passes day 60 ends the trading, but the ship comes in with
+// its cargo: the trader sells it there before the reckoning. The final board
+// keeps its heading and its money apart.
+TEST_F(GameRun, VendaSellsTheCargoOnTheLastArrivalAndShowsAClearFinalBoard) {
+    Dice session(0);
+    venda::Voyages trade(first_game_dice("Dora", session));
+    begin_as("Dora");
+    key(enter);  // Kaufen
+    key(enter);  // Salz
+    type("10");
+    key(enter);
+    ASSERT_EQ(trade.buy(0, 10), venda::TradeResult::done);
+    while (!trade.over()) {
+        std::size_t to = 0;
+        while (to == trade.here()) ++to;
+        key(down, 2);  // Reisen
+        key(enter);
+        key(enter);  // the first other town
+        if (trade.sail_to(to).event != venda::Voyage::Event::calm) key(enter);  // its news
+    }
+    const int32_t left = trade.cargo(0);
+    ASSERT_GT(left, 0) << "the storms took everything: pick another player";
+    key(enter);  // Verkaufen, in the last harbour
+    key(enter);  // Salz
+    type(amount_text(left));
+    key(enter);
+    ASSERT_EQ(trade.sell(0, left), venda::TradeResult::done);
+
+    EXPECT_EQ(run(venda::play_venda), -1);
+    EXPECT_TRUE(screen_shows("[ Abrechnung ]")) << screen();
+    const std::string town = cp437::to_utf8(venda::town(trade.here()).name);
+    // Line 1 of the board holds the heading and nothing after it.
+    const std::string heading = "Die Reise ist zu Ende in " + town;
+    const std::string line_1 = row_text(*machine, board_line_1, 6, 52);
+    EXPECT_EQ(line_1.substr(0, heading.size()), heading);
+    EXPECT_EQ(line_1.find_first_not_of(' ', heading.size()), std::string::npos) << line_1;
+    EXPECT_NE(row(board_line_2).find(cp437::to_utf8("Geld: " + taler(trade.money()))), std::string::npos)
+        << screen();
+    EXPECT_EQ(trade.cargo_total(), 0);
+    EXPECT_EQ(row_text(*machine, 7, 6, 41), PADTO("Salz", 14) + right_aligned(amount_text(trade.price(0)), 8) +
+                                                right_aligned("0", 14));
 }
 
 }  // namespace

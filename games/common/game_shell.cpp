@@ -1,0 +1,96 @@
+#include "games/common/game_shell.h"
+
+#include <algorithm>
+
+#include "games/common/dialogs.h"
+#include "kombi/colorattr.h"
+#include "kombi/dialogs.h"
+#include "kombi/fatal_error.h"
+#include "kombi/mouse.h"
+#include "kombi/qfill.h"
+#include "kombi/qprint.h"
+#include "kombi/screen.h"
+#include "kombi/startup.h"
+#include "kombi/text.h"
+#include "kombi/the_machine.h"
+#include "kombi/window.h"
+#include "kombi/window_helpers.h"
+
+namespace kombi::games {
+
+using namespace kombi::literals;
+
+namespace {
+
+constexpr int16_t medium_shade = 0xB1;  // ▒
+constexpr uint16_t hundredth_ms = 10;
+constexpr int16_t name_width = 16;
+
+// The games' backdrop: a title bar on row 1, the shaded screen below it.
+void paint_backdrop(std::string_view title) {
+    QFILL(1, 1, 1, screen_columns, ' ', scheme_window);
+    QPRINTC(1, 1, screen_columns, title, scheme_window);
+    QFILL(2, 1, screen_rows - 1, screen_columns, medium_shade, colour_attr(colour::cyan, colour::blue));
+}
+
+// A program that wants the mouse asks the driver for it first: the reset also
+// lets the mouse report to the program at all.
+void reset_mouse() {
+    int16_t function = 0, b = 0, c = 0, d = 0;
+    MOUSECALL(function, b, c, d);
+}
+
+// The greeting waits for a key, which it takes; the time it took seeds the
+// game's chance.
+uint32_t welcome(const Game& game) {
+    const std::string line = std::string(game.welcome);
+    const std::string_view prompt = "Eine Taste, und es geht los."_cp437;
+    const auto width = static_cast<int16_t>(std::max(line.size(), prompt.size()) + 6);
+    WOPEN(9, static_cast<int16_t>((screen_columns - width) / 2 + 1), 6, width, scheme_window, frame_double,
+          shadow_lower_left, zoom_from_centre);
+    WCENTER(2, line);
+    WCENTER(3, prompt);
+    const uint32_t waited = hundredths_until_first_key();
+    machine().read_key();
+    WCLOSE();
+    return waited;
+}
+
+[[noreturn]] void back_to_launcher() {
+    const DosResult changed = machine().change_directory(launcher_directory);
+    if (changed != DosResult::ok) fatal_error(error_number_of(changed), "BACK");
+    // Returns only when the launcher could not be started.
+    fatal_error(error_number_of(machine().start_program(launcher_program)), "BACK");
+}
+
+}  // namespace
+
+uint32_t hundredths_until_first_key() {
+    uint32_t waited = 0;
+    while (!machine().key_waiting()) {
+        if (waited < longest_first_key_wait) {
+            machine().pause(hundredth_ms);
+            ++waited;
+        } else {
+            machine().release_time_slice();
+        }
+    }
+    return waited;
+}
+
+void run_game(const Game& game) {
+    STARTUP();
+    reset_mouse();
+    paint_backdrop(game.backdrop);
+    const uint32_t waited = welcome(game);
+    std::string player = dialogs::ask_text(game.title, "Wie heißt du?"_cp437, " Dein Name:", name_width);
+    if (player.empty()) player = std::string(game.nobody);
+    Dice dice = Dice::seeded_by(player, waited);
+    do {
+        game.play_one(player, dice);
+    } while (yes_to(game.title, "Noch ein Spiel?"));
+    if (yes_to(game.title, "Zurück zum Kombi-Pack?"_cp437)) back_to_launcher();
+    end_program(0);
+}
+
+}  // namespace kombi::games

@@ -1,0 +1,38 @@
+// What every game of the pack does around its own play: the backdrop, a
+// welcome that waits for the player's first key, the player's name, one game
+// after another until the player wants no more, and then, if the player
+// likes, back to the pack's launcher.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "games/common/dice.h"
+
+namespace kombi::games {
+
+struct Game {
+    std::string_view backdrop;  // the title bar over the backdrop
+    std::string_view title;     // the title of the game's boxes, "[ VENDA ]"
+    std::string_view welcome;   // the greeting over the name box
+    std::string_view nobody;    // the name of a player who gives none
+    // One game. The dice go on from game to game, so that no game repeats the
+    // one before it.
+    void (*play_one)(const std::string& player, Dice& dice);
+};
+
+// Runs the game from the start-up to its end; never returns.
+[[noreturn]] void run_game(const Game& game);
+
+// The pack's launcher, one directory up from the game's own, as the launcher
+// starts the games.
+inline constexpr std::string_view launcher_directory = "..";
+inline constexpr std::string_view launcher_program = "kombi";
+
+// How many hundredths of a second the player took for the first key, up to
+// half a minute: the game's chance starts from it, so that two runs differ.
+// A key waiting already counts 0; a player slower than that counts as slow.
+inline constexpr uint32_t longest_first_key_wait = 3000;
+uint32_t hundredths_until_first_key();
+
+}  // namespace kombi::games

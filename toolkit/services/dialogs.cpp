@@ -1,0 +1,89 @@
+#include "kombi/dialogs.h"
+
+#include <algorithm>
+
+#include "kombi/choice_box.h"
+#include "kombi/menu.h"
+#include "kombi/message_box.h"
+#include "kombi/screen.h"
+#include "kombi/startup.h"
+#include "kombi/window.h"
+
+namespace kombi::dialogs {
+
+namespace {
+
+// The column that centres a box of width on the screen, at least 3, so that a
+// shadow to the left still fits.
+int16_t centred_col(std::size_t width) {
+    const auto col = static_cast<int16_t>((screen_columns - static_cast<int>(width)) / 2 + 1);
+    return std::max<int16_t>(col, 3);
+}
+
+constexpr int16_t ask_row = 9;
+constexpr int16_t confirm_row = 10;
+
+}  // namespace
+
+int16_t choose(int16_t row, int16_t col, std::string_view title, const std::vector<std::string>& items) {
+    std::size_t longest = title.size();
+    for (const auto& item : items) longest = std::max(longest, item.size());
+    // Item 1 up to the table's end; a longer list is the menu's own error 9.
+    for (std::size_t i = 0; i < items.size(); ++i) menu_items(static_cast<int>(i + 1)) = items[i];
+    menu_title = std::string(title);
+    menu_count = static_cast<int16_t>(items.size());
+    menu_start = 1;
+    menu_row = row;
+    menu_col = col;
+    menu_width = static_cast<int16_t>(longest + 6);
+    menu_attr = scheme_window;
+    menu_bar_attr = scheme_bright;
+    menu_frame = frame_double;
+    menu_shadow = shadow_lower_left;
+    menu_zoom = zoom_from_centre;
+    menu_choice = 0;
+    MENU();
+    return menu_choice;
+}
+
+void tell(std::string_view title, const std::vector<std::string>& lines) {
+    // The box is as wide as its longest line; widen one line with blanks on
+    // both sides where the title needs more room.
+    std::vector<std::string> shown = lines;
+    if (shown.empty()) shown.emplace_back();
+    auto longest = std::max_element(shown.begin(), shown.end(),
+                                    [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    const std::size_t needed = title.size() + 2;
+    if (longest->size() < needed) {
+        const std::size_t extra = needed - longest->size();
+        *longest = std::string(extra / 2, ' ') + *longest + std::string(extra - extra / 2, ' ');
+    }
+    const auto width = longest->size() + 2;
+    const auto height = static_cast<int16_t>(shown.size() + 2);
+    MESSAGEBOX(static_cast<int16_t>((screen_rows - height) / 2 + 1), centred_col(width), title, shown,
+               static_cast<int16_t>(shown.size()), scheme_window);
+}
+
+std::string ask_text(std::string_view title, std::string_view question, std::string_view label, int16_t width,
+                     std::string_view charset) {
+    // INPUTBOX makes room for its field; the blank middle line makes room for
+    // the title, which would otherwise run over the corners.
+    const std::vector<std::string> lines = {std::string(question), std::string(title.size() + 2, ' '),
+                                            std::string(label)};
+    const std::size_t inside = std::max({question.size(), title.size() + 2,
+                                         label.size() + static_cast<std::size_t>(std::max<int16_t>(width, 0))});
+    std::string text;
+    int16_t field_width = width;
+    INPUTBOX(ask_row, centred_col(inside + 2), lines, title, text, charset, field_width);
+    return text;
+}
+
+bool confirm(std::string_view title, std::string_view question, std::string_view yes, std::string_view no) {
+    // Wide enough for both buttons apart, and for the title.
+    const std::size_t inside = std::max({question.size(), yes.size() + no.size() + 8, title.size() + 2});
+    const std::string padded = std::string(question) + std::string(inside - question.size(), ' ');
+    return CHOICEBOX(confirm_row, centred_col(inside + 4), title, padded, "", yes, no, "", scheme_window,
+                     scheme_bright) == 1;
+}
+
+}  // namespace kombi::dialogs
