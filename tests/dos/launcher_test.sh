@@ -28,15 +28,16 @@ venda_starts_in_its_directory)
     cp "$dos_dir/STANDIN.COM" "$drive/VENDA/VENDA.COM"
     keys=(Down Return) want=directory=VENDA ;;
 venda_plays)
-    # A name, the harbour, <Ende> in its menu, yes to ending, the reckoning,
-    # and no to another game.
-    keys=(Down Return a Return grave Up Return Return Return Right Return) want=status=0 ;;
+    # A key for the welcome, a name, the harbour, <Ende> in its menu, yes to
+    # ending, the reckoning, no to another game and no to the way back.
+    keys=(Down Return x a Return grave Up Return Return Return Right Return Right Return) want=status=0 ;;
 duekat_plays)
-    # Started by hand, from a directory DOSBox can enter: a name, the stock
-    # exchange, <Ende>, yes, the reckoning, no to another game.
+    # Started by hand, from a directory DOSBox can enter: a key for the
+    # welcome, a name, the stock exchange, <Ende>, yes, the reckoning, no to
+    # another game and no to the way back.
     cp "$dos_dir/pack/"*/DUEKAT.COM "$drive/"
     program=DUEKAT.COM game=game=duekat
-    keys=(a Return grave Up Return Return Return Right Return) want=status=0 ;;
+    keys=(x a Return grave Up Return Return Return Right Return Right Return) want=status=0 ;;
 *)
     dos_fail "no such case: $case" ;;
 esac
