@@ -28,16 +28,18 @@ venda_starts_in_its_directory)
     cp "$dos_dir/STANDIN.COM" "$drive/VENDA/VENDA.COM"
     keys=(Down Return) want=directory=VENDA ;;
 venda_plays)
-    # A key for the welcome, a name, the harbour, <Ende> in its menu, yes to
-    # ending, the reckoning, no to another game and no to the way back.
-    keys=(Down Return x a Return grave Up Return Return Return Right Return Right Return) want=status=0 ;;
+    # The welcome, a key for it, a name, <Ende> in the harbour menu, yes to
+    # ending, the reckoning, no to another game and no to the way back. The
+    # prices in the harbour come from how long the first key took, so they
+    # differ from the memory machine's: the snapshot is of the welcome.
+    keys=(Down Return grave x a Return Up Return Return Return Right Return Right Return) want=status=0 ;;
 duekat_plays)
-    # Started by hand, from a directory DOSBox can enter: a key for the
-    # welcome, a name, the stock exchange, <Ende>, yes, the reckoning, no to
+    # Started by hand, from a directory DOSBox can enter: the welcome, a key
+    # for it, a name, <Ende> at the stock exchange, yes, the reckoning, no to
     # another game and no to the way back.
     cp "$dos_dir/pack/"*/DUEKAT.COM "$drive/"
     program=DUEKAT.COM game=game=duekat
-    keys=(x a Return grave Up Return Return Return Right Return Right Return) want=status=0 ;;
+    keys=(grave x a Return Up Return Return Return Right Return Right Return) want=status=0 ;;
 *)
     dos_fail "no such case: $case" ;;
 esac
