@@ -20,6 +20,9 @@ inline constexpr int16_t frame_double_arrow = 5;       // ◄═╗ ║ ╚═�
 // edge, bottom-right, as code-page-437 codes.
 using FrameSet = std::array<uint8_t, 8>;
 
+// A box of the outer size height x width cells at (row, col), every cell in
+// attr, blank inside, in a frame style. Height or width of 2 or less draws
+// nothing. The caller keeps the box on the screen.
 void BOX(int16_t row, int16_t col, int16_t height, int16_t width, int16_t attr, int16_t style);
 
 }  // namespace kombi

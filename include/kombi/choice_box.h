@@ -6,6 +6,13 @@
 
 namespace kombi {
 
+// A window at (row, col), 6 rows high and 4 wider than the longer line, in
+// attr, double frame, shadow to the lower left (col >= 3): title, line1 and
+// line2, and two buttons (caption3 empty) or three in row row + 4, the
+// highlighted one in hiattr. Cursor left and right move the highlight, Enter
+// takes it, Esc the last button; with a mouse present a left click
+// highlights the button under the pointer, a right click takes it, both
+// buttons the last. Returns the button's number, 1-3, the box closed.
 int16_t CHOICEBOX(int16_t row, int16_t col, std::string_view title, std::string_view line1,
                   std::string_view line2, std::string_view caption1, std::string_view caption2,
                   std::string_view caption3, int16_t attr, int16_t hiattr);

@@ -28,6 +28,8 @@ constexpr int16_t foreground_of(int16_t attr) { return static_cast<int16_t>(attr
 constexpr int16_t background_of(int16_t attr) { return static_cast<int16_t>((attr >> 4) & 0x07); }
 constexpr bool blinks(int16_t attr) { return (attr & 0x80) != 0; }
 
+// The attribute fg + 16 x bg (fg 0-31, bg 0-7); fg 16-31 blinks.
+// COLORATTR(white, blue) is 1Fh.
 int16_t COLORATTR(int16_t fg, int16_t bg);
 
 }  // namespace kombi

@@ -26,6 +26,14 @@ inline int16_t menu_shadow = 0;
 inline int16_t menu_zoom = 0;
 inline int16_t menu_choice = 0;
 
+// Opens a window at menu_row, menu_col, menu_count + 2 rows high and
+// menu_width wide (menu_attr, menu_frame, menu_shadow, menu_zoom), the title
+// on its top frame line and the items 1 to menu_count (1-20) centred, and
+// moves a bar (menu_bar_attr) with cursor up and down, wrapping round. The
+// bar starts on menu_choice, or menu_start when that is 0. Enter leaves the
+// item in menu_choice, Esc 0; with a mouse present, a left click moves the
+// bar to the item's row, a right click chooses, both buttons cancel. More
+// than 20 items is fatal error 9.
 void MENU();
 
 void reset_menu_state();

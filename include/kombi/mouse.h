@@ -20,8 +20,22 @@ inline constexpr int16_t button_middle = 4;
 inline int16_t MousePresent = 0;
 inline int16_t MouseVisible = 0;
 
+// How a program asks for the mouse: MousePresent is 0 until a MOUSECALL has
+// found one, and until then the menu, the choice box and the input wait read
+// the keyboard alone. Once after STARTUP:
+//     int16_t func = 0, b = 0, c = 0, d = 0;  // function 0: reset and status
+//     MOUSECALL(func, b, c, d);               // MousePresent TRUE with a mouse
+//     if (MousePresent == TRUE) MOUSECURSOR(TRUE);
+//
+// One driver request (func 0 reset and status, 1 show, 2 hide the pointer, 3
+// position and buttons, 8 points a cell): first the presence test while no
+// mouse has been found, then the request; all four are overwritten with the
+// driver's answer.
 void MOUSECALL(int16_t& func, int16_t& b, int16_t& c, int16_t& d);
+// The pointer's column, row and button state: in driver points for unit 0,
+// in text cells counted from 1 for unit 1; any other unit changes nothing.
 void MOUSEPOS(int16_t& horiz, int16_t& vert, int16_t& buttons, int16_t unit);
+// Shows (on nonzero) or hides the pointer; MouseVisible says which.
 void MOUSECURSOR(int16_t on);
 
 void reset_mouse_state();

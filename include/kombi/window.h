@@ -31,8 +31,16 @@ inline Table<int16_t, MaxWindows> WinSavePos;
 inline int16_t WinCount = 0;
 inline int16_t window_setup_done = 0;
 
+// Pushes a window: saves the cells under it and its shadow in SaveBuf, then
+// draws a box (attr, a frame style) at (row, col) of height x width cells,
+// grown from its centre with zoom_from_centre, and a black shadow band one
+// row below and two columns to the side. Window and shadow stay on the
+// screen (shadow_lower_left needs col >= 3, shadow_lower_right
+// col + width + 1 <= 80). Fatal error 9 for a 30th window or a full SaveBuf.
 void WOPEN(int16_t row, int16_t col, int16_t height, int16_t width, int16_t attr, int16_t style,
            int16_t shadow, int16_t zoom);
+// Gives back the cells under the current window and pops it; with none open
+// it writes "NO WINDOW TO REMOVE" on the console.
 void WCLOSE();
 
 // Save and restore a rectangle in the save buffer, with a visible mouse cursor

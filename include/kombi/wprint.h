@@ -16,6 +16,8 @@ inline constexpr int16_t place_bottom_left = 4;
 inline constexpr int16_t place_bottom_centre = 5;
 inline constexpr int16_t place_bottom_right = 6;
 
+// Writes text in the current window's attribute at a place on its frame;
+// the caller keeps it shorter than the window's width - 2.
 void WPRINT(int16_t place, std::string_view text);
 
 }  // namespace kombi
