@@ -23,7 +23,8 @@ int shape_of(const TextCursor& cursor) { return cursor.block ? 2 : 4; }
 
 }  // namespace
 
-Presenter::Presenter(TerminalCapabilities capabilities) : capabilities_(capabilities) {
+Presenter::Presenter(TerminalCapabilities capabilities)
+    : capabilities_(capabilities), glyphs_(capabilities.charset, capabilities.line_drawing) {
     shown_.fill(unknown_look);
 }
 
@@ -90,9 +91,14 @@ void Presenter::repaint_cells(std::string& out) {
         clear_pending_ = false;
     }
     const PaintRules rules{looks_.meaning(), capabilities_.true_color, capabilities_.erase_characters,
-                           capabilities_.repeat_character};
+                           capabilities_.repeat_character, &glyphs_};
     for (int row = 1; row <= rows; ++row) paint_row(shown_, wanted_, row, rules, pen_, out);
     shown_ = wanted_;
+    if (pen_.line_drawing) {
+        // Whatever is written between two frames is text.
+        out.append(line_drawing_off);
+        pen_.line_drawing = false;
+    }
 }
 
 void Presenter::place_text_cursor(const TextCursor& cursor, std::string& out) {

@@ -5,7 +5,9 @@
 // colour changes.
 //
 // The picture takes the terminal's top-left 80 x 25 cells and nothing is
-// written outside them. Every code shows as its code-page-437 glyph in UTF-8;
+// written outside them. Every code shows as its code-page-437 glyph in UTF-8,
+// or under an 8-bit locale as glyph_set.h tells (the line-drawing set is left
+// again at the end of every frame);
 // attributes become colours as colors.h describes (16 colours, the VGA
 // palette in true colour, or the monochrome display's intensity, underline,
 // reverse and blink). The presenter remembers what the terminal shows, cell
@@ -33,6 +35,8 @@
 #include <string>
 
 #include "platform/terminal/colors.h"
+#include "platform/terminal/glyph_set.h"
+#include "platform/terminal/locale_charset.h"
 #include "platform/terminal/presenter_painter.h"
 
 namespace kombi::terminal {
@@ -42,6 +46,8 @@ struct TerminalCapabilities {
     bool monochrome = false;         // no colour at all: intensity, underline, reverse, blink
     bool erase_characters = false;   // ECH (CSI n X) is safe: it erases in the current background
     bool repeat_character = false;   // REP (CSI n b) is safe, for any printed character
+    LocaleCharset charset = LocaleCharset::utf8;  // what the terminal's text is written in
+    bool line_drawing = false;       // DEC special graphics, for an 8-bit or ASCII locale
 };
 
 struct TextCursor {
@@ -82,6 +88,7 @@ private:
     void place_text_cursor(const TextCursor& cursor, std::string& out);
 
     TerminalCapabilities capabilities_;
+    GlyphSet glyphs_;
     LookTable looks_{AttributeMeaning::colours};
     std::array<uint16_t, 2000> shown_{};   // the looks the terminal shows
     std::array<uint16_t, 2000> wanted_{};  // the looks of the frame being presented

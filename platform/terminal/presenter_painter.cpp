@@ -1,9 +1,8 @@
 #include "platform/terminal/presenter_painter.h"
 
 #include <cstddef>
+#include <string_view>
 
-#include "kombi/cp437.h"
-#include "kombi/utf8.h"
 
 namespace kombi::terminal {
 
@@ -11,18 +10,7 @@ namespace {
 
 constexpr int columns = 80;
 
-constexpr std::array<GlyphBytes, 256> make_glyph_table() {
-    std::array<GlyphBytes, 256> table{};
-    for (int code = 0; code < 256; ++code) {
-        const utf8::Encoded glyph = utf8::encode(cp437::glyph(static_cast<uint8_t>(code)));
-        GlyphBytes& g = table[code];
-        for (uint8_t k = 0; k < glyph.size; ++k) g.bytes[k] = glyph.bytes[k];
-        g.size = glyph.size;
-    }
-    return table;
-}
-
-constexpr std::array<GlyphBytes, 256> glyph_table = make_glyph_table();
+const GlyphSet utf8_glyphs;
 
 // Where bytes go: the output, or only counted while two ways are weighed.
 struct StringSink {
@@ -177,7 +165,7 @@ private:
     void group(Pen& pen, uint16_t look, const Style& style, int count, bool final, Sink& sink) const {
         set_style(pen, style, sink);
         const uint8_t code = static_cast<uint8_t>(look);
-        const GlyphBytes& glyph = glyph_table[code];
+        const Glyph& glyph = glyphs()[code];
 
         enum class Way { print, repeat, erase } way = Way::print;
         std::size_t best = static_cast<std::size_t>(count) * glyph.size;
@@ -193,6 +181,12 @@ private:
             if (erase < best) way = Way::erase;
         }
 
+        if (way != Way::erase && glyph.line_drawing != pen.line_drawing) {
+            // The character set the glyph comes from, chosen into G0.
+            const std::string_view choose = glyph.line_drawing ? line_drawing_on : line_drawing_off;
+            sink.put(choose.data(), choose.size());
+            pen.line_drawing = glyph.line_drawing;
+        }
         switch (way) {
         case Way::print:
             for (int i = 0; i < count; ++i) sink.put(glyph.bytes.data(), glyph.size);
@@ -219,14 +213,14 @@ private:
         pen.spot.col = col > columns ? 0 : col;
     }
 
+    const GlyphSet& glyphs() const { return rules_.glyphs ? *rules_.glyphs : utf8_glyphs; }
+
     const std::array<uint16_t, 2000>& wanted_;
     int row_;
     const PaintRules& rules_;
 };
 
 }  // namespace
-
-const GlyphBytes& glyph_bytes(uint8_t code) { return glyph_table[code]; }
 
 void paint_row(const std::array<uint16_t, 2000>& shown, const std::array<uint16_t, 2000>& wanted,
                int row, const PaintRules& rules, Pen& pen, std::string& out) {

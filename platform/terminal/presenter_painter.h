@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/terminal/colors.h"
+#include "platform/terminal/glyph_set.h"
 #include "platform/terminal/presenter_moves.h"
 
 namespace kombi::terminal {
@@ -24,6 +25,7 @@ struct Pen {
     CursorSpot spot;              // where the cursor is
     Rendition rendition;          // the SGR state
     bool rendition_known = false;
+    bool line_drawing = false;    // G0 holds the line-drawing set
 };
 
 struct PaintRules {
@@ -31,18 +33,12 @@ struct PaintRules {
     bool true_color = false;
     bool erase_characters = false;
     bool repeat_character = false;
+    const GlyphSet* glyphs = nullptr;  // null: UTF-8
 };
 
 // Sends the cells of row (1-25) whose looks differ between shown and wanted,
 // and updates pen. shown is left alone: the caller takes wanted as shown.
 void paint_row(const std::array<uint16_t, 2000>& shown, const std::array<uint16_t, 2000>& wanted,
                int row, const PaintRules& rules, Pen& pen, std::string& out);
-
-// The UTF-8 bytes of a code's glyph (1 to 3 of them).
-struct GlyphBytes {
-    std::array<char, 3> bytes{};
-    uint8_t size = 0;
-};
-const GlyphBytes& glyph_bytes(uint8_t code);
 
 }  // namespace kombi::terminal

@@ -40,6 +40,12 @@ bool family_erases(TerminalFamily family) {
     }
 }
 
+// Every family in use has DEC special graphics; an unknown one is not
+// trusted with it.
+bool has_line_drawing(TerminalFamily family) {
+    return family != TerminalFamily::other;
+}
+
 // xterm itself, which sets XTERM_VERSION, is the one terminal trusted with
 // what others may get wrong: REP (a terminal that ignores it loses
 // characters, and tmux 3.3 repeats only ASCII ones), and the mode that sends
@@ -106,6 +112,8 @@ TerminalProfile profile_from_environment(const Environment& env) {
     profile.size_request = is_xterm_itself(env, profile.family);
     profile.escape_delay_ms = escape_delay_from(env.escdelay);
     profile.charset = env.codeset.empty() ? LocaleCharset::utf8 : charset_from_codeset(env.codeset);
+    caps.charset = profile.charset;
+    caps.line_drawing = profile.charset != LocaleCharset::utf8 && has_line_drawing(profile.family);
     return profile;
 }
 

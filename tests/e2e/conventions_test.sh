@@ -1,5 +1,6 @@
 # What users expect of a terminal program: ESCDELAY for a slow link, the
-# terminal's own suspend character, and a dumb terminal refused in words.
+# terminal's own suspend character, a dumb terminal refused in words, and a
+# locale that is not UTF-8 (here the C locale, plain ASCII) written no UTF-8.
 source "$(dirname "$0")/e2e_lib.sh"
 
 make_play_folder
@@ -60,5 +61,27 @@ pane_text | tr -d '\n' | grep -q "kombi: this terminal (TERM=dumb) cannot place 
     && pass "dumb: says so" || fail "dumb: no word: $(pane_text)"
 pane_text | grep -q '░' && fail "dumb: the screen was drawn" || pass "dumb: nothing drawn"
 check_terminal_given_back "dumb"
+
+# --- the C locale ---------------------------------------------------------------
+# Not one byte of UTF-8: the frames and the shade in the terminal's
+# line-drawing set (tmux shows those cells by their letters: l q k x a), the
+# umlauts as plain letters, and the text set chosen again on the way out.
+"${TMUX_CMD[@]}" pipe-pane -o "cat > '$WORK/raw'"
+run_program "env LC_ALL=C \"$KOMBI\""
+wait_for_bar 1 || fail "C locale: no menu"
+pane_text | sed -n 2p | grep -q '^aalqqqq*kaa*$' && pass "C locale: the frame in the line-drawing set" \
+    || fail "C locale: row 2 is '$(pane_text | sed -n 2p)'"
+pane_text | grep -q "DUKAT 7000 und VENDA-Spiel" && pass "C locale: Ü as U" || fail "C locale: no title in ASCII"
+send Escape
+wait_for_exit 5 || fail "C locale: Esc did not end the launcher"
+"${TMUX_CMD[@]}" pipe-pane
+LC_ALL=C grep -q $'[\x80-\xff]' "$WORK/raw" && fail "C locale: bytes beyond ASCII were written" \
+    || pass "C locale: nothing but ASCII written"
+raw=$(LC_ALL=C tr -d '\000' < "$WORK/raw")
+last_on=${raw%$'\e(0'*}
+[ "${#last_on}" -lt "${#raw}" ] && [[ ${raw:${#last_on}} == *$'\e(B'* ]] \
+    && pass "C locale: the text set chosen again after the last line drawing" \
+    || fail "C locale: the terminal may be left in the line-drawing set"
+check_terminal_given_back "C locale"
 
 finish

@@ -116,6 +116,78 @@ TEST(PresenterGlyphs, EveryCodeShowsItsGlyph) {
     for (const auto& k : known) EXPECT_EQ(terminal.at(k.code / 80 + 1, k.code % 80 + 1).glyph, k.glyph) << k.code;
 }
 
+// Under a locale that is not UTF-8 no UTF-8 goes out: the letters the
+// locale's set has are shown as they are, frames and shades in the terminal's
+// line-drawing set, the rest as plain ASCII; and the terminal is left in its
+// text set after every frame.
+TEST(PresenterGlyphs, UnderAnEightBitLocaleEveryCodeShowsItsGlyphOrAStandIn) {
+    using kombi::terminal::LocaleCharset;
+    struct Setup {
+        const char* name;
+        LocaleCharset charset;
+        bool line_drawing;
+        VirtualTerminal::EightBit terminal;
+    };
+    const Setup setups[] = {
+        {"latin-1 with line drawing", LocaleCharset::latin1, true, VirtualTerminal::EightBit::latin1},
+        {"latin-9 with line drawing", LocaleCharset::latin9, true, VirtualTerminal::EightBit::latin9},
+        {"latin-1 without line drawing", LocaleCharset::latin1, false, VirtualTerminal::EightBit::latin1},
+        {"ASCII with line drawing", LocaleCharset::ascii, true, VirtualTerminal::EightBit::latin1},
+        {"ASCII without line drawing", LocaleCharset::ascii, false, VirtualTerminal::EightBit::latin1},
+    };
+    // What a cell must show, per setup: its own glyph (=), the line-drawing
+    // form, or the ASCII stand-in.
+    struct Known {
+        uint8_t code;
+        char32_t latin1_drawn, latin1_plain, ascii_drawn, ascii_plain;
+    };
+    const Known known[] = {
+        {0x81, U'ü', U'ü', U'u', U'u'},   {0x8E, U'Ä', U'Ä', U'A', U'A'},   {0xE1, U'ß', U'ß', U's', U's'},
+        {0x9C, U'£', U'£', U'£', U'L'},   {0xF8, U'°', U'°', U'°', U'o'},   {0xC9, U'┌', U'+', U'┌', U'+'},
+        {0xCD, U'─', U'-', U'─', U'-'},   {0xBA, U'│', U'|', U'│', U'|'},   {0xC4, U'─', U'-', U'─', U'-'},
+        {0xC5, U'┼', U'+', U'┼', U'+'},   {0xB0, U'▒', U'.', U'▒', U'.'},   {0xDB, U'#', U'#', U'#', U'#'},
+        {0x10, U'>', U'>', U'>', U'>'},   {0x11, U'<', U'<', U'<', U'<'},   {'A', U'A', U'A', U'A', U'A'},
+        {0x00, U' ', U' ', U' ', U' '},   {0xFF, U' ', U' ', U' ', U' '},   {0xE3, U'π', U'?', U'π', U'?'},
+    };
+    for (const Setup& setup : setups) {
+        Frame frame;
+        for (int i = 0; i < 2000; ++i) frame.cells[i] = static_cast<uint16_t>((i & 0xFF) | 0x0700);
+        TerminalCapabilities capabilities{};
+        capabilities.charset = setup.charset;
+        capabilities.line_drawing = setup.line_drawing;
+        Presenter presenter(capabilities);
+        std::string out;
+        presenter.present(frame, out);
+        VirtualTerminal terminal(80, 25, setup.terminal);
+        terminal.feed(out);
+        ASSERT_EQ(terminal.faults(), std::vector<std::string>{}) << setup.name;
+        EXPECT_FALSE(terminal.line_drawing_chosen()) << setup.name << ": the line-drawing set left chosen";
+        if (!setup.line_drawing) {
+            EXPECT_EQ(out.find("\x1b(0"), std::string::npos) << setup.name;
+        }
+        for (const Known& k : known) {
+            const bool latin = setup.charset != LocaleCharset::ascii;
+            const char32_t want = latin ? (setup.line_drawing ? k.latin1_drawn : k.latin1_plain)
+                                        : (setup.line_drawing ? k.ascii_drawn : k.ascii_plain);
+            EXPECT_EQ(terminal.at(k.code / 80 + 1, k.code % 80 + 1).glyph, want)
+                << setup.name << ", code " << int(k.code);
+        }
+        // Every other code: its own glyph where the set has it, else ASCII or
+        // a line-drawing glyph.
+        for (int code = 0; code < 256; ++code) {
+            const char32_t got = terminal.at(code / 80 + 1, code % 80 + 1).glyph;
+            const char32_t own = kombi::cp437::glyph(static_cast<uint8_t>(code));
+            const bool in_latin1 = setup.charset == LocaleCharset::latin1 && own >= 0xA0 && own <= 0xFF;
+            if (in_latin1) {
+                EXPECT_EQ(got, own) << setup.name << ", code " << code;
+            } else {
+                EXPECT_TRUE(got < 0x80 || got == own || (setup.line_drawing && got >= 0x80))
+                    << setup.name << ", code " << code;
+            }
+        }
+    }
+}
+
 struct MonoCase {
     uint8_t attribute;
     bool visible, bold, underline, blink, reverse;

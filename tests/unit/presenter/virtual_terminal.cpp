@@ -13,8 +13,8 @@ using kombi::terminal::AttributeMeaning;
 using kombi::terminal::Frame;
 using kombi::terminal::TerminalCapabilities;
 
-VirtualTerminal::VirtualTerminal(int width, int height)
-    : width_(width), height_(height), cells_(static_cast<std::size_t>(width * height)) {}
+VirtualTerminal::VirtualTerminal(int width, int height, EightBit eight_bit)
+    : width_(width), height_(height), cells_(static_cast<std::size_t>(width * height)), eight_bit_(eight_bit) {}
 
 void VirtualTerminal::fault(std::string what) {
     if (faults_.size() < 20) faults_.push_back(std::move(what) + " at row " + std::to_string(row_) +
@@ -52,6 +52,17 @@ void VirtualTerminal::feed(std::string_view bytes) {
             const char kind = bytes[i + 1];
             i += 2;
             if (kind != '[') last_printed_ = 0;
+            if (kind == '(') {  // designate G0: 0 the line-drawing set, B ASCII
+                if (i >= bytes.size()) {
+                    fault("designation cut off");
+                    return;
+                }
+                const char set = bytes[i++];
+                if (set == '0') line_drawing_ = true;
+                else if (set == 'B') line_drawing_ = false;
+                else fault(std::string("unknown character set ") + set);
+                continue;
+            }
             if (kind == 'D') {  // index: one row down
                 if (row_ >= height_) fault("index at the bottom would scroll");
                 else ++row_;
@@ -105,10 +116,44 @@ void VirtualTerminal::feed(std::string_view bytes) {
             ++i;
             continue;
         }
+        if (eight_bit_ != EightBit::none) {
+            ++i;
+            print(eight_bit_glyph(c));
+            continue;
+        }
         const char32_t glyph = kombi::utf8::next(bytes, i);
         if (glyph == 0xFFFD) fault("malformed UTF-8");
-        print(glyph);
+        print(line_drawing_ && glyph < 0x80 ? line_drawing_glyph(static_cast<char>(glyph)) : glyph);
     }
+}
+
+// xterm's DEC Special Character and Line Drawing Set: 5F-7E.
+char32_t VirtualTerminal::line_drawing_glyph(char c) {
+    static constexpr char32_t set[] = {
+        U' ', U'◆', U'▒', U'␉', U'␌', U'␍', U'␊', U'°', U'±', U'␤', U'␋', U'┘', U'┐', U'┌', U'└', U'┼',
+        U'⎺',      U'⎻', U'─', U'⎼', U'⎽', U'├', U'┤', U'┴', U'┬', U'│', U'≤', U'≥', U'π', U'≠', U'£', U'·',
+    };
+    return c >= 0x5F && c <= 0x7E ? set[c - 0x5F] : static_cast<char32_t>(c);
+}
+
+// A byte of an 8-bit terminal: ISO 8859-1, or 8859-15 with its eight
+// differences; in the line-drawing set only the low half changes.
+char32_t VirtualTerminal::eight_bit_glyph(unsigned char c) {
+    if (c < 0x80) return line_drawing_ ? line_drawing_glyph(static_cast<char>(c)) : c;
+    if (c < 0xA0) {
+        fault("C1 control " + std::to_string(c));
+        return U'?';
+    }
+    if (eight_bit_ == EightBit::latin9) {
+        static constexpr struct {
+            unsigned char byte;
+            char32_t glyph;
+        } differences[] = {{0xA4, U'€'}, {0xA6, U'Š'}, {0xA8, U'š'}, {0xB4, U'Ž'},
+                           {0xB8, U'ž'}, {0xBC, U'Œ'}, {0xBD, U'œ'}, {0xBE, U'Ÿ'}};
+        for (const auto& d : differences)
+            if (d.byte == c) return d.glyph;
+    }
+    return c;
 }
 
 void VirtualTerminal::print(char32_t glyph) {

@@ -1,8 +1,9 @@
 // A small model of an xterm-like terminal for the presenter's tests: it
 // interprets exactly the sequences the presenter may send (cursor position,
 // relative moves, carriage return, backspace, index, absolute column, SGR,
-// erase characters, repeat, erase display, cursor shape and visibility, UTF-8
-// text) and records as a fault anything else, and anything that would land
+// erase characters, repeat, erase display, cursor shape and visibility, the
+// choice of the line-drawing or the ASCII set into G0, and text in UTF-8 or,
+// as an 8-bit terminal, one ISO 8859-1 or -15 character a byte) and records as a fault anything else, and anything that would land
 // outside the picture or depend on how a terminal treats its last column.
 #pragma once
 
@@ -37,7 +38,10 @@ struct Cell {
 
 class VirtualTerminal {
 public:
-    explicit VirtualTerminal(int width = 80, int height = 25);
+    // What the terminal's text bytes are: UTF-8, or one character a byte.
+    enum class EightBit : uint8_t { none, latin1, latin9 };
+
+    explicit VirtualTerminal(int width = 80, int height = 25, EightBit eight_bit = EightBit::none);
 
     void feed(std::string_view bytes);
 
@@ -55,12 +59,15 @@ public:
     bool cursor_visible() const { return cursor_visible_; }
     int cursor_shape() const { return cursor_shape_; }  // the last DECSCUSR parameter, 0 none
     int colour_parameters() const { return colour_parameters_; }
+    bool line_drawing_chosen() const { return line_drawing_; }  // G0 holds the line-drawing set
 
     // What the presenter should never have sent; empty when all was well.
     const std::vector<std::string>& faults() const { return faults_; }
 
 private:
     void fault(std::string what);
+    char32_t line_drawing_glyph(char c);
+    char32_t eight_bit_glyph(unsigned char c);
     void print(char32_t glyph);
     void csi(char marker, const std::vector<int>& params, char intermediate, char final);
     void sgr(const std::vector<int>& params);
@@ -78,6 +85,8 @@ private:
     char32_t last_printed_ = 0;  // for REP; 0 after anything but a printed character
     int colour_parameters_ = 0;
     std::vector<std::string> faults_;
+    EightBit eight_bit_ = EightBit::none;
+    bool line_drawing_ = false;
 };
 
 // Differences between the model's top-left 80 x 25 cells and the frame as it
