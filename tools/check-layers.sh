@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 layers=(
   "base|include/kombi/machine.h include/kombi/utf8.h include/kombi/cp437.h include/kombi/text.h include/kombi/decimal.h include/kombi/version.h|"
   "screen|toolkit/screen/* include/kombi/the_machine.h include/kombi/colorattr.h include/kombi/qprint.h include/kombi/qfill.h include/kombi/qsave.h include/kombi/fatal_error.h include/kombi/table.h include/kombi/screen.h|base"
-  "window|toolkit/window/* include/kombi/box.h include/kombi/window.h include/kombi/wprint.h include/kombi/mouse.h|base screen"
+  "window|toolkit/window/* include/kombi/box.h include/kombi/window.h include/kombi/window_state.h include/kombi/wprint.h include/kombi/mouse.h|base screen"
   "startup|toolkit/startup/* include/kombi/startup.h|base screen window"
   "interaction|toolkit/interaction/* include/kombi/input_wait.h include/kombi/menu.h|base screen window startup"
   "services|toolkit/services/* include/kombi/field_editor.h include/kombi/string_helpers.h include/kombi/window_helpers.h include/kombi/message_box.h include/kombi/choice_box.h include/kombi/dialogs.h include/kombi/program_state.h include/kombi/kombi.h|base screen window startup interaction"

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "kombi/window_state.h"
+
 namespace kombi {
 
 // Button states, the driver's button word: bit 0 the left button, bit 1 the
@@ -17,8 +19,9 @@ inline constexpr int16_t button_right = 2;
 inline constexpr int16_t button_both = 3;  // left and right together
 inline constexpr int16_t button_middle = 4;
 
-inline int16_t MousePresent = 0;
-inline int16_t MouseVisible = 0;
+// Members of window_state (kombi/window_state.h).
+inline int16_t& MousePresent = window_state.MousePresent;
+inline int16_t& MouseVisible = window_state.MouseVisible;
 
 // How a program asks for the mouse: MousePresent is 0 until a MOUSECALL has
 // found one, and until then the menu, the choice box and the input wait read
@@ -37,7 +40,5 @@ void MOUSECALL(int16_t& func, int16_t& b, int16_t& c, int16_t& d);
 void MOUSEPOS(int16_t& horiz, int16_t& vert, int16_t& buttons, int16_t unit);
 // Shows (on nonzero) or hides the pointer; MouseVisible says which.
 void MOUSECURSOR(int16_t on);
-
-void reset_mouse_state();
 
 }  // namespace kombi

@@ -28,6 +28,7 @@ public:
         return std::span<T>(items_).subspan(static_cast<std::size_t>(index));
     }
     void clear() { items_.fill(T{}); }
+    bool operator==(const Table&) const = default;
 
 private:
     static void check(int index) {

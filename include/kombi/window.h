@@ -7,6 +7,7 @@
 
 #include "kombi/box.h"
 #include "kombi/table.h"
+#include "kombi/window_state.h"
 
 namespace kombi {
 
@@ -21,15 +22,20 @@ inline constexpr int16_t shadow_lower_right = 2;
 inline constexpr int16_t zoom_none = 0;
 inline constexpr int16_t zoom_from_centre = 1;
 
-inline constexpr int16_t MaxWindows = 30;
-inline constexpr int16_t SaveBufSize = 8000;
+// The record tables, the save buffer and the count, as members of
+// window_state (kombi/window_state.h).
+inline Table<int16_t, MaxWindows>& WinTop = window_state.WinTop;
+inline Table<int16_t, MaxWindows>& WinHeight = window_state.WinHeight;
+inline Table<int16_t, MaxWindows>& WinLeft = window_state.WinLeft;
+inline Table<int16_t, MaxWindows>& WinWidth = window_state.WinWidth;
+inline Table<int16_t, MaxWindows>& WinAttr = window_state.WinAttr;
+inline Table<int16_t, MaxWindows>& WinStyle = window_state.WinStyle;
+inline Table<int16_t, MaxWindows>& WinShadow = window_state.WinShadow;
+inline Table<uint16_t, SaveBufSize>& SaveBuf = window_state.SaveBuf;
+inline Table<int16_t, MaxWindows>& WinSavePos = window_state.WinSavePos;
 
-inline Table<int16_t, MaxWindows> WinTop, WinHeight, WinLeft, WinWidth, WinAttr, WinStyle, WinShadow;
-inline Table<uint16_t, SaveBufSize> SaveBuf;
-inline Table<int16_t, MaxWindows> WinSavePos;
-
-inline int16_t WinCount = 0;
-inline int16_t window_setup_done = 0;
+inline int16_t& WinCount = window_state.WinCount;
+inline int16_t& window_setup_done = window_state.window_setup_done;
 
 // Pushes a window: saves the cells under it and its shadow in SaveBuf, then
 // draws a box (attr, a frame style) at (row, col) of height x width cells,
@@ -47,8 +53,5 @@ void WCLOSE();
 // hidden while the cells are copied.
 void SAVEAREA(int16_t row, int16_t col, int16_t height, int16_t width, std::span<uint16_t> buffer);
 void RESTAREA(int16_t row, int16_t col, int16_t height, int16_t width, std::span<const uint16_t> buffer);
-
-// Every table entry 0, no window open, not set up.
-void reset_window_state();
 
 }  // namespace kombi

@@ -97,20 +97,4 @@ void MENU() {
     }
 }
 
-void reset_menu_state() {
-    menu_items.clear();
-    menu_title.clear();
-    menu_count = 0;
-    menu_start = 0;
-    menu_row = 0;
-    menu_col = 0;
-    menu_width = 0;
-    menu_attr = 0;
-    menu_bar_attr = 0;
-    menu_frame = 0;
-    menu_shadow = 0;
-    menu_zoom = 0;
-    menu_choice = 0;
-}
-
 }  // namespace kombi

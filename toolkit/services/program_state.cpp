@@ -1,17 +1,17 @@
 #include "kombi/program_state.h"
 
 #include "kombi/menu.h"
-#include "kombi/mouse.h"
 #include "kombi/startup.h"
-#include "kombi/window.h"
+#include "kombi/window_state.h"
 
 namespace kombi {
 
+// One state a layer that has any; a value added to a layer's state is reset
+// with it.
 void reset_program_state() {
-    reset_startup_values();
-    reset_window_state();
-    reset_mouse_state();
-    reset_menu_state();
+    startup_state = {};
+    window_state = {};
+    menu_state = {};
 }
 
 }  // namespace kombi

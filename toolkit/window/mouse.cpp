@@ -66,9 +66,4 @@ void MOUSECURSOR(int16_t on) {
     MOUSECALL(func, b, c, d);
 }
 
-void reset_mouse_state() {
-    MousePresent = 0;
-    MouseVisible = 0;
-}
-
 }  // namespace kombi

@@ -140,18 +140,4 @@ void WCLOSE() {
     --WinCount;
 }
 
-void reset_window_state() {
-    WinTop.clear();
-    WinHeight.clear();
-    WinLeft.clear();
-    WinWidth.clear();
-    WinAttr.clear();
-    WinStyle.clear();
-    WinShadow.clear();
-    SaveBuf.clear();
-    WinSavePos.clear();
-    WinCount = 0;
-    window_setup_done = 0;
-}
-
 }  // namespace kombi

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "kombi/window.h"
 #include "kombi/testing/fixtures.h"
 
@@ -80,9 +82,9 @@ TEST_F(Startup, CreatesEmptyWindowTablesAndSetsTheReadyFlags) {
     EXPECT_EQ(WinTop(5), 0);
     EXPECT_EQ(SaveBuf(8000), 0);
     EXPECT_EQ(WinCount, 0);
-    EXPECT_EQ(decltype(WinTop)::upper, 30);  // 31 entries
-    EXPECT_EQ(decltype(WinSavePos)::upper, 30);
-    EXPECT_EQ(decltype(SaveBuf)::upper, 8000);  // 8001 words
+    EXPECT_EQ(std::remove_reference_t<decltype(WinTop)>::upper, 30);  // 31 entries
+    EXPECT_EQ(std::remove_reference_t<decltype(WinSavePos)>::upper, 30);
+    EXPECT_EQ(std::remove_reference_t<decltype(SaveBuf)>::upper, 8000);  // 8001 words
     EXPECT_EQ(screen_setup_done, -1);
     EXPECT_EQ(window_setup_done, -1);
 }

@@ -149,7 +149,7 @@ TEST_F(Menu, WhileWaitingExactlyOneItemIsHighlighted) {
     } cases[] = {{{}, 1}, {{down}, 2}, {{up}, 3}, {{up, up}, 2}, {{down, f1}, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        kombi::reset_window_state();
+        kombi::window_state = {};
         kombi::window_setup_done = kombi::TRUE;
         kombi::menu_choice = 0;
         ASSERT_FALSE(run_menu(c.keys));
@@ -162,7 +162,7 @@ TEST_F(Menu, WhileWaitingExactlyOneItemIsHighlighted) {
 TEST_F(Menu, OrdinaryKeysRedrawNothingOtherSpecialKeysRedrawTheBar) {
     // The video traffic of a run that ends waiting.
     auto traffic_of = [&](const std::vector<BiosKey>& keys) {
-        kombi::reset_window_state();
+        kombi::window_state = {};
         kombi::window_setup_done = kombi::TRUE;
         kombi::menu_choice = 0;
         machine.clear_traffic();
@@ -222,7 +222,7 @@ const MouseRun mouse_runs[] = {
     {"right on the frame line takes the highlighted one", {click(kombi::button_right, row, col + 5)}, true, 1, true},
     {"both buttons cancel", {key(down), click(kombi::button_both, row + 2, col + 5)}, true, 0, true},
     {"left on item 3 moves the bar and stays open", {click(kombi::button_left, row + 3, col + 5), release()}, false, 3, false},
-    {"middle on item 2 moves the bar and stays open", {click(4, row + 2, 70), release()}, false, 2, false},
+    {"middle on item 2 moves the bar and stays open", {click(kombi::button_middle, row + 2, 70), release()}, false, 2, false},
     {"left elsewhere leaves the bar", {key(down), click(kombi::button_left, 22, 5), release()}, false, 2, false},
     {"held left follows the pointer", {click(kombi::button_left, row + 1, col + 5), click(kombi::button_left, row + 3, col + 5), click(kombi::button_left, row + 2, 3), release()},
      false, 2, false},
@@ -236,7 +236,8 @@ TEST_F(Menu, WithAMouseTheRowDecidesRightChoosesBothCancel) {
     const std::string attrs_before = kombi::attribute_map(machine);
     for (const MouseRun& run : mouse_runs) {
         SCOPED_TRACE(run.name);
-        kombi::reset_window_state();
+        kombi::window_state = {};  // the mouse found again below, as before this run
+        kombi::MousePresent = kombi::TRUE;
         kombi::window_setup_done = kombi::TRUE;
         kombi::menu_choice = 0;
         machine.fill_page_with_pattern();

@@ -46,7 +46,7 @@ TEST_F(MouseTest, TheResetIsRepeatedUntilAMouseIsFound) {
         SCOPED_TRACE(c.driver);
         MemoryMachine fresh;
         install_machine(fresh);
-        reset_mouse_state();
+        MousePresent = 0;
         if (c.installed) fresh.install_mouse_driver(c.mouse_found);
         read_pointer_twice();
         EXPECT_EQ(fresh.mouse_requests(), c.requests);

@@ -203,7 +203,7 @@ TEST_F(WindowStackTest, AFirstWindowLargerThanTheSaveBufferEndsWithError9) {
     const ScreenPicture before = picture_of(machine);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.height) + " x " + std::to_string(c.width));
-        reset_window_state();
+        window_state = {};
         machine.clear_traffic();
         const auto status = exit_status_of([&] { WOPEN(1, 1, c.height, c.width, 0x1F, frame_double, c.shadow, zoom_none); });
         EXPECT_EQ(WinCount, 1);
