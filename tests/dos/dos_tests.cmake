@@ -27,3 +27,10 @@ foreach(case escape_ends up_from_item_1_is_ende duekat_is_out_of_reach venda_sta
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_test.sh ${case} ${kombi_dos_dir} $<TARGET_FILE:dos_screen_check>)
   set_tests_properties(dos.${case} PROPERTIES LABELS dos TIMEOUT 60)
 endforeach()
+
+# The heap's bookkeeping, tested on the host.
+add_executable(dos_heap_tests ${CMAKE_CURRENT_LIST_DIR}/heap_blocks_test.cpp
+  ${PROJECT_SOURCE_DIR}/platform/dos/runtime/heap_blocks.cpp)
+kombi_own_target(dos_heap_tests)
+target_link_libraries(dos_heap_tests PRIVATE GTest::gtest_main)
+gtest_discover_tests(dos_heap_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
