@@ -6,6 +6,10 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+# Ninja shows its progress on one line in a terminal; elsewhere (a log, CI) it
+# would print a line for every file, so there it shows only what the
+# compiler says.
+COMPILE = if [ -t 1 ]; then cmake --build $(BUILD) -j $(JOBS) $(1); else cmake --build $(BUILD) -j $(JOBS) $(1) -- --quiet; fi
 
 .PHONY: all setup configure build run test pictures bench fuzz package dos run-dos clean
 
@@ -18,13 +22,13 @@ configure: setup
 	@$(CONFIGURE) -DKOMBI_TESTS=ON -DKOMBI_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@$(call COMPILE)
 
 # The launcher and the games alone: no GoogleTest, no Google Benchmark.
 run:
 	@bash tools/setup.sh run
 	@$(CONFIGURE) -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target kombi_pack
+	@$(call COMPILE,--target kombi_pack)
 	@bash tools/play.sh $(BUILD)
 
 test: build
