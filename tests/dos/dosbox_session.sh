@@ -45,13 +45,14 @@ dos_start_display() {
 }
 
 # dos_start FOLDER LINE...: DOSBox with FOLDER as C:, running the lines as
-# its autoexec and then leaving.
+# its autoexec and then leaving. DOS_MACHINE picks the PC DOSBox emulates
+# (svga_s3, the default, or hercules for a monochrome display).
 dos_start() {
     local folder=$1
     shift
     local conf=$dos_work/dosbox.conf
     {
-        printf '[sdl]\nautolock=false\n[dosbox]\nmemsize=16\n[mixer]\nnosound=true\n'
+        printf '[sdl]\nautolock=false\n[dosbox]\nmachine=%s\nmemsize=16\n[mixer]\nnosound=true\n' "${DOS_MACHINE:-svga_s3}"
         printf '[speaker]\npcspeaker=false\n[autoexec]\n'
         printf 'mount c "%s"\nc:\n' "$folder"
         printf '%s\n' "$@"

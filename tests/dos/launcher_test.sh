@@ -11,7 +11,7 @@ drive=$dos_work/drive
 cp -r "$dos_dir/pack" "$drive"
 cp "$dos_dir/RECORD.COM" "$drive/"
 program=KOMBI.COM
-game=
+options=()
 
 # The keys (X key names; "grave", the key `, takes a snapshot of the screen),
 # and what the recorded screen must show at the end.
@@ -38,8 +38,14 @@ duekat_plays)
     # for it, a name, <Ende> at the stock exchange, yes, the reckoning, no to
     # another game and no to the way back.
     cp "$dos_dir/pack/"*/DUEKAT.COM "$drive/"
-    program=DUEKAT.COM game=game=duekat
+    program=DUEKAT.COM options=(game=duekat)
     keys=(grave x a Return Up Return Return Return Right Return Right Return) want=status=0 ;;
+monochrome_display)
+    # A Hercules card: video memory at B000h, the status port at 3BAh, and
+    # the monochrome colour scheme from the equipment word.
+    export DOS_MACHINE=hercules
+    options=(display=mono)
+    keys=(Down grave Escape) want=status=0 ;;
 *)
     dos_fail "no such case: $case" ;;
 esac
@@ -56,7 +62,7 @@ snapshots=0
 for key in "${keys[@]}"; do
     if [[ $key == grave ]]; then
         snapshots=$((snapshots + 1))
-        "$check" "$drive/SNAP$snapshots.OUT" $game waiting "${before[@]}"
+        "$check" "$drive/SNAP$snapshots.OUT" "${options[@]}" waiting "${before[@]}"
     else
         before+=("$key")
     fi
@@ -68,5 +74,5 @@ if [[ $want == directory=* ]]; then
     [[ ${status%% *} == 42 ]] || dos_fail "the launcher did not end with the game's status 42 but: $status"
     "$check" "$drive/STANDIN.OUT" "$want" "${before[@]}"
 else
-    "$check" "$drive/RECORD.OUT" $game "$want" "${before[@]}"
+    "$check" "$drive/RECORD.OUT" "${options[@]}" "$want" "${before[@]}"
 fi

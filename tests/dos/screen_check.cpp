@@ -11,6 +11,9 @@
 //       keys starts a program, which finds itself in directory NAME (FILE
 //       from STANDIN)
 //
+// display=mono before what to check runs the memory machine as DOSBox's
+// Hercules card: video mode 7 and a monochrome display in the equipment word.
+//
 // KEY is a key name as the X server knows it: Down, Up, Left, Right, Return,
 // Escape, or a single character. On the memory machine both game directories
 // hold their programs, except that "dükat" is missing, as it is in DOSBox.
@@ -122,11 +125,18 @@ int main(int argc, char** argv) {
     if (!read_dump(argv[1], dump)) return fail(std::string(argv[1]) + " is not a line and a screen");
     int arg = 2;
     void (*program)() = kombi::run_launcher;
-    if (const std::string first = argv[arg]; first.rfind("game=", 0) == 0) {
-        const auto game = games.find(first.substr(5));
-        if (game == games.end()) return fail("no such game: " + first.substr(5));
-        program = game->second;
-        ++arg;
+    bool monochrome = false;
+    for (; arg < argc; ++arg) {
+        const std::string option = argv[arg];
+        if (option == "display=mono") {
+            monochrome = true;
+        } else if (option.rfind("game=", 0) == 0) {
+            const auto game = games.find(option.substr(5));
+            if (game == games.end()) return fail("no such game: " + option.substr(5));
+            program = game->second;
+        } else {
+            break;
+        }
     }
     if (arg == argc) return fail("what to check is missing");
     const std::string want = argv[arg++];
@@ -137,6 +147,10 @@ int main(int argc, char** argv) {
     kombi::MemoryMachine machine;
     kombi::install_machine(machine);
     machine.add_directory("venda", {"venda"});
+    if (monochrome) {
+        machine.set_video_mode(7);
+        machine.set_equipment_word(0x0030);
+    }
     for (; arg < argc; ++arg) {
         BiosKey key;
         if (!key_from_name(argv[arg], key)) return fail(std::string("no such key: ") + argv[arg]);

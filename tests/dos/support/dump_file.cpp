@@ -21,7 +21,9 @@ void write_dump(const char* file_name, std::string_view line) {
     const uint16_t handle = created.ax;
     write(handle, line.data(), static_cast<uint16_t>(line.size()));
     write(handle, "\r\n", 2);
-    constexpr uint16_t video_segment = 0xB800;
+    // The first page of the current mode: B000h in the monochrome mode 7.
+    const bool monochrome = low_byte(interrupt<0x10>({.ax = 0x0F00}).ax) == 7;
+    const uint16_t video_segment = monochrome ? 0xB000 : 0xB800;
     constexpr uint16_t row_bytes = 160;
     char row[row_bytes];
     for (uint16_t offset = 0; offset < 4000; offset += row_bytes) {
