@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <clocale>
@@ -66,6 +67,37 @@ std::string locale_codeset() {
     const std::string codeset = nl_langinfo(CODESET);
     std::setlocale(LC_CTYPE, saved.c_str());
     return codeset;
+}
+
+// The text in lines of at most width characters, broken between words (a
+// word longer than a line is broken where the line ends), the lines joined
+// by a carriage return and a line feed.
+std::string wrapped(std::string_view text, int width) {
+    const std::size_t limit = width > 0 ? static_cast<std::size_t>(width) : text.size();
+    std::string out;
+    std::size_t line = 0;  // characters on the current line
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view word = text.substr(at, end - at);
+        at = end + 1;
+        while (!word.empty()) {
+            if (line > 0 && line + 1 + word.size() > limit) {
+                out += "\r\n";
+                line = 0;
+            }
+            if (line > 0) {
+                out += ' ';
+                ++line;
+            }
+            const std::size_t piece = std::min(word.size(), limit - line);
+            out += word.substr(0, piece);
+            line += piece;
+            word.remove_prefix(piece);
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -137,7 +169,7 @@ std::string size_message(std::string_view program, int columns, int rows) {
     text += " Please make it larger (drag its corner, or make its font smaller); ";
     text += std::string(program) + " goes on when it fits.";
     text += " Esc or Ctrl+C ends " + std::string(program) + " here.";
-    return text;
+    return wrapped(text, columns);
 }
 
 }  // namespace kombi::terminal

@@ -64,7 +64,7 @@ uint8_t video_mode_for(bool monochrome);
 bool cursor_is_block(int16_t start_line, bool monochrome);
 
 // The text shown while the terminal is smaller than the screen: what is
-// needed, how to get it, and the way out.
+// needed, how to get it, and the way out, in lines that fit its width.
 std::string size_message(std::string_view program, int columns, int rows);
 
 }  // namespace kombi::terminal

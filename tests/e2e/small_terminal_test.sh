@@ -10,7 +10,7 @@ for key in Escape C-c; do
     run_program
     wait_for_text "needs a terminal of 80 x 25; this one is 80 x 24" 5 \
         && pass "$key: the message names both sizes" || fail "$key: no size message"
-    pane_text | tr -d '\n' | grep -q "Esc or Ctrl+C ends kombi here" && pass "$key: the message names the way out" \
+    pane_text | tr '\n' ' ' | grep -q "Esc or Ctrl+C ends kombi here" && pass "$key: the message names the way out" \
         || fail "$key: the way out is not named: $(pane_text | tr -d '\n')"
     sleep 0.3  # the menu waits behind the message by now
     send "$key"

@@ -100,11 +100,29 @@ TEST(TerminalProfile, CursorShapeFromTheStartLine) {
 }
 
 // The message says what is needed, how to get it and the way out.
+// The message says what is needed, how to get it and the way out, in lines
+// that the terminal shows whole, broken between words.
 TEST(TerminalProfile, SizeMessageNamesTheSizesHowToGrowAndTheWayOut) {
-    const std::string text = size_message("kombi", 70, 20);
-    for (std::string_view part : {"kombi needs a terminal of 80 x 25; this one is 70 x 20", "make it larger",
-                                  "Esc or Ctrl+C ends kombi"})
-        EXPECT_NE(text.find(part), std::string::npos) << part << " in: " << text;
+    for (int columns : {79, 70, 40, 12}) {
+        const std::string text = size_message("kombi", columns, 20);
+        std::string joined;
+        std::size_t at = 0;
+        for (;;) {
+            const std::size_t end = text.find("\r\n", at);
+            const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            EXPECT_LE(line.size(), static_cast<std::size_t>(columns)) << line;
+            EXPECT_FALSE(line.starts_with(' ') || line.ends_with(' ')) << "'" << line << "'";
+            joined += (joined.empty() ? "" : " ") + line;
+            if (end == std::string::npos) break;
+            at = end + 2;
+        }
+        const std::string size = std::to_string(columns) + " x 20";
+        for (std::string part : {"kombi needs a terminal of 80 x 25; this one is " + size, std::string("make it larger"),
+                                 std::string("Esc or Ctrl+C ends kombi here.")})
+            EXPECT_NE(joined.find(part), std::string::npos) << part << " in: " << joined;
+    }
+    // A word longer than the line is broken where the line ends.
+    EXPECT_EQ(size_message("kombi", 3, 1).substr(0, 12), "kom\r\nbi\r\nnee");
 }
 
 // Whatever the program did to the terminal is undone. The cursor's shape is
