@@ -40,6 +40,19 @@ duekat_plays)
     cp "$dos_dir/pack/"*/DUEKAT.COM "$drive/"
     program=DUEKAT.COM options=(game=duekat)
     keys=(grave x a Return Up Return Return Return Right Return Right Return) want=status=0 ;;
+venda_missing)
+    # The directory is there, its program is not: error 53 after the change.
+    rm "$drive/VENDA/VENDA.COM"
+    options=(venda=missing)
+    keys=(Down Return) want=status=53 ;;
+venda_cannot_start)
+    # VENDA.EXE in place of VENDA.COM, its header asking for more memory
+    # than DOS has: error 75.
+    rm "$drive/VENDA/VENDA.COM"
+    printf 'MZ\xff\x01\xff\xff\x00\x00\x20\x00\xff\xff\xff\xff' >"$drive/VENDA/VENDA.EXE"
+    head -c 512 /dev/zero >>"$drive/VENDA/VENDA.EXE"
+    options=(venda=broken)
+    keys=(Down Return) want=status=75 ;;
 monochrome_display)
     # A Hercules card: video memory at B000h, the status port at 3BAh, and
     # the monochrome colour scheme from the equipment word.

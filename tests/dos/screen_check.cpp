@@ -11,8 +11,10 @@
 //       keys starts a program, which finds itself in directory NAME (FILE
 //       from STANDIN)
 //
-// display=mono before what to check runs the memory machine as DOSBox's
-// Hercules card: video mode 7 and a monochrome display in the equipment word.
+// Options before what to check: display=mono runs the memory machine as
+// DOSBox's Hercules card (video mode 7, a monochrome display in the equipment
+// word); venda=missing leaves VENDA's program out of its directory, and
+// venda=broken puts one there that cannot be started.
 //
 // KEY is a key name as the X server knows it: Down, Up, Left, Right, Return,
 // Escape, or a single character. On the memory machine both game directories
@@ -126,10 +128,16 @@ int main(int argc, char** argv) {
     int arg = 2;
     void (*program)() = kombi::run_launcher;
     bool monochrome = false;
+    std::vector<std::string> venda_programs = {"venda"};
+    kombi::DosResult venda_start = kombi::DosResult::ok;
     for (; arg < argc; ++arg) {
         const std::string option = argv[arg];
         if (option == "display=mono") {
             monochrome = true;
+        } else if (option == "venda=missing") {
+            venda_programs.clear();
+        } else if (option == "venda=broken") {
+            venda_start = kombi::DosResult::cannot_start;
         } else if (option.rfind("game=", 0) == 0) {
             const auto game = games.find(option.substr(5));
             if (game == games.end()) return fail("no such game: " + option.substr(5));
@@ -146,7 +154,7 @@ int main(int argc, char** argv) {
 
     kombi::MemoryMachine machine;
     kombi::install_machine(machine);
-    machine.add_directory("venda", {"venda"});
+    machine.add_directory("venda", venda_programs, venda_start);
     if (monochrome) {
         machine.set_video_mode(7);
         machine.set_equipment_word(0x0030);
