@@ -26,6 +26,23 @@ for example in examples/*/; do
   ctest --test-dir "$work/$name" --output-on-failure | tail -n 3
 done
 
+step "find_package(kombi) takes this minor version and refuses the next"
+version=$(sed -nE 's/^#define KOMBI_VERSION_(MAJOR|MINOR|PATCH) +([0-9]+).*/\2/p' include/kombi/version.h | paste -sd.)
+IFS=. read -r major minor _ <<<"$version"
+for wanted in "$major.$minor" "$major.$((minor + 1))"; do
+  mkdir -p "$work/version-$wanted"
+  printf 'cmake_minimum_required(VERSION 3.20)\nproject(v LANGUAGES NONE)\nfind_package(kombi %s REQUIRED)\n' "$wanted" \
+    >"$work/version-$wanted/CMakeLists.txt"
+  if cmake -S "$work/version-$wanted" -B "$work/version-$wanted/build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null 2>&1; then
+    found=yes
+  else
+    found=no
+  fi
+  expected=$([[ $wanted == "$major.$minor" ]] && echo yes || echo no)
+  [[ $found == "$expected" ]] || { echo "find_package(kombi $wanted) on $version: found $found" >&2; exit 1; }
+  echo "find_package(kombi $wanted) on $version: found $found"
+done
+
 step "hello: pkg-config alone"
 cp -r examples/hello "$work/hello-pkg-config"
 make -s -C "$work/hello-pkg-config" all test PKG_CONFIG_PATH="$prefix/lib/pkgconfig" CXXFLAGS="-O2 -Wall -Wextra -Werror" |
