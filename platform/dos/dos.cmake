@@ -17,9 +17,10 @@ set(kombi_dos_code_flags
 # The core, the games and the machine are optimised across files at the link.
 set(kombi_dos_flags ${kombi_dos_code_flags} -flto)
 # The run-time support is not: the compiler calls memcpy and the rest by
-# itself, after whole-program optimisation has decided what is used. It also
-# reads the program segment prefix at offset 0, which the compiler must not
-# take for a null pointer.
+# itself, after whole-program optimisation has decided what is used. Code
+# that reads the program segment prefix, at offset 0 of the segment, is built
+# like the run-time support, so that the compiler does not take that address
+# for a null pointer; nothing else lies there.
 set(kombi_dos_runtime_flags ${kombi_dos_code_flags} -fno-delete-null-pointer-checks --param=min-pagesize=0)
 
 # A target of DOS code: kombi's warnings and include paths, and the flags.
