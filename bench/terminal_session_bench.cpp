@@ -37,55 +37,12 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_programs.h"
+
 namespace {
 
-int64_t now_ns() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
-
-std::string kombi_path() {
-    if (const char* path = std::getenv("KOMBI_BINARY")) return path;
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return "kombi";
-    std::string dir(self, static_cast<std::size_t>(n));
-    dir = dir.substr(0, dir.rfind('/'));
-    for (const char* candidate : {"/kombi", "/../kombi"}) {
-        const std::string path = dir + candidate;
-        if (access(path.c_str(), X_OK) == 0) return path;
-    }
-    return dir + "/kombi";
-}
-
-// A play folder with the two game directories and stand-in programs.
-std::string make_play_folder() {
-    char templ[] = "/tmp/kombi-bench-XXXXXX";
-    const char* dir = mkdtemp(templ);
-    if (!dir) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    const std::string root = dir;
-    for (const auto& [game_dir, program] : {std::pair{"dükat", "duekat"}, std::pair{"venda", "venda"}}) {
-        const std::string path = root + "/" + game_dir;
-        mkdir(path.c_str(), 0755);
-        const std::string file = path + "/" + program;
-        std::ofstream(file) << "#!/bin/sh\nexit 0\n";
-        chmod(file.c_str(), 0755);
-    }
-    return root;
-}
-
-// The program's processor time so far, in nanoseconds, to the scheduler's
-// precision (the first field of /proc/<pid>/schedstat).
-int64_t cpu_ns(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-    int64_t ns = -1;
-    in >> ns;
-    return ns;
-}
+using kombi::bench::cpu_ns;
+using kombi::bench::now_ns;
 
 // Voluntary plus involuntary context switches: every time the program woke up.
 int64_t wake_ups(pid_t pid) {
@@ -225,12 +182,12 @@ T median(std::vector<T> values) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const std::string program = kombi_path();
+    const std::string program = kombi::bench::program_path("KOMBI_BINARY", "kombi");
     if (access(program.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "no kombi program at %s (set KOMBI_BINARY)\n", program.c_str());
         return 1;
     }
-    const std::string folder = make_play_folder();
+    const std::string folder = kombi::bench::make_play_folder();
     signal(SIGPIPE, SIG_IGN);
 
     // A TERM of no known family gets neither ECH nor REP.

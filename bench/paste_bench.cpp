@@ -1,0 +1,159 @@
+// A large paste into a field: the field probe (a program on the terminal
+// machine with one field of 30 characters) on a pseudo-terminal gets 100 KB
+// of characters and then Esc, which ends the field and the program. The
+// terminal is modelled as xterm: while the program has bracketed paste on
+// (mode 2004), the paste comes between its marks; the Esc is typed after it.
+// Reported:
+//
+//   after last byte   from the moment the last byte was taken by the
+//                     program's terminal to the program's end
+//   cpu               the program's processor time for the paste and the Esc,
+//                     and per character pasted
+//   output            bytes the program sent meanwhile (bells among them)
+//
+// Usage: paste_bench [kilobytes] [runs]   (100 KB, 3 runs by default)
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/bench_programs.h"
+
+namespace {
+
+using kombi::bench::cpu_ns;
+using kombi::bench::now_ns;
+
+struct Result {
+    double after_last_byte_ms = 0;
+    double cpu_ms = 0;
+    std::size_t output_bytes = 0;
+    std::size_t bells = 0;
+};
+
+class Probe {
+public:
+    explicit Probe(const std::string& program) {
+        winsize size{};
+        size.ws_col = 80;
+        size.ws_row = 25;
+        pid_ = forkpty(&master_, nullptr, nullptr, &size);
+        if (pid_ < 0) {
+            std::perror("forkpty");
+            std::exit(1);
+        }
+        if (pid_ == 0) {
+            for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"})
+                unsetenv(name);
+            setenv("TERM", "xterm-256color", 1);
+            execl(program.c_str(), "edit_field_probe", "/dev/null", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+
+    // Reads what the program sent for up to timeout_ms; false once it is gone.
+    bool read_output(int timeout_ms) {
+        pollfd p{master_, POLLIN, 0};
+        if (poll(&p, 1, timeout_ms) <= 0) return true;
+        char buffer[8192];
+        const ssize_t n = read(master_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        output_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    // Until the program has been quiet for quiet_ms.
+    void settle(int quiet_ms) {
+        for (std::size_t before = SIZE_MAX; before != output_.size();) {
+            before = output_.size();
+            read_output(quiet_ms);
+        }
+    }
+
+    // Writes all of bytes, reading the program's output meanwhile so that
+    // neither side blocks the other.
+    void type(const std::string& bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
+            if (n > 0) done += static_cast<std::size_t>(n);
+            read_output(n > 0 ? 0 : 1);
+        }
+    }
+
+    pid_t pid() const { return pid_; }
+    const std::string& output() const { return output_; }
+    ~Probe() { close(master_); }
+
+private:
+    pid_t pid_ = -1;
+    int master_ = -1;
+    std::string output_;
+};
+
+Result run_once(const std::string& program, std::size_t paste_bytes) {
+    Probe probe(program);
+    probe.settle(300);
+    const bool bracketed = probe.output().find("\x1b[?2004h") != std::string::npos;
+    std::string paste;
+    for (std::size_t i = 0; i < paste_bytes; ++i) paste += static_cast<char>('a' + i % 26);
+    if (bracketed) paste = "\x1b[200~" + paste + "\x1b[201~";
+
+    const std::size_t output_before = probe.output().size();
+    const int64_t cpu_before = cpu_ns(probe.pid());
+    probe.type(paste);
+    probe.type("\x1b");
+    const int64_t last_byte = now_ns();
+    // The probe's processor time just before it ends, as near as can be seen.
+    int64_t cpu_after = cpu_before;
+    int64_t ended = 0;
+    for (;;) {
+        const int64_t cpu = cpu_ns(probe.pid());
+        if (cpu >= 0) cpu_after = cpu;
+        int status = 0;
+        if (waitpid(probe.pid(), &status, WNOHANG) == probe.pid()) {
+            ended = now_ns();
+            break;
+        }
+        probe.read_output(1);
+    }
+    Result r;
+    r.after_last_byte_ms = static_cast<double>(ended - last_byte) / 1e6;
+    r.cpu_ms = static_cast<double>(cpu_after - cpu_before) / 1e6;
+    const std::string sent = probe.output().substr(output_before);
+    r.output_bytes = sent.size();
+    r.bells = static_cast<std::size_t>(std::count(sent.begin(), sent.end(), '\a'));
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::size_t kilobytes = argc > 1 ? static_cast<std::size_t>(std::max(1, std::atoi(argv[1]))) : 100;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const std::string program = kombi::bench::program_path("KOMBI_FIELD_PROBE", "tests/edit_field_probe");
+    if (access(program.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "no field probe at %s (set KOMBI_FIELD_PROBE)\n", program.c_str());
+        return 1;
+    }
+    signal(SIGPIPE, SIG_IGN);
+    const std::size_t bytes = kilobytes * 1000;
+    std::printf("field probe %s, %zu characters pasted into a field of 30, then Esc\n\n", program.c_str(), bytes);
+    std::printf("%4s %18s %10s %12s %12s %8s\n", "run", "after last byte ms", "cpu ms", "us per key", "output B",
+                "bells");
+    for (int i = 0; i < runs; ++i) {
+        const Result r = run_once(program, bytes);
+        std::printf("%4d %18.1f %10.1f %12.2f %12zu %8zu\n", i + 1, r.after_last_byte_ms, r.cpu_ms,
+                    r.cpu_ms * 1000.0 / static_cast<double>(bytes), r.output_bytes, r.bells);
+    }
+    return 0;
+}

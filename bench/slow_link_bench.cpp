@@ -1,0 +1,149 @@
+// The launcher's start over a slow link: the real kombi program on a
+// pseudo-terminal whose reader takes the bytes at a modem's rate (9600 baud
+// by default: ten bits a byte) and, as a terminal does, answers a
+// device-attributes request (CSI c) only once it has read everything sent
+// before it. Reported:
+//
+//   usable        from the start to the last byte of the finished menu
+//   bytes         everything the program sent until then
+//   requests      device-attributes requests among them
+//
+// Usage: slow_link_bench [baud] [runs]   (9600 baud, 3 runs by default)
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/bench_programs.h"
+
+namespace {
+
+using kombi::bench::now_ns;
+
+// xterm's answer as a VT420 with its usual options.
+constexpr std::string_view attributes_reply = "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c";
+
+struct Result {
+    double usable_ms = 0;
+    std::size_t bytes = 0;
+    int requests = 0;
+};
+
+// Counts primary device-attributes requests (CSI c, CSI 0 c) as they are
+// read, across reads.
+class RequestFinder {
+public:
+    bool take(char byte) {
+        tail_ += byte;
+        if (tail_.size() > 4) tail_.erase(0, tail_.size() - 4);
+        return tail_.ends_with("\x1b[c") || tail_.ends_with("\x1b[0c");
+    }
+
+private:
+    std::string tail_;
+};
+
+Result run_once(const std::string& program, const std::string& folder, int baud) {
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    int master = -1;
+    const int64_t started = now_ns();
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    if (pid < 0) {
+        std::perror("forkpty");
+        std::exit(1);
+    }
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"}) unsetenv(name);
+        setenv("TERM", "xterm-256color", 1);
+        execl(program.c_str(), "kombi", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    const int64_t byte_ns = 10'000'000'000LL / baud;
+    int64_t line_free_at = started;  // when the line can carry the next byte
+    int64_t last_byte = started;
+    std::string output;
+    RequestFinder finder;
+    Result result;
+    for (;;) {
+        const int64_t now = now_ns();
+        if (now < line_free_at) {
+            const int64_t wait = line_free_at - now;
+            timespec pause{0, static_cast<long>(std::min<int64_t>(wait, 999'999'999))};
+            nanosleep(&pause, nullptr);
+            continue;
+        }
+        pollfd p{master, POLLIN, 0};
+        // Quiet for a second: the program has sent all it had.
+        if (poll(&p, 1, 1000) <= 0) break;
+        // An idle line banks no capacity: at most what it carries in 2 ms.
+        line_free_at = std::max(line_free_at, now_ns() - 2'000'000);
+        const int64_t can_carry = std::max<int64_t>(1, (now_ns() - line_free_at) / byte_ns);
+        char buffer[256];
+        const ssize_t n = read(master, buffer, static_cast<std::size_t>(std::min<int64_t>(can_carry, sizeof buffer)));
+        if (n <= 0) break;
+        line_free_at += n * byte_ns;
+        last_byte = now_ns();
+        for (ssize_t i = 0; i < n; ++i) {
+            output += buffer[i];
+            if (finder.take(buffer[i])) {
+                ++result.requests;
+                [[maybe_unused]] const ssize_t w = write(master, attributes_reply.data(), attributes_reply.size());
+            }
+        }
+    }
+    if (output.find("<Ende>") == std::string::npos) {
+        std::fprintf(stderr, "no menu in %zu bytes of output\n", output.size());
+        std::exit(1);
+    }
+    result.usable_ms = static_cast<double>(last_byte - started) / 1e6;
+    result.bytes = output.size();
+
+    [[maybe_unused]] const ssize_t w = write(master, "\x1b", 1);
+    pollfd p{master, POLLIN, 0};
+    char buffer[4096];
+    while (poll(&p, 1, 2000) > 0 && read(master, buffer, sizeof buffer) > 0) {
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(master);
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int baud = argc > 1 ? std::max(300, std::atoi(argv[1])) : 9600;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const std::string program = kombi::bench::program_path("KOMBI_BINARY", "kombi");
+    if (access(program.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "no kombi program at %s (set KOMBI_BINARY)\n", program.c_str());
+        return 1;
+    }
+    const std::string folder = kombi::bench::make_play_folder();
+    signal(SIGPIPE, SIG_IGN);
+
+    std::printf("kombi %s, 80 x 25, xterm-256color (ECH), a reader at %d baud\n\n", program.c_str(), baud);
+    std::printf("%4s %12s %9s %9s\n", "run", "usable ms", "bytes", "requests");
+    std::vector<double> usable;
+    for (int i = 0; i < runs; ++i) {
+        const Result r = run_once(program, folder, baud);
+        usable.push_back(r.usable_ms);
+        std::printf("%4d %12.0f %9zu %9d\n", i + 1, r.usable_ms, r.bytes, r.requests);
+    }
+    std::sort(usable.begin(), usable.end());
+    std::printf("\nmedian time to a usable menu: %.0f ms\n", usable[usable.size() / 2]);
+    const std::string cleanup = "rm -rf '" + folder + "'";
+    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+}
