@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 
 #include "platform/terminal/cursor_style.h"
@@ -23,14 +24,17 @@ struct GuardState {
     termios saved{};
     termios raw{};
     bool saved_valid = false;
-    std::array<char, 160> restore{};  // modes, colours, mouse, character set
+    std::array<char, 176> restore{};  // modes, colours, mouse, character set
     std::size_t restore_size = 0;
     std::array<char, 32> cursor_restore{};  // the user's cursor shape
     std::size_t cursor_restore_size = 0;
     volatile sig_atomic_t cursor_changed = 0;  // the program has set a shape of its own
-    std::array<char, 32> take{};
+    std::array<char, 48> take{};
     std::size_t take_size = 0;
     volatile sig_atomic_t taken = 0;
+    // Given back for the last time (the program ends or another one takes
+    // over): nothing takes the terminal again, a resume included.
+    volatile sig_atomic_t final = 0;
     volatile sig_atomic_t mouse_on = 0;
     volatile sig_atomic_t resized = 0;
     volatile sig_atomic_t resumed = 0;
@@ -44,8 +48,54 @@ constexpr char mouse_on_sequence[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 // stack is only for writing a few bytes and a mode change.
 alignas(16) std::array<char, 64 * 1024> crash_stack;
 
-constexpr std::array terminating_signals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// A terminal that stops reading (a stopped reader, a frozen link) must not
+// hold the way out: the bytes that give it back get this long, then the modes
+// are restored without them.
+constexpr int64_t restore_write_bound_ns = 250'000'000;
+
+// Every signal whose default action ends the process, other than a crash:
+// each gives the terminal back and then ends the process by itself. The
+// real-time signals join them when the handlers are installed.
+constexpr std::array terminating_signals = {
+    SIGTERM, SIGHUP,  SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+    SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGIO,   SIGPWR,  SIGSTKFLT,
+};
 constexpr std::array crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// The signals blocked while the terminal changes hands, so that a second one
+// cannot end the process halfway: every handled signal but the crashes, which
+// cannot wait.
+sigset_t handled_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal_number : terminating_signals) sigaddset(&set, signal_number);
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) sigaddset(&set, signal_number);
+    sigaddset(&set, SIGTSTP);
+    sigaddset(&set, SIGCONT);
+    sigaddset(&set, SIGWINCH);
+    return set;
+}
+
+// Blocks the handled signals for its lifetime (async-signal-safe).
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        const sigset_t set = handled_signals();
+        sigprocmask(SIG_BLOCK, &set, &before_);
+    }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
+
+int64_t monotonic_ns() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
 
 void wake_up() {
     const char byte = 0;
@@ -58,29 +108,66 @@ constexpr char show_cursor[] = "\x1b[?25h";
 // The end of the program: the shell goes on in a fresh line below the picture.
 constexpr char fresh_line[] = "\x1b[25;1H\r\n";
 
-void write_piece(const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(state.out_fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
+// Writes the pieces of a give-back until its deadline, then gives up. One
+// byte at a time once the terminal says it has room: a larger write to a
+// terminal with less room would block.
+class BoundedWriter {
+public:
+    BoundedWriter() : deadline_(monotonic_ns() + restore_write_bound_ns) {}
+
+    void put(const char* data, std::size_t size) {
+        std::size_t done = 0;
+        while (done < size && !given_up_) {
+            const int64_t left_ms = (deadline_ - monotonic_ns()) / 1'000'000;
+            pollfd p{state.out_fd, POLLOUT, 0};
+            const int ready = left_ms > 0 ? poll(&p, 1, static_cast<int>(left_ms)) : 0;
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+                given_up_ = true;
+                return;
+            }
+            const ssize_t n = write(state.out_fd, data + done, 1);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) given_up_ = true;
+            if (n > 0) done += static_cast<std::size_t>(n);
+        }
     }
-}
 
-// Async-signal-safe: write() and tcsetattr() only. ending is written last:
+private:
+    int64_t deadline_;
+    bool given_up_ = false;
+};
+
+// Why the terminal is given back: the program ends (what it did not read is
+// discarded, or the shell would get it), another program takes over (which
+// reads the keys typed ahead), or the program is suspended (and takes the
+// terminal again when it resumes).
+enum class Ending : uint8_t { end, program_start, suspension };
+
+// Gives the terminal back, once and completely: the handled signals wait
+// until it is done, and it counts as done only then. last is written last:
 // the fresh line of an end, or the cursor move of a hand-over.
-void restore_now(const char* ending, std::size_t ending_size) {
-    if (!state.taken) return;
-    state.taken = 0;
-    write_piece(state.restore.data(), state.restore_size);
-    if (state.cursor_changed) write_piece(state.cursor_restore.data(), state.cursor_restore_size);
-    write_piece(show_cursor, sizeof show_cursor - 1);
-    write_piece(ending, ending_size);
-    if (state.saved_valid) tcsetattr(state.in_fd, TCSADRAIN, &state.saved);
+// Async-signal-safe: write(), poll(), tcsetattr(), tcflush() and the signal
+// mask only. The modes change at once, not after the output drained: a
+// terminal that does not read would hold that forever.
+void restore_now(Ending ending, const char* last, std::size_t last_size) {
+    const int saved_errno = errno;
+    SignalsHeld held;
+    if (ending != Ending::suspension) state.final = 1;
+    if (state.taken) {
+        BoundedWriter out;
+        out.put(state.restore.data(), state.restore_size);
+        if (state.cursor_changed) out.put(state.cursor_restore.data(), state.cursor_restore_size);
+        out.put(show_cursor, sizeof show_cursor - 1);
+        out.put(last, last_size);
+        if (state.saved_valid) tcsetattr(state.in_fd, TCSANOW, &state.saved);
+        state.taken = 0;
+    }
+    if (ending == Ending::end && state.saved_valid) tcflush(state.in_fd, TCIFLUSH);
+    errno = saved_errno;
 }
 
-void restore_now() { restore_now(fresh_line, sizeof fresh_line - 1); }
+void restore_now(Ending ending) { restore_now(ending, fresh_line, sizeof fresh_line - 1); }
 
 void write_take_sequence() {
     if (state.take_size == 0) return;
@@ -88,8 +175,9 @@ void write_take_sequence() {
 }
 
 void raw_now() {
-    if (state.taken || !state.saved_valid) return;  // never taken: nothing to go back to
-    if (tcsetattr(state.in_fd, TCSADRAIN, &state.raw) != 0) return;
+    SignalsHeld held;
+    if (state.taken || state.final || !state.saved_valid) return;  // given back for good, or never taken
+    if (tcsetattr(state.in_fd, TCSANOW, &state.raw) != 0) return;
     state.taken = 1;
     write_take_sequence();
     if (state.mouse_on) {
@@ -98,20 +186,30 @@ void raw_now() {
     }
 }
 
+// The handler was reset to the default action on entry; with the signal
+// unblocked, raising it ends the process here and now.
+void end_by(int signal_number) {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal_number);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(signal_number);
+}
+
 void on_terminating_signal(int signal_number) {
-    restore_now();
-    raise(signal_number);  // the handler was reset: the default action follows
+    restore_now(Ending::end);
+    end_by(signal_number);
 }
 
 void on_crash(int signal_number) {
-    restore_now();
-    raise(signal_number);
+    restore_now(Ending::end);
+    end_by(signal_number);
 }
 
 void install(int signal_number, void (*handler)(int), int flags) {
     struct sigaction action {};
     action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
+    action.sa_mask = handled_signals();
     action.sa_flags = flags;
     sigaction(signal_number, &action, nullptr);
 }
@@ -126,7 +224,7 @@ void on_resume(int) {
 
 void on_suspend(int) {
     const int saved_errno = errno;
-    restore_now();
+    restore_now(Ending::suspension);
     install(SIGTSTP, SIG_DFL, 0);
     sigset_t set;
     sigemptyset(&set);
@@ -146,14 +244,18 @@ void on_resize(int) {
 }  // namespace
 
 std::string TerminalGuard::take_sequence(bool alt_prefix_mode) {
-    return alt_prefix_mode ? "\x1b[?1036s\x1b[?1036h" : "";  // save the mode, then Alt as an Esc prefix
+    std::string bytes = alt_prefix_mode ? "\x1b[?1036s\x1b[?1036h" : "";  // save the mode, then Alt as an Esc prefix
+    bytes += "\x1b[?2004h";  // a paste comes between marks, so that it cannot pass for keys
+    return bytes;
 }
 
 namespace {
 
-// Everything but the cursor: the Alt mode, colours, mouse, character set.
+// Everything but the cursor: the Alt mode, bracketed paste, colours, mouse,
+// character set.
 std::string modes_restore(bool alt_prefix_mode) {
     std::string bytes = alt_prefix_mode ? "\x1b[?1036r" : "";  // the user's Alt mode back
+    bytes += "\x1b[?2004l";                                    // no bracketed paste
     bytes += "\x1b[0m";                                        // default colours
     bytes += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";              // no mouse reporting
     bytes += "\x1b(B";                                         // text, not line drawing
@@ -208,26 +310,31 @@ bool TerminalGuard::take() {
     sigaltstack(&stack, nullptr);
 
     // Handlers first, then raw mode: a signal in between finds nothing to restore.
-    for (int signal_number : terminating_signals) install(signal_number, on_terminating_signal, SA_RESETHAND);
+    for (int signal_number : terminating_signals)
+        install(signal_number, on_terminating_signal, SA_RESETHAND | SA_ONSTACK);
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
+        install(signal_number, on_terminating_signal, SA_RESETHAND | SA_ONSTACK);
     for (int signal_number : crash_signals) install(signal_number, on_crash, SA_RESETHAND | SA_ONSTACK);
     install(SIGTSTP, on_suspend, SA_RESTART);
     install(SIGCONT, on_resume, SA_RESTART);
     install(SIGWINCH, on_resize, SA_RESTART);
 
+    SignalsHeld held;
     if (tcsetattr(in_fd_, TCSAFLUSH, &state.raw) != 0) return false;
     state.taken = 1;
+    state.final = 0;
     write_take_sequence();
     return true;
 }
 
 void TerminalGuard::give_back() {
-    restore_now();
+    restore_now(Ending::end);
 }
 
 void TerminalGuard::hand_over(int row, int col) {
     // Only the cursor moves: to where the program's text cursor was.
     const std::string move = "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
-    restore_now(move.data(), move.size());
+    restore_now(Ending::program_start, move.data(), move.size());
 }
 
 void TerminalGuard::set_cursor_restore(std::string_view bytes) {
@@ -244,6 +351,10 @@ void TerminalGuard::cursor_shape_changed() {
 }
 
 void TerminalGuard::retake() {
+    {
+        SignalsHeld held;
+        state.final = 0;
+    }
     raw_now();
 }
 

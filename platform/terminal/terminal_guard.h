@@ -1,19 +1,28 @@
 // The terminal guard: raw mode while the program runs, and the user's terminal
 // back on every way out. The program ends normally or with a fatal error
-// through the machine; it hands the terminal to a program it starts; a signal
-// (SIGTERM, SIGHUP, SIGINT, SIGQUIT) or a crash (SIGSEGV, SIGBUS, SIGFPE,
-// SIGILL, SIGABRT, on a stack of their own) gives it back from the handler
-// with async-signal-safe calls only and then takes the default action.
-// SIGTSTP gives it back and stops; SIGCONT takes it again and asks for a full
-// repaint. SIGWINCH asks for a new look at the size.
+// through the machine; it hands the terminal to a program it starts; every
+// signal whose default action ends a process (SIGTERM, SIGHUP, SIGINT,
+// SIGQUIT, SIGUSR1 and the rest, the real-time signals) and every crash
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) gives it back from the handler,
+// on a stack of its own, with async-signal-safe calls only, and then ends the
+// process by that signal. SIGTSTP gives it back and stops; SIGCONT takes it
+// again and asks for a full repaint, unless the terminal was given back for
+// the last time (an end or a hand-over). SIGWINCH asks for a new look at the
+// size.
 //
 // Giving back means: the saved modes (echo, line editing, signals), the cursor
 // visible in the user's shape (touched only once the program has set one of
-// its own), default colours, no mouse reporting, the text character set, and
-// the cursor on a fresh line below the 25 rows of the picture, which stays on
-// the screen. Handing over to a started program gives back the same, but
-// leaves the cursor at the program's text cursor: nothing is scrolled, and
-// the picture stays exactly as it was.
+// its own), default colours, no mouse reporting, no bracketed paste, the text
+// character set, and the cursor on a fresh line below the 25 rows of the
+// picture, which stays on the screen; what the program did not read is
+// discarded, or the shell would run it. Handing over to a started program
+// gives back the same, but leaves the cursor at the program's text cursor
+// (nothing is scrolled, and the picture stays exactly as it was) and the keys
+// typed ahead for that program.
+//
+// A give-back happens once and completely: the handled signals wait while it
+// runs. A terminal that does not take its bytes within a short while (a
+// stopped reader, a frozen link) gets its modes back without them.
 #pragma once
 
 #include <termios.h>
@@ -37,7 +46,8 @@ public:
     // Saves the user's modes, goes raw and installs the signal handlers.
     // False when the terminal's modes cannot be read or set.
     bool take();
-    // Restores the terminal as described above (also when already given back).
+    // Restores the terminal as described above (also when already given back);
+    // nothing takes it again until retake().
     void give_back();
     // Restores it for a program started in this one's place, the cursor at
     // (row, col) of the picture, counted from 1.

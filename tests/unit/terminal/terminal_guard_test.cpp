@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +15,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -92,22 +95,27 @@ void crash_by_stack_overflow() {
     recurse(0);
 }
 
+// Every signal whose default action ends a process, and every crash.
 TEST_F(GuardChild, SignalsAndCrashesGiveTheTerminalBackThenTakeTheDefaultAction) {
     struct Case {
-        const char* name;
+        std::string name;
         int signal_number;
         std::function<void()> end;
     };
-    const std::vector<Case> cases = {
-        {"SIGTERM", SIGTERM, [] { raise(SIGTERM); }},
-        {"SIGHUP", SIGHUP, [] { raise(SIGHUP); }},
-        {"SIGINT", SIGINT, [] { kill(getpid(), SIGINT); }},
-        {"SIGQUIT", SIGQUIT, [] { raise(SIGQUIT); }},
+    std::vector<Case> cases = {
+        {"SIGINT by kill", SIGINT, [] { kill(getpid(), SIGINT); }},
         {"SIGSEGV", SIGSEGV, crash_on_read_only_page},
         {"SIGSEGV, stack overflow", SIGSEGV, crash_by_stack_overflow},
         {"SIGABRT", SIGABRT, [] { std::abort(); }},
-        {"SIGFPE", SIGFPE, [] { raise(SIGFPE); }},
     };
+    for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                              SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGIO, SIGPWR, SIGSTKFLT, SIGFPE, SIGBUS,
+                              SIGILL})
+        cases.push_back({sigabbrev_np(signal_number), signal_number, [=] { raise(signal_number); }});
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
+        cases.push_back({"SIGRTMIN+" + std::to_string(signal_number - SIGRTMIN), signal_number,
+                         [=] { raise(signal_number); }});
+
     const std::string restore = TerminalGuard::restore_sequence(TerminalFamily::xterm);
     for (const Case& c : cases) {
         const int status = run_child([&](TerminalGuard&) { c.end(); });
@@ -115,6 +123,146 @@ TEST_F(GuardChild, SignalsAndCrashesGiveTheTerminalBackThenTakeTheDefaultAction)
         EXPECT_EQ(WTERMSIG(status), c.signal_number) << c.name;
         EXPECT_TRUE(same_modes(modes(), original)) << c.name;
         EXPECT_NE(output().find(restore), std::string::npos) << c.name;
+    }
+}
+
+// The last give-back: for the end, or for a program that takes over.
+void give_back_for(TerminalGuard& guard, bool program_start) {
+    if (program_start) {
+        guard.hand_over(1, 1);
+    } else {
+        guard.give_back();
+    }
+}
+
+// A child that has filled the terminal's output, which nobody reads, and is
+// blocked writing more: the frame of a program whose terminal stopped reading.
+// Returns once the child sleeps in that write.
+void wait_until_blocked(pid_t child, int master) {
+    const std::string stat_path = "/proc/" + std::to_string(child) + "/stat";
+    for (int i = 0; i < 2000; ++i) {
+        std::ifstream stat(stat_path);
+        std::string pid, name, state;
+        stat >> pid >> name >> state;
+        int queued = 0;
+        ioctl(master, FIONREAD, &queued);
+        if (state == "S" && queued > 0) return;
+        usleep(5000);
+    }
+}
+
+// One byte at a time, so that no room at all is left when the write blocks.
+void fill_the_terminal(int fd) {
+    for (;;) [[maybe_unused]] const ssize_t n = write(fd, "x", 1);
+}
+
+// The child's end, waited for at most ten seconds; -1 while it still runs.
+int status_within(pid_t child, int seconds) {
+    for (int i = 0; i < seconds * 100; ++i) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return status;
+        usleep(10000);
+    }
+    return -1;
+}
+
+// SIGTERM while a frame is being written to a terminal that does not read:
+// the bytes that give the terminal back cannot go out, the modes still come
+// back and the program ends by the signal. A second signal, sent as a user
+// would after a moment, finds the terminal given back.
+TEST_F(GuardChild, ATerminalThatStopsReadingDoesNotHoldTheWayOut) {
+    run_child([&](TerminalGuard&) { fill_the_terminal(slave); }, WNOHANG);
+    wait_until_blocked(child, master);
+    kill(child, SIGTERM);
+    int status = status_within(child, 10);
+    if (status == -1) {
+        kill(child, SIGINT);
+        status = status_within(child, 10);
+    }
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM) << "SIGTERM did not end it";
+    EXPECT_TRUE(same_modes(modes(), original)) << "the terminal was left raw";
+}
+
+// Two signals close together: the second arrives while the first is giving
+// the terminal back (held up here by a terminal that does not read, so that
+// the second one surely comes in the middle). The restore runs to its end,
+// and the process ends by one of them.
+TEST_F(GuardChild, TwoSignalsTogetherRestoreOnceAndCompletely) {
+    for (int second : {SIGINT, SIGQUIT, SIGHUP, SIGUSR1}) {
+        run_child([&](TerminalGuard&) { fill_the_terminal(slave); }, WNOHANG);
+        wait_until_blocked(child, master);
+        kill(child, SIGTERM);
+        kill(child, second);
+        const int status = status_within(child, 10);
+        if (status == -1) kill(child, SIGKILL);
+        ASSERT_NE(status, -1) << "still running after SIGTERM and " << sigabbrev_np(second);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_TRUE(WTERMSIG(status) == SIGTERM || WTERMSIG(status) == second) << WTERMSIG(status);
+        EXPECT_TRUE(same_modes(modes(), original)) << "left raw by SIGTERM and " << sigabbrev_np(second);
+        tcflush(master, TCIOFLUSH);
+        output();
+    }
+}
+
+// After the last give-back, for the end or for a program start, a SIGCONT
+// (the shell's, or a user's) must not take the terminal again.
+TEST_F(GuardChild, ASigcontAfterTheLastGiveBackTakesNothing) {
+    for (const bool program_start : {false, true}) {
+        const int status = run_child([&](TerminalGuard& guard) {
+            give_back_for(guard, program_start);
+            [[maybe_unused]] const ssize_t mark = write(slave, "|", 1);
+            raise(SIGCONT);
+            _exit(0);
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_TRUE(same_modes(modes(), original)) << "taken again by SIGCONT after the give-back";
+        const std::string sent = output();
+        ASSERT_NE(sent.find('|'), std::string::npos);
+        EXPECT_EQ(sent.substr(sent.find('|') + 1), "") << "sent after the give-back";
+    }
+}
+
+// What the program did not read goes to the shell after it: it is discarded
+// when the program ends (a paste's rest must not run as commands), and kept
+// for a program that takes over, which reads the keys typed ahead.
+TEST_F(GuardChild, UnreadInputIsDiscardedAtTheEndAndKeptForAProgramStart) {
+    struct Case {
+        bool program_start;
+        bool kept;
+    };
+    // The user's modes are non-canonical here, so that every byte left waiting
+    // counts, a line finished or not.
+    termios noncanonical = original;
+    cfmakeraw(&noncanonical);
+    ASSERT_EQ(tcsetattr(slave, TCSANOW, &noncanonical), 0);
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        int taken[2], go[2];
+        ASSERT_EQ(pipe(taken), 0);
+        ASSERT_EQ(pipe(go), 0);
+        run_child(
+            [&](TerminalGuard& guard) {
+                close(go[1]);  // the test's end is an end of file here
+                [[maybe_unused]] const ssize_t told = write(taken[1], "t", 1);
+                char byte = 0;
+                [[maybe_unused]] const ssize_t n = read(go[0], &byte, 1);
+                give_back_for(guard, c.program_start);
+                _exit(0);
+            },
+            WNOHANG);
+        char byte = 0;
+        ASSERT_EQ(read(taken[0], &byte, 1), 1);  // typed after the terminal was taken
+        ASSERT_EQ(write(master, "echo pasted\r", 12), 12);
+        pollfd typed{slave, POLLIN, 0};
+        ASSERT_EQ(poll(&typed, 1, 10000), 1) << "the input never reached the terminal";
+        ASSERT_EQ(write(go[1], "g", 1), 1);
+        const int end_status = status_within(child, 10);
+        ASSERT_TRUE(WIFEXITED(end_status));
+        int waiting = 0;
+        ASSERT_EQ(ioctl(slave, FIONREAD, &waiting), 0);
+        EXPECT_EQ(waiting > 0, c.kept) << waiting << " bytes waiting after the give-back";
+        tcflush(slave, TCIFLUSH);
+        for (int fd : {taken[0], taken[1], go[0], go[1]}) close(fd);
     }
 }
 
