@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "kombi/text.h"
 #include <vector>
 
 namespace kombi::dialogs {
@@ -17,20 +19,20 @@ namespace kombi::dialogs {
 // as wide as the longest of them needs; double frame, shadow to the lower
 // left, grown from the centre, the first item highlighted. The item chosen,
 // 0 when the user cancels (Esc, or both mouse buttons).
-int16_t choose(int16_t row, int16_t col, std::string_view title, const std::vector<std::string>& items);
+int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std::string>& items);
 
 // A message box of lines, centred on the screen and wide enough for its
 // title; waits for any key.
-void tell(std::string_view title, const std::vector<std::string>& lines);
+void tell(Cp437Text title, const std::vector<std::string>& lines);
 
 // An input box centred across the screen, from row 9: the question, a blank
 // line and the label with a field of width characters from charset ("" for
 // any). Only Enter ends it; the text typed, empty when the user typed none.
-std::string ask_text(std::string_view title, std::string_view question, std::string_view label, int16_t width,
-                     std::string_view charset = "");
+std::string ask_text(Cp437Text title, Cp437Text question, Cp437Text label, int16_t width,
+                     Cp437Text charset = "");
 
 // A question with two buttons in a choice box centred across the screen, from
 // row 10: true for the first. Esc and both mouse buttons give the second.
-bool confirm(std::string_view title, std::string_view question, std::string_view yes, std::string_view no);
+bool confirm(Cp437Text title, Cp437Text question, Cp437Text yes, Cp437Text no);
 
 }  // namespace kombi::dialogs

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "kombi/text.h"
+
 namespace kombi {
 
 // lines[0] is line 1. Reading a line beyond the span is fatal error 9.
@@ -15,13 +17,13 @@ namespace kombi {
 // right, grown from its centre, title centred on the top frame line; each
 // line centred in its row. Waits for a key and closes it. Before the
 // start-up: fatal error 100 (screen) or 101 (windows).
-void MESSAGEBOX(int16_t row, int16_t col, std::string_view title, std::span<const std::string> lines,
+void MESSAGEBOX(int16_t row, int16_t col, Cp437Text title, std::span<const std::string> lines,
                 int16_t count, int16_t attr);
 // The same kind of window, 5 rows high, in scheme_window: lines[0] and
 // lines[1] centred, lines[2] as the label of a field of width cells where
 // text is edited (charset as for EDITFIELD) until Enter. The window is wide
 // enough for the field. The same errors.
-void INPUTBOX(int16_t row, int16_t col, std::span<const std::string> lines, std::string_view title,
-              std::string& text, std::string_view charset, int16_t& width);
+void INPUTBOX(int16_t row, int16_t col, std::span<const std::string> lines, Cp437Text title,
+              std::string& text, Cp437Text charset, int16_t& width);
 
 }  // namespace kombi

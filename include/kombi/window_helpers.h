@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kombi/text.h"
+
 namespace kombi {
 
 // On the current window: line 1 is its first row inside, offset 1 its first
 // column inside; texts in the window's attribute.
 // Fills the inside with blanks.
 void WCLEAR();
-void WPRINTAT(int16_t line, int16_t offset, std::string_view text);
-void WCENTER(int16_t line, std::string_view text);
+void WPRINTAT(int16_t line, int16_t offset, Cp437Text text);
+void WCENTER(int16_t line, Cp437Text text);
 void WCLOSEALL();
 // Closes count windows; 0 or less closes none.
 void WCLOSEN(int16_t count);

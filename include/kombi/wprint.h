@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kombi/text.h"
+
 namespace kombi {
 
 // The places on the current window's frame. Flush left and flush right keep
@@ -18,6 +20,6 @@ inline constexpr int16_t place_bottom_right = 6;
 
 // Writes text in the current window's attribute at a place on its frame;
 // the caller keeps it shorter than the window's width - 2.
-void WPRINT(int16_t place, std::string_view text);
+void WPRINT(int16_t place, Cp437Text text);
 
 }  // namespace kombi

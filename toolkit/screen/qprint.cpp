@@ -26,14 +26,14 @@ std::string_view limited(std::string_view text) { return text.substr(0, 32767); 
 
 }  // namespace
 
-void QPRINT(int16_t row, int16_t col, std::string_view text, int16_t attr) {
+void QPRINT(int16_t row, int16_t col, Cp437Text text, int16_t attr) {
     text = limited(text);
     if (text.empty()) return;
     const ScreenLookup screen = screen_lookup();
     write_text(screen, screen.offset_of(row, col), text, attr);
 }
 
-void QPRINTC(int16_t row, int16_t left_col, int16_t right_col, std::string_view text, int16_t attr) {
+void QPRINTC(int16_t row, int16_t left_col, int16_t right_col, Cp437Text text, int16_t attr) {
     text = limited(text);
     if (text.empty()) return;
     const ScreenLookup screen = screen_lookup();

@@ -81,9 +81,8 @@ struct Buttons {
 
 }  // namespace
 
-int16_t CHOICEBOX(int16_t row, int16_t col, std::string_view title, std::string_view line1,
-                  std::string_view line2, std::string_view caption1, std::string_view caption2,
-                  std::string_view caption3, int16_t attr, int16_t hiattr) {
+int16_t CHOICEBOX(int16_t row, int16_t col, Cp437Text title, Cp437Text line1, Cp437Text line2,
+                  Cp437Text caption1, Cp437Text caption2, Cp437Text caption3, int16_t attr, int16_t hiattr) {
     Buttons buttons{static_cast<int16_t>(caption3.empty() ? 2 : 3), {caption1, caption2, caption3}, {}};
 
     // The width comes from the two text lines. Where the buttons would run

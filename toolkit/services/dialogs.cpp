@@ -25,7 +25,7 @@ constexpr int16_t confirm_row = 10;
 
 }  // namespace
 
-int16_t choose(int16_t row, int16_t col, std::string_view title, const std::vector<std::string>& items) {
+int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std::string>& items) {
     std::size_t longest = title.size();
     for (const auto& item : items) longest = std::max(longest, item.size());
     // Item 1 up to the table's end; a longer list is the menu's own error 9.
@@ -46,7 +46,7 @@ int16_t choose(int16_t row, int16_t col, std::string_view title, const std::vect
     return menu_choice;
 }
 
-void tell(std::string_view title, const std::vector<std::string>& lines) {
+void tell(Cp437Text title, const std::vector<std::string>& lines) {
     // The box is as wide as its longest line; widen one line with blanks on
     // both sides where the title needs more room.
     std::vector<std::string> shown = lines;
@@ -64,8 +64,7 @@ void tell(std::string_view title, const std::vector<std::string>& lines) {
                static_cast<int16_t>(shown.size()), scheme_window);
 }
 
-std::string ask_text(std::string_view title, std::string_view question, std::string_view label, int16_t width,
-                     std::string_view charset) {
+std::string ask_text(Cp437Text title, Cp437Text question, Cp437Text label, int16_t width, Cp437Text charset) {
     // INPUTBOX makes room for its field; the blank middle line makes room for
     // the title, which would otherwise run over the corners.
     const std::vector<std::string> lines = {std::string(question), std::string(title.size() + 2, ' '),
@@ -78,7 +77,7 @@ std::string ask_text(std::string_view title, std::string_view question, std::str
     return text;
 }
 
-bool confirm(std::string_view title, std::string_view question, std::string_view yes, std::string_view no) {
+bool confirm(Cp437Text title, Cp437Text question, Cp437Text yes, Cp437Text no) {
     // Wide enough for both buttons apart, and for the title.
     const std::size_t inside = std::max({question.size(), yes.size() + no.size() + 8, title.size() + 2});
     const std::string padded = std::string(question) + std::string(inside - question.size(), ' ');

@@ -173,13 +173,13 @@ int16_t WORDPOS(std::string_view text, int16_t start, int16_t backward) {
     return found != 0 ? found : static_cast<int16_t>(text.size());
 }
 
-int16_t CHARALLOWED(std::string_view ch, std::string_view charset) {
+int16_t CHARALLOWED(std::string_view ch, Cp437Text charset) {
     if (charset.empty()) return TRUE;
     if (ch.empty()) return FALSE;
-    return charset.find(ch) != std::string_view::npos ? TRUE : FALSE;
+    return charset.view().find(ch) != std::string_view::npos ? TRUE : FALSE;
 }
 
-void EDITFIELD(int16_t row, int16_t col, std::string& text, std::string_view charset, int16_t& width,
+void EDITFIELD(int16_t row, int16_t col, std::string& text, Cp437Text charset, int16_t& width,
                int16_t attr, int16_t& endkey, int16_t autoleave) {
     // A field reaching beyond the last column is narrowed.
     if (col + width > screen_columns) width = static_cast<int16_t>(screen_columns - col);

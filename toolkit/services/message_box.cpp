@@ -56,7 +56,7 @@ int16_t input_box_width_for_field(int16_t col, const std::string& label, int16_t
 
 }  // namespace
 
-void MESSAGEBOX(int16_t row, int16_t col, std::string_view title, std::span<const std::string> lines,
+void MESSAGEBOX(int16_t row, int16_t col, Cp437Text title, std::span<const std::string> lines,
                 int16_t count, int16_t attr) {
     check_ready("MESSAGEBOX");
     const auto height = static_cast<int16_t>(count + 2);
@@ -68,8 +68,8 @@ void MESSAGEBOX(int16_t row, int16_t col, std::string_view title, std::span<cons
     WCLOSE();
 }
 
-void INPUTBOX(int16_t row, int16_t col, std::span<const std::string> lines, std::string_view title,
-              std::string& text, std::string_view charset, int16_t& width) {
+void INPUTBOX(int16_t row, int16_t col, std::span<const std::string> lines, Cp437Text title,
+              std::string& text, Cp437Text charset, int16_t& width) {
     check_ready("INPUTBOX");
     const std::string& label = line(lines, 3, "INPUTBOX");
     const auto w = std::max(box_width(lines, 3, "INPUTBOX"), input_box_width_for_field(col, label, width));

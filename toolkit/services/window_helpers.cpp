@@ -29,14 +29,14 @@ void WCLEAR() {
           static_cast<int16_t>(WinHeight(n) - 2), static_cast<int16_t>(WinWidth(n) - 2), blank, WinAttr(n));
 }
 
-void WPRINTAT(int16_t line, int16_t offset, std::string_view text) {
+void WPRINTAT(int16_t line, int16_t offset, Cp437Text text) {
     if (no_window()) return;
     const int16_t n = WinCount;
     QPRINT(static_cast<int16_t>(WinTop(n) + line), static_cast<int16_t>(WinLeft(n) + offset), text,
            WinAttr(n));
 }
 
-void WCENTER(int16_t line, std::string_view text) {
+void WCENTER(int16_t line, Cp437Text text) {
     if (no_window()) return;
     const int16_t n = WinCount;
     // The centring span ends one column right of the right frame column, so

@@ -5,7 +5,7 @@
 
 namespace kombi {
 
-void WPRINT(int16_t place, std::string_view text) {
+void WPRINT(int16_t place, Cp437Text text) {
     // With no window open there is no frame to write on.
     if (WinCount == 0) return;
     const int16_t n = WinCount;

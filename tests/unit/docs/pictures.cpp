@@ -58,7 +58,7 @@ const std::vector<Picture> all = {
      [](MemoryMachine& m) {
          started(m);
          WOPEN(2, 5, 5, 60, window, frame_double, shadow_none, zoom_none);
-         const char* names[] = {"", "1 top left", "2 top centre", "3 top right",
+         const std::string_view names[] = {"", "1 top left", "2 top centre", "3 top right",
                                 "4 bottom left", "5 bottom centre", "6 bottom right"};
          for (int16_t place = place_top_left; place <= place_bottom_right; ++place) WPRINT(place, names[place]);
          WCENTER(2, "WPRINT(place, text)");
