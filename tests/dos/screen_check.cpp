@@ -3,8 +3,9 @@
 //
 //   dos_screen_check FILE [game=NAME] status=N KEY...  the launcher (or the
 //       game NAME), and the game it starts, on these keys end with status N
-//       (FILE from RECORD, whose line also gives the status and where the
-//       text cursor stood at the start)
+//       (FILE from RECORD, whose line also gives the status, where the text
+//       cursor stood at the start, and its shape before and after the run,
+//       which must be the same)
 //   dos_screen_check FILE [game=NAME] waiting KEY...   the screen once the
 //       program has acted on these keys and waits for the next (a snapshot)
 //   dos_screen_check FILE directory=NAME KEY...        the launcher on these
@@ -166,9 +167,15 @@ int main(int argc, char** argv) {
     }
 
     if (until_end) {
-        int status = -1, row = 0, col = 0;
+        int status = -1, row = 0, col = 0, shape_before = 0, shape_after = 0;
         std::istringstream line(dump.line);
-        if (!(line >> status >> row >> col)) return fail("the program did not run: " + dump.line);
+        if (!(line >> status >> row >> col >> shape_before >> shape_after)) {
+            return fail("the program did not run: " + dump.line);
+        }
+        if (shape_after != shape_before) {
+            return fail("the program left the text cursor's scan lines at " + std::to_string(shape_after) +
+                        ", not as it found them: " + std::to_string(shape_before));
+        }
         if (std::to_string(status) != want.substr(7)) {
             return fail("ended with status " + std::to_string(status) + ", not " + want.substr(7));
         }

@@ -1,8 +1,10 @@
 // RECORD.COM: "RECORD PROG.COM" writes RECORD.GO when it is about to run
 // PROG.COM, so that the test knows when keys reach it; runs it, with the
 // snapshot key of keyboard_snapshots.h; and then writes RECORD.OUT: the line
-// "<exit code> <row> <column>", the row and column where the text cursor
-// stood when PROG.COM started, or "DOS error <code>" when it did not run;
+// "<exit code> <row> <column> <shape before> <shape after>", the row and
+// column where the text cursor stood when PROG.COM started and the cursor's
+// start and end scan lines (CH * 256 + CL, in decimal) before it started and
+// after it ended, or "DOS error <code>" when it did not run;
 // then the screen as PROG.COM left it. Both files go to the root directory,
 // since the program may change the current one.
 #include <cstdint>
@@ -23,11 +25,12 @@ int main() {
     std::string_view program(reinterpret_cast<const char*>(0x81), *reinterpret_cast<const uint8_t*>(0x80));
     while (!program.empty() && program.front() == ' ') program.remove_prefix(1);
 
-    const uint16_t cursor = interrupt<0x10>({.ax = 0x0300, .bx = 0}).dx;
+    const Registers cursor = interrupt<0x10>({.ax = 0x0300, .bx = 0});
     testing::write_dump("\\RECORD.GO", "");
     testing::install_snapshot_key();
     const StartOutcome outcome = run_program_file(program);
     testing::remove_snapshot_key();
+    const uint16_t shape_after = interrupt<0x10>({.ax = 0x0300, .bx = 0}).cx;
 
     std::string line;
     if (outcome.dos_error != 0) {
@@ -36,9 +39,13 @@ int main() {
     } else {
         line = kombi::DecimalText(outcome.exit_code).view();
         line += ' ';
-        line += kombi::DecimalText(high_byte(cursor) + 1).view();
+        line += kombi::DecimalText(high_byte(cursor.dx) + 1).view();
         line += ' ';
-        line += kombi::DecimalText(low_byte(cursor) + 1).view();
+        line += kombi::DecimalText(low_byte(cursor.dx) + 1).view();
+        line += ' ';
+        line += kombi::DecimalText(cursor.cx).view();
+        line += ' ';
+        line += kombi::DecimalText(shape_after).view();
     }
     testing::write_dump("\\RECORD.OUT", line);
     return 0;
