@@ -206,6 +206,16 @@ TEST_F(InputLoop, ALoneEscBecomesTheEscKey) {
     EXPECT_EQ(machine->read_key(), BiosKey::character(27));
 }
 
+// The terminal's answers to the questions asked at start (its cursor style,
+// its device attributes) never arrive as keys, however they come.
+TEST_F(InputLoop, AnswersOfTheTerminalAreNoKeys) {
+    type("\x1bP1$r2 q\x1b\\a\x1b[?64;1;2;6;9;15;18;21;22cb\x1bP0$r\x1b\\\x1b[?1;2c\r");
+    for (int i = 0; i < 3; ++i) machine->release_time_slice();
+    for (BiosKey key : {BiosKey::character('a'), BiosKey::character('b'), BiosKey::character(13)})
+        EXPECT_EQ(machine->read_key(), key);
+    EXPECT_EQ(machine->read_key(), BiosKey::nothing());
+}
+
 // Waiting presents the screen first: what the program wrote is on the
 // terminal before the machine blocks.
 TEST_F(InputLoop, WaitingPresentsTheScreenFirst) {
