@@ -38,9 +38,9 @@ void probe() {
     kombi::menu_width = 40;
     kombi::menu_attr = 0x70;
     kombi::menu_bar_attr = 0x0F;
-    kombi::menu_frame = 2;
-    kombi::menu_shadow = 0;
-    kombi::menu_zoom = 0;
+    kombi::menu_frame = kombi::frame_double;
+    kombi::menu_shadow = kombi::shadow_none;
+    kombi::menu_zoom = kombi::zoom_none;
     kombi::MENU();
     const int16_t chosen = kombi::menu_choice;
 

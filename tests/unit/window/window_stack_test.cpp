@@ -231,10 +231,10 @@ TEST_F(WindowStackTest, TheThirtiethWindowEndsWithError9) {
 class FullSaveBufferTest : public WindowStackTest {
 protected:
     FullSaveBufferTest() {
-        WOPEN(1, 1, 25, 80, 0x07, 0, shadow_none, zoom_none);
-        WOPEN(2, 2, 20, 50, 0x07, 0, shadow_none, zoom_none);
-        WOPEN(3, 3, 15, 60, 0x07, 0, shadow_none, zoom_none);
-        WOPEN(4, 4, 2, 49, 0x07, 0, shadow_none, zoom_none);
+        WOPEN(1, 1, 25, 80, 0x07, frame_none, shadow_none, zoom_none);
+        WOPEN(2, 2, 20, 50, 0x07, frame_none, shadow_none, zoom_none);
+        WOPEN(3, 3, 15, 60, 0x07, frame_none, shadow_none, zoom_none);
+        WOPEN(4, 4, 2, 49, 0x07, frame_none, shadow_none, zoom_none);
         machine.clear_traffic();
     }
 };
