@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kombi/kombi.h"
@@ -18,7 +19,7 @@ constexpr int16_t form_row = 5, form_col = 12, form_height = 10, form_width = 56
 constexpr int16_t field_offset = 12;  // from the window's left frame column
 
 struct Field {
-    const char* label;
+    std::string_view label;
     int16_t line;  // window row, counted from the top frame line
     int16_t width;
     bool numeric;
