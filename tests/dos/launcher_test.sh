@@ -53,6 +53,11 @@ venda_cannot_start)
     head -c 512 /dev/zero >>"$drive/VENDA/VENDA.EXE"
     options=(venda=broken)
     keys=(Down Return) want=status=75 ;;
+mouse_driver_is_reached)
+    # DOSBox's mouse driver, asked through the machine, has three buttons.
+    cp "$dos_dir/MOUSE.COM" "$drive/"
+    program=MOUSE.COM
+    keys=() want=buttons=3 ;;
 monochrome_display)
     # A Hercules card: video memory at B000h, the status port at 3BAh, and
     # the monochrome colour scheme from the equipment word.
@@ -66,7 +71,7 @@ esac
 dos_start_display
 dos_start "$drive" "RECORD $program"
 dos_wait_for "$drive/RECORD.GO" 10
-dos_keys "${keys[@]}"
+((${#keys[@]} == 0)) || dos_keys "${keys[@]}"
 dos_wait_end 20
 
 # Each snapshot shows the screen after the keys before it.
@@ -81,7 +86,11 @@ for key in "${keys[@]}"; do
     fi
 done
 
-if [[ $want == directory=* ]]; then
+if [[ $want == buttons=* ]]; then
+    status=$(head -1 "$drive/RECORD.OUT" | tr -d '\r')
+    [[ ${status%% *} == "${want#buttons=}" ]] || dos_fail "the mouse driver did not report ${want#buttons=} buttons: $status"
+    echo "the mouse driver reports ${want#buttons=} buttons"
+elif [[ $want == directory=* ]]; then
     [[ -e $drive/STANDIN.OUT ]] || dos_fail "the launcher did not start VENDA.COM"
     status=$(head -1 "$drive/RECORD.OUT" | tr -d '\r')
     [[ ${status%% *} == 42 ]] || dos_fail "the launcher did not end with the game's status 42 but: $status"
