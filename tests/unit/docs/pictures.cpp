@@ -124,6 +124,11 @@ const std::vector<Picture> all = {
                        "Drop", window, scheme_bright);
          });
      }},
+    {"dialogs_choose", 3, 9, 10, 50,
+     [](MemoryMachine& m) {
+         started(m);
+         until_it_waits(m, {}, [] { dialogs::choose(4, 15, " Pick a harbour ", {"Lisboa", "Genova", "Bergen"}); });
+     }},
     {"fatal_error", 1, 3, 1, 60,
      [](MemoryMachine& m) {
          STARTUP();
