@@ -90,6 +90,13 @@ foreach(script ${e2e_scripts})
   set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 300)
 endforeach()
 
+# --- the installed package -----------------------------------------------------
+# The examples built and tested on this build installed into a temporary
+# prefix, with find_package and with pkg-config (CI also takes kombi in with
+# FetchContent and checks the Debian package).
+add_test(NAME install.examples COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-install.sh ${PROJECT_BINARY_DIR} examples)
+set_tests_properties(install.examples PROPERTIES LABELS install TIMEOUT 600)
+
 # --- fuzz targets ---------------------------------------------------------------
 # fuzz/*_fuzz.cpp define LLVMFuzzerTestOneInput. With clang and KOMBI_FUZZ they
 # become libFuzzer programs, everything instrumented for coverage and the

@@ -4,11 +4,14 @@
 # its tests, builds examples/hello once more with pkg-config alone, takes kombi
 # in with FetchContent, and unpacks the Debian package to ask its launcher for
 # its version.
-# Usage: tools/check-install.sh BUILD
+# Usage: tools/check-install.sh BUILD [examples]
+# With "examples" it stops after the examples (a test of `make test` does so);
+# CI runs the whole check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
 build=$(cd "${1:-build}" && pwd)
+only_examples=$([[ ${2:-} == examples ]] && echo yes || echo no)
 work=$(mktemp -d)
 trap "rm -rf $work" EXIT
 prefix=$work/prefix
@@ -47,6 +50,11 @@ step "hello: pkg-config alone"
 cp -r examples/hello "$work/hello-pkg-config"
 make -s -C "$work/hello-pkg-config" all test PKG_CONFIG_PATH="$prefix/lib/pkgconfig" CXXFLAGS="-O2 -Wall -Wextra -Werror" |
   tail -n 1
+
+if [[ $only_examples == yes ]]; then
+  echo "the installed package builds and tests the examples"
+  exit 0
+fi
 
 step "hello: kombi taken in with FetchContent"
 mkdir -p "$work/fetch"
