@@ -6,6 +6,7 @@
 
 #include "kombi/box.h"
 #include "kombi/colorattr.h"
+#include "kombi/cp437.h"
 #include "kombi/qfill.h"
 #include "kombi/qprint.h"
 #include "kombi/screen.h"
@@ -15,8 +16,6 @@ namespace kombi {
 
 namespace {
 
-constexpr int16_t light_shade = 0xB0;  // ░
-
 // Both texts stand between the frame sides (columns 4 to 78).
 static_assert(title_text.size() == 50);
 static_assert(credit_line.size() == 59);
@@ -24,7 +23,7 @@ static_assert(credit_line.size() == 59);
 }  // namespace
 
 void TITLESCREEN() {
-    QFILL(1, 1, screen_rows, screen_columns, light_shade, COLORATTR(colour::black, colour::cyan));
+    QFILL(1, 1, screen_rows, screen_columns, cp437::light_shade, COLORATTR(colour::black, colour::cyan));
     BOX(2, 3, 4, 77, scheme_window, frame_double);
     QPRINTC(3, 2, 79, title_text, scheme_bright);
     QPRINTC(4, 2, 79, credit_line, scheme_window);

@@ -4,6 +4,7 @@
 
 #include "games/common/dialogs.h"
 #include "kombi/colorattr.h"
+#include "kombi/cp437.h"
 #include "kombi/dialogs.h"
 #include "kombi/fatal_error.h"
 #include "kombi/mouse.h"
@@ -22,15 +23,14 @@ using namespace kombi::literals;
 
 namespace {
 
-constexpr int16_t medium_shade = 0xB1;  // ▒
 constexpr uint16_t hundredth_ms = 10;
 constexpr int16_t name_width = 16;
 
 // The games' backdrop: a title bar on row 1, the shaded screen below it.
 void paint_backdrop(std::string_view title) {
-    QFILL(1, 1, 1, screen_columns, ' ', scheme_window);
+    QFILL(1, 1, 1, screen_columns, cp437::blank, scheme_window);
     QPRINTC(1, 1, screen_columns, title, scheme_window);
-    QFILL(2, 1, screen_rows - 1, screen_columns, medium_shade, colour_attr(colour::cyan, colour::blue));
+    QFILL(2, 1, screen_rows - 1, screen_columns, cp437::medium_shade, colour_attr(colour::cyan, colour::blue));
 }
 
 // A program that wants the mouse asks the driver for it first: the reset also

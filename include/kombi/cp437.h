@@ -55,6 +55,14 @@ inline constexpr std::array<char32_t, 256> code_points = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// The codes that fill rectangles: the blank, and the shades of the
+// backgrounds, lightest first.
+inline constexpr uint8_t blank = 0x20;
+inline constexpr uint8_t light_shade = 0xB0;   // ░
+inline constexpr uint8_t medium_shade = 0xB1;  // ▒
+inline constexpr uint8_t dark_shade = 0xB2;    // ▓
+inline constexpr uint8_t full_block = 0xDB;    // █
+
 // The code point a screen cell shows: codes 0 and 255 are blank cells.
 constexpr char32_t glyph(uint8_t code) {
     return (code == 0x00 || code == 0xFF) ? U' ' : code_points[code];

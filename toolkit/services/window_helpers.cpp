@@ -3,6 +3,7 @@
 // offset 1 is the first cell inside the frame.
 #include "kombi/window_helpers.h"
 
+#include "kombi/cp437.h"
 #include "kombi/qfill.h"
 #include "kombi/qprint.h"
 #include "kombi/the_machine.h"
@@ -12,7 +13,6 @@ namespace kombi {
 
 namespace {
 
-constexpr int16_t blank = 32;
 
 // With no window open there is nothing to write into: slot 0 of the record
 // holds only zeros, which would give sizes below 1 and cells off the screen.
@@ -26,7 +26,7 @@ void WCLEAR() {
     if (no_window()) return;
     const int16_t n = WinCount;
     QFILL(static_cast<int16_t>(WinTop(n) + 1), static_cast<int16_t>(WinLeft(n) + 1),
-          static_cast<int16_t>(WinHeight(n) - 2), static_cast<int16_t>(WinWidth(n) - 2), blank, WinAttr(n));
+          static_cast<int16_t>(WinHeight(n) - 2), static_cast<int16_t>(WinWidth(n) - 2), cp437::blank, WinAttr(n));
 }
 
 void WPRINTAT(int16_t line, int16_t offset, Cp437Text text) {

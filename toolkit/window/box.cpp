@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "kombi/cp437.h"
 #include "kombi/qfill.h"
 #include "kombi/qprint.h"
 
@@ -21,7 +22,6 @@ constexpr std::array<FrameSet, 5> frame_sets{{
 
 enum FramePart { top_left, top_edge, top_right, left_edge, right_edge, bottom_left, bottom_edge, bottom_right };
 
-constexpr int16_t space = 0x20;
 
 // A corner is written as a text of one character.
 void corner(int16_t row, int16_t col, uint8_t code, int16_t attr) {
@@ -34,7 +34,7 @@ void corner(int16_t row, int16_t col, uint8_t code, int16_t attr) {
 void BOX(int16_t row, int16_t col, int16_t height, int16_t width, int16_t attr, int16_t style) {
     if (height <= 2 || width <= 2) return;
     if (style < frame_single || style > frame_double_arrow) {
-        QFILL(row, col, height, width, space, attr);
+        QFILL(row, col, height, width, cp437::blank, attr);
         return;
     }
     const FrameSet& set = frame_sets[static_cast<std::size_t>(style - frame_single)];
@@ -53,7 +53,7 @@ void BOX(int16_t row, int16_t col, int16_t height, int16_t width, int16_t attr, 
     corner(bottom, col, set[bottom_left], attr);
     QFILL(bottom, inner_col, 1, inner_width, set[bottom_edge], attr);
     corner(bottom, right, set[bottom_right], attr);
-    QFILL(inner_row, inner_col, inner_height, inner_width, space, attr);
+    QFILL(inner_row, inner_col, inner_height, inner_width, cp437::blank, attr);
 }
 
 }  // namespace kombi

@@ -4,6 +4,7 @@
 #include "kombi/colorattr.h"
 #include "kombi/fatal_error.h"
 #include "kombi/mouse.h"
+#include "kombi/cp437.h"
 #include "kombi/qfill.h"
 #include "kombi/qsave.h"
 #include "kombi/text.h"
@@ -15,7 +16,6 @@ namespace {
 
 using namespace kombi::literals;
 
-constexpr int16_t space = 0x20;
 constexpr int16_t shadow_attr = colour_attr(colour::black, colour::black);
 
 // What a window saves: the window itself and the cells its shadow band can
@@ -43,7 +43,7 @@ int cells_of(int16_t height, int16_t width) {
 void band(int row, int col, int height, int width) {
     if (height < 1 || width < 1) return;
     QFILL(static_cast<int16_t>(row), static_cast<int16_t>(col), static_cast<int16_t>(height),
-          static_cast<int16_t>(width), space, shadow_attr);
+          static_cast<int16_t>(width), cp437::blank, shadow_attr);
 }
 
 // The band is the window moved one row down and two columns aside, less what
