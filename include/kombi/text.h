@@ -88,6 +88,8 @@ void text_beyond_ascii_must_be_written_as_cp437_literal();
 
 }  // namespace detail
 
+// A view of the bytes, like std::string_view: made for a call's parameters,
+// it keeps nothing past the call and is kept by no one.
 class Cp437Text {
 public:
     // A plain literal: ASCII only, the same in UTF-8 and in code page 437.
