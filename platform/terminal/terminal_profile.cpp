@@ -41,6 +41,14 @@ bool family_erases(TerminalFamily family) {
     }
 }
 
+// xterm and the terminals that call themselves xterm, and the VTE terminals,
+// read xterm's request to change the size in cells (each may refuse it:
+// xterm unless its allowWindowOps resource allows it). Inside tmux or screen
+// the multiplexer decides the size; the Linux console has no window.
+bool takes_size_request(TerminalFamily family) {
+    return family == TerminalFamily::xterm || family == TerminalFamily::vte;
+}
+
 // Every family in use has DEC special graphics; an unknown one is not
 // trusted with it.
 bool has_line_drawing(TerminalFamily family) {
@@ -141,7 +149,7 @@ TerminalProfile profile_from_environment(const Environment& env) {
     caps.erase_characters = family_erases(profile.family);
     caps.repeat_character = is_xterm_itself(env, profile.family);
     profile.alt_prefix_mode = is_xterm_itself(env, profile.family);
-    profile.size_request = is_xterm_itself(env, profile.family);
+    profile.size_request = takes_size_request(profile.family);
     profile.escape_delay_ms = escape_delay_from(env.escdelay);
     profile.charset = env.codeset.empty() ? LocaleCharset::utf8 : charset_from_codeset(env.codeset);
     caps.charset = profile.charset;

@@ -37,8 +37,7 @@ struct TerminalProfile {
     bool alt_prefix_mode = false;
     int escape_delay_ms = KeyDecoder::default_escape_delay_ms;
     LocaleCharset charset = LocaleCharset::utf8;
-    // The terminal takes a request to change its size in cells (only xterm
-    // itself is trusted with it).
+    // The terminal reads a request to change its size in cells.
     bool size_request = false;
 };
 

@@ -177,13 +177,25 @@ TEST(TerminalProfile, CharacterSetOfTheLocale) {
     }
 }
 
-// Only xterm itself is asked to change its size; elsewhere the request might
-// mean something else or be shown.
-TEST(TerminalProfile, OnlyXtermItselfIsAskedToGrow) {
-    EXPECT_TRUE(profile_from_environment({"xterm-256color", "", "", "", "XTerm(390)", "", ""}).size_request);
-    EXPECT_FALSE(profile_from_environment({"xterm-256color", "", "", "", "", "", ""}).size_request);
-    EXPECT_FALSE(profile_from_environment({"tmux-256color", "", "", "", "XTerm(390)", "", ""}).size_request);
-    EXPECT_FALSE(profile_from_environment({"xterm-256color", "", "", "7600", "XTerm(390)", "", ""}).size_request);
+// The terminals that read xterm's request to change the size are asked to
+// grow; inside tmux or screen the multiplexer decides, and the console and
+// terminals nobody knows are not asked.
+TEST(TerminalProfile, WhoIsAskedToGrow) {
+    struct Case {
+        Environment env;
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {{"xterm-256color", "", "", "", "XTerm(390)", "", ""}, true},
+        {{"xterm-256color", "", "", "", "", "", ""}, true},
+        {{"xterm-256color", "", "", "7600", "XTerm(390)", "", ""}, true},
+        {{"tmux-256color", "", "", "", "XTerm(390)", "", ""}, false},
+        {{"screen", "", "", "", "", "", ""}, false},
+        {{"linux", "", "", "", "", "", ""}, false},
+        {{"ansi", "", "", "", "", "", ""}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(profile_from_environment(c.env).size_request, c.asked) << "TERM=" << c.env.term;
 }
 
 TEST(TerminalProfile, ADumbTerminalCannotShowTheScreen) {
