@@ -21,6 +21,8 @@ layers=(
   "testing|testing/* include/kombi/testing/fixtures.h include/kombi/testing/keys.h include/kombi/testing/screen_picture.h|base screen window startup interaction services machine_common memory_machine"
   "terminal_machine|platform/terminal/* include/kombi/terminal_machine.h|base machine_common"
   "terminal_entry|include/kombi/terminal.h|base screen terminal_machine"
+  "dos_machine|platform/dos/*.h platform/dos/*.cpp :!platform/dos/dos_main.cpp :!platform/dos/entries/*|base"
+  "dos_entry|platform/dos/dos_main.cpp|base screen dos_machine"
 )
 # Layers that a DOS build compiles: no host headers, no streams, clocks,
 # threads, locales, C I/O or exceptions.
