@@ -11,7 +11,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # compiler says.
 COMPILE = if [ -t 1 ]; then cmake --build $(BUILD) -j $(JOBS) $(1); else cmake --build $(BUILD) -j $(JOBS) $(1) -- --quiet; fi
 
-.PHONY: all setup configure build run test pictures bench fuzz package dos run-dos clean
+.PHONY: all setup configure build run test pictures bench fuzz package check-deb dos run-dos clean
 
 all: build
 
@@ -45,6 +45,11 @@ bench: build
 # The Debian package of the launcher, the games and the library, in $(BUILD)/.
 package: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/kombi_*.deb
+
+# The package installed on a fresh Debian made with debootstrap, its launcher
+# asked for its version and examples/hello built on it (root, a few minutes).
+check-deb: package
+	@bash tools/check-deb.sh $(BUILD)
 
 fuzz: setup
 	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKOMBI_FUZZ=ON -DKOMBI_BENCH=OFF >/dev/null
