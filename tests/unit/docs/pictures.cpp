@@ -35,6 +35,16 @@ const std::vector<Picture> all = {
          m.add_directory(std::string("dükat"_cp437), {"duekat"});
          until_it_waits(m, {}, run_launcher);
      }},
+    {"primitives", 1, 7, 1, 60,
+     [](MemoryMachine& m) {
+         started(m);
+         QFILL(2, 3, 5, 24, 0xB2, window);  // ▓
+         QFILL(3, 5, 3, 20, ' ', window);
+         QPRINT(3, 6, "QPRINT(3, 6, ...)", window);
+         QPRINTC(5, 5, 24, "QPRINTC(5, 5, 24)", window);
+         QFILL(2, 30, 5, 24, 0xB1, window);  // ▒
+         QPRINT(4, 32, "QFILL(2, 30, 5, 24)", window);
+     }},
     {"frame_styles", 1, 6, 1, 80,
      [](MemoryMachine& m) {
          started(m);
