@@ -18,8 +18,10 @@ bool on_screen(int row, int col) { return row >= 1 && row <= rows && col >= 1 &&
 
 bool monochrome_output(AttributeMeaning meaning) { return meaning != AttributeMeaning::colours; }
 
-// DECSCUSR: 2 a steady block, 4 a steady underline.
+// DECSCUSR: 2 a steady block, 4 a steady underline. The Linux console's
+// cursor types: 6 a block, 2 an underline.
 int shape_of(const TextCursor& cursor) { return cursor.block ? 2 : 4; }
+int console_type_of(const TextCursor& cursor) { return cursor.block ? 6 : 2; }
 
 }  // namespace
 
@@ -116,9 +118,9 @@ void Presenter::place_text_cursor(const TextCursor& cursor, std::string& out) {
     pen_.spot = {cursor.row, cursor.col};
     const int shape = shape_of(cursor);
     if (shape != cursor_shape_) {
-        out.append("\x1b[");
-        out += static_cast<char>('0' + shape);
-        out.append(" q");
+        out.append(capabilities_.console_cursor ? "\x1b[?" : "\x1b[");
+        out += static_cast<char>('0' + (capabilities_.console_cursor ? console_type_of(cursor) : shape));
+        out.append(capabilities_.console_cursor ? "c" : " q");
         cursor_shape_ = shape;
         shape_sent_ = true;
     }

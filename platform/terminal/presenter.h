@@ -18,7 +18,8 @@
 //
 // The text cursor is hidden while cells are drawn and shown again at its
 // place afterwards; its shape (DECSCUSR: a steady block or a steady
-// underline) is sent only when it changes, and a cursor placed off the screen
+// underline; on the Linux console its own cursor type, which reads DECSCUSR's
+// final letter as text) is sent only when it changes, and a cursor placed off the screen
 // stays hidden. The mouse cursor shows the cell under it in inverted colours
 // (colors.h); video memory never sees it. A full repaint resets the pen and
 // clears the whole terminal in its default colours, so that nothing stale
@@ -48,6 +49,7 @@ struct TerminalCapabilities {
     bool repeat_character = false;   // REP (CSI n b) is safe, for any printed character
     LocaleCharset charset = LocaleCharset::utf8;  // what the terminal's text is written in
     bool line_drawing = false;       // DEC special graphics, for an 8-bit or ASCII locale
+    bool console_cursor = false;     // the Linux console's cursor type (CSI ? n c) in place of DECSCUSR
 };
 
 struct TextCursor {

@@ -153,6 +153,7 @@ TerminalProfile profile_from_environment(const Environment& env) {
     profile.escape_delay_ms = escape_delay_from(env.escdelay);
     profile.charset = env.codeset.empty() ? LocaleCharset::utf8 : charset_from_codeset(env.codeset);
     caps.charset = profile.charset;
+    caps.console_cursor = profile.family == TerminalFamily::linux_console;
     caps.line_drawing = profile.charset != LocaleCharset::utf8 && has_line_drawing(profile.family);
     return profile;
 }

@@ -310,5 +310,29 @@ TEST(PresenterCursor, SequencesOnlyWhenNeeded) {
     }
 }
 
+// The Linux console reads a DECSCUSR's final letter as text: it gets its own
+// cursor type, a block (6) or an underline (2), and never a DECSCUSR.
+TEST(PresenterCursor, TheLinuxConsoleGetsItsOwnCursorType) {
+    TerminalCapabilities console{};
+    console.erase_characters = true;
+    console.console_cursor = true;
+    Presenter presenter(console);
+    VirtualTerminal terminal;
+    Frame frame = title_screen();
+    std::string all;
+    for (bool block : {true, false, true}) {
+        frame.cursor = {true, 7, 9, block};
+        std::string out;
+        presenter.present(frame, out);
+        terminal.feed(out);
+        all += out;
+        EXPECT_EQ(terminal.faults(), std::vector<std::string>{});
+        EXPECT_EQ(terminal.console_cursor_type(), block ? 6 : 2);
+        EXPECT_EQ(differences(terminal, frame, console), "");
+    }
+    EXPECT_EQ(count(all, " q"), 0);
+    EXPECT_TRUE(presenter.cursor_shape_sent());
+}
+
 }  // namespace
 }  // namespace presenter_test

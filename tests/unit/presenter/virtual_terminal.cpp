@@ -189,6 +189,8 @@ void VirtualTerminal::csi(char marker, const std::vector<int>& params, char inte
     if (marker == '?') {
         if (params.size() == 1 && params[0] == 25 && (final == 'h' || final == 'l'))
             cursor_visible_ = final == 'h';
+        else if (params.size() == 1 && final == 'c')  // the Linux console's cursor type
+            console_cursor_type_ = params[0];
         else
             fault("unexpected private sequence");
         return;
@@ -371,8 +373,10 @@ std::string differences(const VirtualTerminal& terminal, const Frame& frame, con
     if (shown && (terminal.cursor_row() != cursor.row || terminal.cursor_col() != cursor.col))
         report += "cursor at " + std::to_string(terminal.cursor_row()) + "," + std::to_string(terminal.cursor_col()) +
                   " instead of " + std::to_string(cursor.row) + "," + std::to_string(cursor.col) + "\n";
-    if (shown && terminal.cursor_shape() != (cursor.block ? 2 : 4))
+    if (shown && !capabilities.console_cursor && terminal.cursor_shape() != (cursor.block ? 2 : 4))
         report += "cursor shape " + std::to_string(terminal.cursor_shape()) + "\n";
+    if (shown && capabilities.console_cursor && terminal.console_cursor_type() != (cursor.block ? 6 : 2))
+        report += "console cursor type " + std::to_string(terminal.console_cursor_type()) + "\n";
     return report;
 }
 

@@ -1,7 +1,8 @@
 // A small model of an xterm-like terminal for the presenter's tests: it
 // interprets exactly the sequences the presenter may send (cursor position,
 // relative moves, carriage return, backspace, index, absolute column, SGR,
-// erase characters, repeat, erase display, cursor shape and visibility, the
+// erase characters, repeat, erase display, cursor shape (DECSCUSR, or the
+// Linux console's cursor type, CSI ? n c) and visibility, the
 // choice of the line-drawing or the ASCII set into G0, and text in UTF-8 or,
 // as an 8-bit terminal, one ISO 8859-1 or -15 character a byte) and records as a fault anything else, and anything that would land
 // outside the picture or depend on how a terminal treats its last column.
@@ -58,6 +59,7 @@ public:
     int cursor_col() const { return col_; }
     bool cursor_visible() const { return cursor_visible_; }
     int cursor_shape() const { return cursor_shape_; }  // the last DECSCUSR parameter, 0 none
+    int console_cursor_type() const { return console_cursor_type_; }  // the last CSI ? n c, -1 none
     int colour_parameters() const { return colour_parameters_; }
     bool line_drawing_chosen() const { return line_drawing_; }  // G0 holds the line-drawing set
 
@@ -82,6 +84,7 @@ private:
     bool wrap_pending_ = false;
     bool cursor_visible_ = true;
     int cursor_shape_ = 0;
+    int console_cursor_type_ = -1;
     char32_t last_printed_ = 0;  // for REP; 0 after anything but a printed character
     int colour_parameters_ = 0;
     std::vector<std::string> faults_;

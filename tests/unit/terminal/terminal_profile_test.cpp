@@ -198,6 +198,12 @@ TEST(TerminalProfile, WhoIsAskedToGrow) {
         EXPECT_EQ(profile_from_environment(c.env).size_request, c.asked) << "TERM=" << c.env.term;
 }
 
+TEST(TerminalProfile, OnlyTheLinuxConsoleGetsItsOwnCursorType) {
+    EXPECT_TRUE(profile_from_environment({"linux", "", "", "", "", "", ""}).capabilities.console_cursor);
+    for (const char* term : {"xterm-256color", "tmux-256color", "rxvt-unicode", "screen", "ansi"})
+        EXPECT_FALSE(profile_from_environment({term, "", "", "", "", "", ""}).capabilities.console_cursor) << term;
+}
+
 TEST(TerminalProfile, ADumbTerminalCannotShowTheScreen) {
     EXPECT_TRUE(terminal_cannot_address("dumb"));
     for (const char* term : {"xterm", "linux", "vt100", "tmux-256color", "dumb-ish"})
