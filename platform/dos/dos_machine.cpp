@@ -102,7 +102,15 @@ void DosMachine::cursor_hide() {
 
 void DosMachine::beep() { speaker_beep(); }
 
+// The AT BIOS waits to the millisecond (interrupt 15h, function 86h, the time
+// in microseconds in CX:DX); where it cannot, the BIOS tick count measures the
+// pause, to 55 ms.
 void DosMachine::pause(uint16_t milliseconds) {
+    if (milliseconds == 0) return;
+    const uint32_t microseconds = uint32_t{milliseconds} * 1000;
+    const Registers waited = interrupt<0x15>(
+        {.ax = 0x8600, .cx = static_cast<uint16_t>(microseconds >> 16), .dx = static_cast<uint16_t>(microseconds)});
+    if (!waited.carry) return;
     uint16_t last = bios_ticks();
     for (uint16_t passed = 0; passed < ticks_for(milliseconds);) {
         release_time_slice();
