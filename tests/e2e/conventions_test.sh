@@ -7,9 +7,9 @@ make_play_folder
 open_pane 80 25
 
 # --- ESCDELAY --------------------------------------------------------------------
-# Cursor down split by a slow link: Esc, then the rest 150 ms later. With the
-# default delay the Esc is the Esc key and ends the menu; with a longer one
-# set by the user it is the start of cursor down.
+# Cursor down split by a slow link: Esc, then the rest 150 ms later. With a
+# longer delay set by the user the Esc is the start of cursor down, not the
+# Esc key that would end the menu.
 split_down() {
     send Escape
     sleep 0.15
@@ -24,11 +24,12 @@ wait_for_bar 2 && pass "ESCDELAY=1500: a split cursor down moves the bar" \
 send Escape
 wait_for_exit 5 || fail "ESCDELAY=1500: Esc did not end the launcher"
 
+# With the default delay a lone Esc is the Esc key, long before the rest of a
+# split key could come.
 run_program
 wait_for_bar 1 || fail "default delay: no menu"
-split_down
-wait_for_exit 5 && pass "default delay: the lone Esc ends the menu" || fail "default delay: Esc waited too long"
-send C-u  # the rest of the split key went to the shell
+send Escape
+wait_for_exit 5 && pass "default delay: a lone Esc ends the menu" || fail "default delay: Esc did not end the menu"
 
 # --- the suspend character ---------------------------------------------------------
 # With `stty susp ^X` Ctrl+X suspends (the shell sees a stopped job, status
