@@ -21,7 +21,7 @@ target_link_libraries(dos_screen_check PRIVATE kombi_launcher game_duekat_lib ga
 
 # One test for each case of launcher_test.sh, each its own DOSBox on its own
 # display, so that they run side by side.
-foreach(case escape_ends up_from_item_1_is_ende duekat_is_out_of_reach venda_starts_in_its_directory venda_plays
+foreach(case escape_ends up_from_item_1_is_ende duekat_is_out_of_reach venda_starts_in_its_directory venda_plays venda_goes_back
     duekat_plays monochrome_display venda_missing venda_cannot_start
     mouse_driver_is_reached)
   add_test(NAME dos.${case}

@@ -33,6 +33,10 @@ venda_plays)
     # prices in the harbour come from how long the first key took, so they
     # differ from the memory machine's: the snapshot is of the welcome.
     keys=(Down Return grave x a Return Up Return Return Return Right Return Right Return) want=status=0 ;;
+venda_goes_back)
+    # As above, but yes to the way back: the launcher again, from the root,
+    # started by VENDA and so nested in it; Esc ends all three.
+    keys=(Down Return x a Return Up Return Return Return Right Return Return grave Escape) want=status=0 ;;
 duekat_plays)
     # Started by hand, from a directory DOSBox can enter: the welcome, a key
     # for it, a name, <Ende> at the stock exchange, yes, the reckoning, no to

@@ -19,7 +19,8 @@
 //
 // KEY is a key name as the X server knows it: Down, Up, Left, Right, Return,
 // Escape, or a single character. On the memory machine both game directories
-// hold their programs, except that "dükat" is missing, as it is in DOSBox.
+// hold their programs, except that "dükat" is missing, as it is in DOSBox, and
+// the launcher is found from VENDA's directory by "..".
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -73,9 +74,12 @@ bool key_from_name(const std::string& name, BiosKey& key) {
     return true;
 }
 
+// The programs a run may start, by name: the games, and the launcher, which
+// a game starts on its way back.
 const std::map<std::string, void (*)()> games = {
     {"duekat", kombi::games::duekat::play_duekat},
     {"venda", kombi::games::venda::play_venda},
+    {"kombi", kombi::run_launcher},
 };
 
 // How the run on the memory machine went.
@@ -156,6 +160,8 @@ int main(int argc, char** argv) {
     kombi::MemoryMachine machine;
     kombi::install_machine(machine);
     machine.add_directory("venda", venda_programs, venda_start);
+    // A game's way back: the memory machine keeps a path as it was walked.
+    machine.add_directory("venda/..", {"kombi"});
     if (monochrome) {
         machine.set_video_mode(7);
         machine.set_equipment_word(0x0030);
