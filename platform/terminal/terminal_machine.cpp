@@ -47,6 +47,13 @@ std::string current_folder() {
     return text;
 }
 
+// The console line is the report of a fatal error with this number: "Error"
+// and the number, then a blank or nothing.
+bool reports_error(std::string_view line, int number) {
+    const std::string start = "Error " + std::to_string(number);
+    return line.starts_with(start) && (line.size() == start.size() || line[start.size()] == ' ');
+}
+
 void tell_user(const std::string& text) {
     [[maybe_unused]] const bool written = write_all(STDERR_FILENO, text.data(), text.size());
 }
@@ -373,8 +380,7 @@ void TerminalMachine::end_program(int status) {
     guard_.give_back();
     // A fatal error's report stays on the last screen, and is told once more
     // in words below it, where it cannot be scrolled away with the picture.
-    if (last_console_line_.starts_with("Error " + std::to_string(status)))
-        tell_user(error_explanation(program_name_, status, last_failure_));
+    if (reports_error(last_console_line_, status)) tell_user(error_explanation(program_name_, status, last_failure_));
     std::exit(status);
 }
 
