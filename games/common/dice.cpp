@@ -2,10 +2,10 @@
 
 namespace kombi::games {
 
-Dice Dice::seeded_by(std::string_view text, uint32_t hundredths) {
+Dice Dice::seeded_by(std::string_view text, uint32_t time) {
     uint32_t hash = 2166136261u;  // FNV-1a, over the text and then the time's four bytes
     for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
-    for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ ((hundredths >> shift) & 0xFFu)) * 16777619u;
+    for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ ((time >> shift) & 0xFFu)) * 16777619u;
     return Dice(hash);
 }
 

@@ -12,7 +12,7 @@ public:
     explicit Dice(uint32_t seed) : state_(seed) {}
     // Seeded by what the player typed and by how long the player took for
     // something: the same player gets another game each time.
-    static Dice seeded_by(std::string_view text, uint32_t hundredths = 0);
+    static Dice seeded_by(std::string_view text, uint32_t time = 0);
 
     // A number from low to high, both included.
     int32_t roll(int32_t low, int32_t high);

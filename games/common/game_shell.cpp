@@ -23,7 +23,6 @@ using namespace kombi::literals;
 
 namespace {
 
-constexpr uint16_t hundredth_ms = 10;
 constexpr int16_t name_width = 16;
 
 // The games' backdrop: a title bar on row 1, the shaded screen below it.
@@ -50,7 +49,7 @@ uint32_t welcome(const Game& game) {
           shadow_lower_left, zoom_from_centre);
     WCENTER(2, line);
     WCENTER(3, prompt);
-    const uint32_t waited = hundredths_until_first_key();
+    const uint32_t waited = ticks_until_first_key();
     machine().read_key();
     WCLOSE();
     return waited;
@@ -65,17 +64,10 @@ uint32_t welcome(const Game& game) {
 
 }  // namespace
 
-uint32_t hundredths_until_first_key() {
-    uint32_t waited = 0;
-    while (!machine().key_waiting()) {
-        if (waited < longest_first_key_wait) {
-            machine().pause(hundredth_ms);
-            ++waited;
-        } else {
-            machine().release_time_slice();
-        }
-    }
-    return waited;
+uint32_t ticks_until_first_key() {
+    const uint32_t shown = machine().ticks();
+    while (!machine().key_waiting()) machine().release_time_slice();
+    return machine().ticks() - shown;
 }
 
 void run_game(const Game& game) {

@@ -29,10 +29,9 @@ struct Game {
 inline constexpr std::string_view launcher_directory = "..";
 inline constexpr std::string_view launcher_program = "kombi";
 
-// How many hundredths of a second the player took for the first key, up to
-// half a minute: the game's chance starts from it, so that two runs differ.
-// A key waiting already counts 0; a player slower than that counts as slow.
-inline constexpr uint32_t longest_first_key_wait = 3000;
-uint32_t hundredths_until_first_key();
+// How many clock ticks (18.2 a second) the player took for the first key: the
+// game's chance starts from it, so that two runs differ. The wait sleeps until
+// the key comes, as every input wait does; a key waiting already counts 0.
+uint32_t ticks_until_first_key();
 
 }  // namespace kombi::games

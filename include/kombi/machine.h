@@ -85,6 +85,10 @@ public:
 
     // --- time ----------------------------------------------------------
     virtual void pause(uint16_t milliseconds) = 0;
+    // The BIOS's tick count, advanced about 18.2 times a second (every
+    // 54.9 ms). Only the difference of two readings means anything: the count
+    // starts anywhere and wraps (on a PC at midnight).
+    virtual uint32_t ticks() = 0;
     // Every wait loop calls this between two polls. A machine may block here
     // until something could have changed (input, a signal); it must return.
     virtual void release_time_slice() = 0;

@@ -102,6 +102,17 @@ void DosMachine::cursor_hide() {
 
 void DosMachine::beep() { speaker_beep(); }
 
+uint32_t DosMachine::ticks() {
+    // The two words of the count, read again if the timer carried between them.
+    uint16_t high = far_read_word(0x0040, 0x006E);
+    uint16_t low = bios_ticks();
+    while (far_read_word(0x0040, 0x006E) != high) {
+        high = far_read_word(0x0040, 0x006E);
+        low = bios_ticks();
+    }
+    return static_cast<uint32_t>(high) << 16 | low;
+}
+
 // The AT BIOS waits to the millisecond (interrupt 15h, function 86h, the time
 // in microseconds in CX:DX); where it cannot, the BIOS tick count measures the
 // pause, to 55 ms.

@@ -32,6 +32,7 @@ public:
     void beep() override;
 
     void pause(uint16_t milliseconds) override;
+    uint32_t ticks() override;
     void release_time_slice() override;
 
     DosResult change_directory(std::string_view name) override;

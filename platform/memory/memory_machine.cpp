@@ -200,6 +200,7 @@ void MemoryMachine::cursor_hide() { cursor_calls_.push_back({CursorCall::Kind::h
 
 void MemoryMachine::release_time_slice() {
     ++time_slices_;
+    ++ticks_;
     if (script_.empty()) throw InputExhausted{};
     const Step step = script_.front();
     script_.pop_front();

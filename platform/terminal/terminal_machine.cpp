@@ -326,6 +326,12 @@ void TerminalMachine::beep() {
     send("\a");
 }
 
+uint32_t TerminalMachine::ticks() {
+    // The PC's timer: 1,193,182 Hz divided by 65,536, from the host's clock.
+    constexpr int64_t tick_ns = 54'925'439;
+    return static_cast<uint32_t>(time_.now_ns() / tick_ns);
+}
+
 void TerminalMachine::pause(uint16_t milliseconds) {
     present();
     timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1'000'000};

@@ -58,6 +58,7 @@ public:
     void cursor_hide() override { cursor_visible_ = false; }
     void beep() override;
     void pause(uint16_t milliseconds) override;
+    uint32_t ticks() override;
     void release_time_slice() override;
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;

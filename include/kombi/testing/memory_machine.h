@@ -141,6 +141,10 @@ public:
     void cursor_hide() override;
     void beep() override { ++beeps_; }
     void pause(uint16_t milliseconds) override { pauses_.push_back(milliseconds); }
+    // The clock stands still but for the program's waits: each released time
+    // slice (each scripted step) takes one tick.
+    uint32_t ticks() override { return ticks_; }
+    void set_ticks(uint32_t ticks) { ticks_ = ticks; }
     void release_time_slice() override;
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;
@@ -178,6 +182,7 @@ private:
     std::deque<BiosKey> keyboard_;
     std::deque<Step> script_;
     int time_slices_ = 0;
+    uint32_t ticks_ = 0;
     bool driver_installed_ = false;
     bool mouse_found_ = false;
     int mouse_cursor_level_ = 0;

@@ -53,11 +53,24 @@ protected:
         type(player);
         key(enter);
     }
-    // The dice the game gives its first game, for a player who took the
-    // longest wait for the first key.
+    // The dice the game gives its first game: the welcome's key is the first
+    // scripted step, so the player took one tick for it.
     static Dice first_game_dice(std::string_view player, Dice& session) {
-        session = Dice::seeded_by(player, longest_first_key_wait);
+        session = Dice::seeded_by(player, 1);
         return session.another();
+    }
+
+    // Plays DÜKAT 7000 on from the first month's board to the second and
+    // returns the second month's prices; played is the market the game plays.
+    std::string month_two_prices(duekat::Market played) {
+        key(down, 2);  // Nächster Monat
+        key(enter);
+        if (played.next_month().any) key(enter);  // the news
+        EXPECT_EQ(run(duekat::play_duekat), -1);
+        EXPECT_NE(row(board_line_1).find("Monat 2 von 12"), std::string::npos) << screen();
+        std::string prices;
+        for (int r = first_share_row; r <= last_share_row; ++r) prices += row_text(*machine, r, 6, 50) + "\n";
+        return prices;
     }
 
     // Runs the game until it ends (its status), starts a program (-2) or the
@@ -155,21 +168,28 @@ TEST_F(GameRun, DuekatsNextGameDiffersFromTheLastAndRunsRepeat) {
             key(enter);  // the reckoning
             key(enter);  // "Ja", another game
         }
-        duekat::Market played = second_game ? duekat::Market(session.another()) : first;
-        key(down, 2);  // Nächster Monat
-        key(enter);
-        if (played.next_month().any) key(enter);  // the news
-        EXPECT_EQ(run(duekat::play_duekat), -1);
-        EXPECT_NE(row(board_line_1).find("Monat 2 von 12"), std::string::npos) << screen();
-        std::string prices;
-        for (int r = first_share_row; r <= last_share_row; ++r) prices += row_text(*machine, r, 6, 50) + "\n";
-        return prices;
+        return month_two_prices(second_game ? duekat::Market(session.another()) : first);
     };
     const std::string first_game = month_two(false);
     EXPECT_EQ(month_two(false), first_game);
     const std::string next_game = month_two(true);
     EXPECT_EQ(month_two(true), next_game);
     EXPECT_NE(next_game, first_game);
+}
+
+TEST_F(GameRun, APlayerWhoTakesLongerForTheFirstKeyGetsAnotherGame) {
+    const auto month_two = [&](int idle_steps) {
+        restart();
+        // The mouse resting where it is: time passes while the welcome waits.
+        for (int i = 0; i < idle_steps; ++i) machine->script_mouse(0, 1, 1);
+        Dice session = Dice::seeded_by("Anna", static_cast<uint32_t>(idle_steps) + 1);
+        const duekat::Market played(session.another());
+        begin_as("Anna");
+        return month_two_prices(played);
+    };
+    const std::string quick = month_two(0);
+    EXPECT_EQ(month_two(0), quick);
+    EXPECT_NE(month_two(20), quick);
 }
 
 TEST_F(GameRun, DuekatPlaysTwelveMonthsToTheEndOfTheYear) {
