@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Proves that the installed kombi is complete: installs a build into a
-# temporary prefix, builds each example against it with find_package and runs
+# temporary prefix, compiles each installed header on its own, builds each
+# example against it with find_package and runs
 # its tests, builds examples/hello once more with pkg-config alone, takes kombi
 # in with FetchContent, and unpacks the Debian package to ask its launcher for
 # its version.
@@ -20,6 +21,16 @@ step() { echo "== $*"; }
 
 step "install into a temporary prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
+
+step "every installed header compiles on its own"
+compile_alone() {  # header
+  printf '#include "%s"\n' "$1" | c++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I"$prefix/include" -x c++ - ||
+    { echo "$1 does not compile on its own from the prefix" >&2; return 1; }
+}
+export -f compile_alone
+export prefix
+(cd "$prefix/include" && find kombi -name '*.h' | sort) | xargs -P "$(nproc)" -I{} bash -c 'compile_alone {}'
+echo "$(cd "$prefix/include" && find kombi -name '*.h' | wc -l) headers"
 
 for example in examples/*/; do
   name=$(basename "$example")
