@@ -100,6 +100,7 @@ public:
     // time of the last of them.
     std::pair<std::string, int64_t> read_until_quiet(int quiet_ms) {
         std::string bytes;
+        std::size_t answered = 0;  // past the last request answered
         int64_t last = now_ns();
         char buffer[8192];
         pollfd p{master_, POLLIN, 0};
@@ -109,6 +110,14 @@ public:
             if (first_byte_cpu_ns_ < 0) first_byte_cpu_ns_ = cpu_ns(pid_);
             bytes.append(buffer, static_cast<std::size_t>(n));
             last = now_ns();
+            // As a terminal does, the device attributes are answered: the
+            // program asks for them at start, behind its question for the
+            // cursor style, and would otherwise wait for the answer.
+            for (std::size_t at = bytes.find("\x1b[c", answered); at != std::string::npos;
+                 at = bytes.find("\x1b[c", answered)) {
+                send("\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c");
+                answered = at + 3;
+            }
         }
         return {bytes, last};
     }
