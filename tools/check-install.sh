@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Proves that the installed kombi is complete: installs a build into a
 # temporary prefix, compiles each installed header on its own, builds each
-# example against it with find_package and runs
-# its tests, builds examples/hello once more with pkg-config alone, takes kombi
-# in with FetchContent, and unpacks the Debian package to ask its launcher for
-# its version.
+# example against it with find_package and runs its tests, checks the
+# package's version file, builds examples/hello once more with pkg-config
+# alone, takes kombi in with FetchContent, and unpacks the Debian package to
+# ask its launcher for its version.
 # Usage: tools/check-install.sh BUILD [examples]
 # With "examples" it stops after the examples (a test of `make test` does so);
 # CI runs the whole check.
