@@ -56,7 +56,7 @@ hex=""
 bytes=$(printf '\033[<0;12;6M\033[<0;12;6m')
 for ((i = 0; i < ${#bytes}; i++)); do hex+=" $(printf '%02x' "'${bytes:i:1}")"; done
 "${TMUX_CMD[@]}" send-keys -H $hex
-wait_for_exit 5 || fail "a press and release in one read were lost: the wait goes on"
+wait_for_exit 5 || { fail "a press and release in one read were lost: the wait goes on"; send Escape; wait_for_exit 5; }
 grep -q '^wait=1$' "$RESULT" 2>/dev/null && grep -q '^row=6$' "$RESULT" && pass "a press and release in one read end the wait" \
     || fail "quick click: the probe reported: $(tr '\n' ' ' < "$RESULT" 2>/dev/null)"
 
