@@ -8,6 +8,7 @@
 // attributes), as can one where 0 means "the user's configured cursor".
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ struct CursorLook {
     bool blinking = true;
     bool operator==(const CursorLook&) const = default;
 };
+
+inline void PrintTo(const CursorLook& look, std::ostream* os) {
+    static constexpr const char* shapes[] = {"block", "underline", "bar"};
+    *os << (look.blinking ? "a blinking " : "a steady ") << shapes[static_cast<int>(look.shape)];
+}
 
 class CursorModel {
 public:
