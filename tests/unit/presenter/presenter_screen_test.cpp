@@ -4,6 +4,9 @@
 // frame again sends nothing.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -156,7 +159,12 @@ const Scenario scenarios[] = {
 struct Setup {
     const char* name;
     TerminalCapabilities capabilities;
+    VirtualTerminal::EightBit eight_bit = VirtualTerminal::EightBit::none;
 };
+
+using kombi::terminal::LocaleCharset;
+constexpr auto latin1 = VirtualTerminal::EightBit::latin1;
+constexpr auto latin9 = VirtualTerminal::EightBit::latin9;
 
 const Setup setups[] = {
     {"colours16", {false, false, false, false}},
@@ -168,7 +176,29 @@ const Setup setups[] = {
     {"monochrome", {false, true, false, false}},
     {"monochrome_ech", {false, true, true, false}},
     {"monochrome_ech_rep", {false, true, true, true}},
+    // Locales that are not UTF-8: the line-drawing set chosen and left again
+    // between runs, with moves, erases and repeats.
+    {"latin1_drawing_ech_rep", {false, false, true, true, LocaleCharset::latin1, true}, latin1},
+    {"latin9_drawing_monochrome_ech", {false, true, true, false, LocaleCharset::latin9, true}, latin9},
+    {"ascii_ech", {false, false, true, false, LocaleCharset::ascii, false}, latin1},
 };
+
+// What each code shows under a setup's character sets, as the model shows it
+// after one frame with every code once; UTF-8 needs none (every glyph is its
+// own).
+std::optional<std::array<char32_t, 256>> glyphs_shown(const Setup& setup) {
+    if (setup.eight_bit == VirtualTerminal::EightBit::none) return std::nullopt;
+    Frame frame;
+    for (int i = 0; i < 2000; ++i) frame.cells[i] = static_cast<uint16_t>((i & 0xFF) | 0x0700);
+    Presenter presenter(setup.capabilities);
+    std::string out;
+    presenter.present(frame, out);
+    VirtualTerminal terminal(80, 25, setup.eight_bit);
+    terminal.feed(out);
+    std::array<char32_t, 256> glyphs{};
+    for (int code = 0; code < 256; ++code) glyphs[code] = terminal.at(code / 80 + 1, code % 80 + 1).glyph;
+    return glyphs;
+}
 
 struct TerminalSize {
     int width, height;
@@ -180,8 +210,9 @@ class PresenterScreen : public testing::TestWithParam<Param> {};
 
 TEST_P(PresenterScreen, TerminalShowsEveryFrame) {
     const auto& [scenario, setup, size] = GetParam();
-    VirtualTerminal terminal(size.width, size.height);
+    VirtualTerminal terminal(size.width, size.height, setup.eight_bit);
     Presenter presenter(setup.capabilities);
+    const auto glyphs = glyphs_shown(setup);
     std::mt19937 random(99);
     int number = 0;
     for (const Step& step : scenario.steps()) {
@@ -195,7 +226,8 @@ TEST_P(PresenterScreen, TerminalShowsEveryFrame) {
         presenter.present(step.frame, out);
         terminal.feed(out);
         ASSERT_EQ(terminal.faults(), std::vector<std::string>{});
-        ASSERT_EQ(differences(terminal, step.frame, setup.capabilities), "");
+        ASSERT_EQ(differences(terminal, step.frame, setup.capabilities, glyphs ? &*glyphs : nullptr), "");
+        EXPECT_FALSE(terminal.line_drawing_chosen()) << "the line-drawing set left chosen after the frame";
         if (repaint) {
             EXPECT_EQ(stale_cells_around(terminal), "");
         }

@@ -320,7 +320,8 @@ std::string glyph_text(char32_t glyph) {
 
 }  // namespace
 
-std::string differences(const VirtualTerminal& terminal, const Frame& frame, const TerminalCapabilities& capabilities) {
+std::string differences(const VirtualTerminal& terminal, const Frame& frame, const TerminalCapabilities& capabilities,
+                        const std::array<char32_t, 256>* glyphs) {
     const AttributeMeaning meaning =
         kombi::terminal::attribute_meaning(frame.monochrome_attributes, capabilities.monochrome);
     std::string report;
@@ -332,7 +333,7 @@ std::string differences(const VirtualTerminal& terminal, const Frame& frame, con
         const bool under_mouse = frame.mouse_cursor && (*frame.mouse_cursor)[0] == row && (*frame.mouse_cursor)[1] == col;
 
         Pen want;
-        char32_t glyph = kombi::cp437::glyph(code);
+        char32_t glyph = glyphs ? (*glyphs)[code] : kombi::cp437::glyph(code);
         if (meaning == AttributeMeaning::colours) {
             if (under_mouse) attribute = kombi::terminal::mouse_inverted(attribute);
             want.fg = colour_of(attribute & 0x0F, capabilities.true_color);

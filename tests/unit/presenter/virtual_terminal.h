@@ -8,6 +8,7 @@
 // outside the picture or depend on how a terminal treats its last column.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -95,8 +96,11 @@ private:
 // Differences between the model's top-left 80 x 25 cells and the frame as it
 // should look with these capabilities (glyphs and what each cell's look
 // depends on), and between its cursor and the frame's; empty when equal.
+// glyphs: what each code is shown as, where that is not its own glyph (a
+// locale that is not UTF-8); null for the codes' own glyphs.
 std::string differences(const VirtualTerminal& terminal, const kombi::terminal::Frame& frame,
-                        const kombi::terminal::TerminalCapabilities& capabilities);
+                        const kombi::terminal::TerminalCapabilities& capabilities,
+                        const std::array<char32_t, 256>* glyphs = nullptr);
 
 // Cells outside the top-left 80 x 25 that differ from the blank the last
 // clear left there.
