@@ -26,9 +26,10 @@ std::string help(std::string_view program) {
            "  --version  show the version and end\n"
            "\n"
            "Exit status: 0 after <Ende> or Esc; 2 for an unknown argument; 1 without a\n"
-           "terminal; 129 when the terminal goes away; otherwise the number of the\n"
-           "error reported on the screen (53 no such game program, 76 no such game\n"
-           "directory, 75 the game cannot be started, 9 out of room).\n";
+           "usable terminal (none, or TERM=dumb); 129 when the terminal goes away;\n"
+           "otherwise the number of the error reported on the screen (53 no such game\n"
+           "program, 76 no such game directory, 75 the game cannot be started, 9 too\n"
+           "many windows or menu items).\n";
 }
 
 }  // namespace
