@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kombi::bench {
@@ -62,5 +63,35 @@ inline int64_t cpu_ns(pid_t pid) {
     in >> ns;
     return ns;
 }
+
+// A terminal's side of the primary device-attributes request (CSI c, CSI 0 c):
+// the requests are found in the bytes as they are read, across reads, and
+// each is answered as xterm answers it, as a VT420 with its usual options.
+class AttributesAnswerer {
+public:
+    static constexpr std::string_view reply = "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c";
+
+    // Takes one byte read from the program; true when it ends a request.
+    bool take(char byte) {
+        tail_ += byte;
+        if (tail_.size() > 4) tail_.erase(0, tail_.size() - 4);
+        return tail_.ends_with("\x1b[c") || tail_.ends_with("\x1b[0c");
+    }
+
+    // Takes the bytes read and answers each request in them on fd, in order.
+    // The number of requests answered.
+    int answer(int fd, const char* bytes, std::size_t size) {
+        int answered = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            if (!take(bytes[i])) continue;
+            [[maybe_unused]] const ssize_t n = write(fd, reply.data(), reply.size());
+            ++answered;
+        }
+        return answered;
+    }
+
+private:
+    std::string tail_;
+};
 
 }  // namespace kombi::bench

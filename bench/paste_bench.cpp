@@ -1,17 +1,25 @@
-// A large paste into a field: the field probe (a program on the terminal
-// machine with one field of 30 characters) on a pseudo-terminal gets 100 KB
-// of characters and then Esc, which ends the field and the program. The
-// terminal is modelled as xterm: while the program has bracketed paste on
-// (mode 2004), the paste comes between its marks; the Esc is typed after it.
-// Reported:
+// A large paste and the key after it, on a pseudo-terminal:
+//
+//   field   the field probe (a program on the terminal machine with one
+//           number field of 30 characters) gets 100 KB of digits and letters
+//           and then Enter, which ends the field and the program; each letter
+//           is refused with the bell
+//   menu    the launcher's menu gets the same and then Esc, which ends it
+//           (after the lone Esc's short wait)
+//
+// The terminal is modelled on xterm: it answers device-attributes requests,
+// and while the program has bracketed paste on (mode 2004) the paste comes
+// between its marks; the last key is typed after it. Reported:
 //
 //   after last byte   from the moment the last byte was taken by the
 //                     program's terminal to the program's end
-//   cpu               the program's processor time for the paste and the Esc,
-//                     and per character pasted
+//   cpu               the program's processor time for the paste and the last
+//                     key, and per character pasted
 //   output            bytes the program sent meanwhile (bells among them)
 //
 // Usage: paste_bench [kilobytes] [runs]   (100 KB, 3 runs by default)
+// The programs are taken from KOMBI_FIELD_PROBE and KOMBI_BINARY, or else
+// from the build beside this benchmark.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -23,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/bench_programs.h"
@@ -41,7 +50,7 @@ struct Result {
 
 class Probe {
 public:
-    explicit Probe(const std::string& program) {
+    Probe(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder) {
         winsize size{};
         size.ws_col = 80;
         size.ws_row = 25;
@@ -51,10 +60,14 @@ public:
             std::exit(1);
         }
         if (pid_ == 0) {
+            if (chdir(folder.c_str()) != 0) _exit(126);
             for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"})
                 unsetenv(name);
             setenv("TERM", "xterm-256color", 1);
-            execl(program.c_str(), "edit_field_probe", "/dev/null", static_cast<char*>(nullptr));
+            std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
             _exit(127);
         }
         fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -68,6 +81,7 @@ public:
         const ssize_t n = read(master_, buffer, sizeof buffer);
         if (n <= 0) return false;
         output_.append(buffer, static_cast<std::size_t>(n));
+        answerer_.answer(master_, buffer, static_cast<std::size_t>(n));
         return true;
     }
 
@@ -98,20 +112,29 @@ private:
     pid_t pid_ = -1;
     int master_ = -1;
     std::string output_;
+    kombi::bench::AttributesAnswerer answerer_;
 };
 
-Result run_once(const std::string& program, std::size_t paste_bytes) {
-    Probe probe(program);
+struct Scenario {
+    const char* name;
+    std::string program;
+    std::vector<std::string> arguments;
+    const char* last_key;
+};
+
+Result run_once(const Scenario& scenario, const std::string& folder, std::size_t paste_bytes) {
+    Probe probe(scenario.program, scenario.arguments, folder);
     probe.settle(300);
     const bool bracketed = probe.output().find("\x1b[?2004h") != std::string::npos;
     std::string paste;
-    for (std::size_t i = 0; i < paste_bytes; ++i) paste += static_cast<char>('a' + i % 26);
+    const std::string_view text = "0123456789abcdefghij";  // half of it refused by a number field
+    for (std::size_t i = 0; i < paste_bytes; ++i) paste += text[i % text.size()];
     if (bracketed) paste = "\x1b[200~" + paste + "\x1b[201~";
 
     const std::size_t output_before = probe.output().size();
     const int64_t cpu_before = cpu_ns(probe.pid());
     probe.type(paste);
-    probe.type("\x1b");
+    probe.type(scenario.last_key);
     const int64_t last_byte = now_ns();
     // The probe's processor time just before it ends, as near as can be seen.
     int64_t cpu_after = cpu_before;
@@ -140,20 +163,30 @@ Result run_once(const std::string& program, std::size_t paste_bytes) {
 int main(int argc, char** argv) {
     const std::size_t kilobytes = argc > 1 ? static_cast<std::size_t>(std::max(1, std::atoi(argv[1]))) : 100;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    const std::string program = kombi::bench::program_path("KOMBI_FIELD_PROBE", "tests/edit_field_probe");
-    if (access(program.c_str(), X_OK) != 0) {
-        std::fprintf(stderr, "no field probe at %s (set KOMBI_FIELD_PROBE)\n", program.c_str());
-        return 1;
+    const std::vector<Scenario> scenarios = {
+        {"field, Enter", kombi::bench::program_path("KOMBI_FIELD_PROBE", "tests/edit_field_probe"),
+         {"/dev/null", "0123456789"}, "\r"},
+        {"menu, Esc", kombi::bench::program_path("KOMBI_BINARY", "kombi"), {}, "\x1b"},
+    };
+    for (const Scenario& scenario : scenarios) {
+        if (access(scenario.program.c_str(), X_OK) != 0) {
+            std::fprintf(stderr, "no program at %s (set KOMBI_FIELD_PROBE, KOMBI_BINARY)\n", scenario.program.c_str());
+            return 1;
+        }
     }
     signal(SIGPIPE, SIG_IGN);
+    const std::string folder = kombi::bench::make_play_folder();
     const std::size_t bytes = kilobytes * 1000;
-    std::printf("field probe %s, %zu characters pasted into a field of 30, then Esc\n\n", program.c_str(), bytes);
-    std::printf("%4s %18s %10s %12s %12s %8s\n", "run", "after last byte ms", "cpu ms", "us per key", "output B",
-                "bells");
-    for (int i = 0; i < runs; ++i) {
-        const Result r = run_once(program, bytes);
-        std::printf("%4d %18.1f %10.1f %12.2f %12zu %8zu\n", i + 1, r.after_last_byte_ms, r.cpu_ms,
-                    r.cpu_ms * 1000.0 / static_cast<double>(bytes), r.output_bytes, r.bells);
+    std::printf("%zu characters pasted, then the key that ends the program\n\n", bytes);
+    std::printf("%-14s %4s %18s %10s %12s %12s %8s\n", "scenario", "run", "after last byte ms", "cpu ms",
+                "us per key", "output B", "bells");
+    for (const Scenario& scenario : scenarios) {
+        for (int i = 0; i < runs; ++i) {
+            const Result r = run_once(scenario, folder, bytes);
+            std::printf("%-14s %4d %18.1f %10.1f %12.2f %12zu %8zu\n", scenario.name, i + 1, r.after_last_byte_ms,
+                        r.cpu_ms, r.cpu_ms * 1000.0 / static_cast<double>(bytes), r.output_bytes, r.bells);
+        }
     }
-    return 0;
+    const std::string cleanup = "rm -rf '" + folder + "'";
+    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
 }

@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench/bench_programs.h"
@@ -28,27 +27,10 @@ namespace {
 
 using kombi::bench::now_ns;
 
-// xterm's answer as a VT420 with its usual options.
-constexpr std::string_view attributes_reply = "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c";
-
 struct Result {
     double usable_ms = 0;
     std::size_t bytes = 0;
     int requests = 0;
-};
-
-// Counts primary device-attributes requests (CSI c, CSI 0 c) as they are
-// read, across reads.
-class RequestFinder {
-public:
-    bool take(char byte) {
-        tail_ += byte;
-        if (tail_.size() > 4) tail_.erase(0, tail_.size() - 4);
-        return tail_.ends_with("\x1b[c") || tail_.ends_with("\x1b[0c");
-    }
-
-private:
-    std::string tail_;
 };
 
 Result run_once(const std::string& program, const std::string& folder, int baud) {
@@ -74,7 +56,7 @@ Result run_once(const std::string& program, const std::string& folder, int baud)
     int64_t line_free_at = started;  // when the line can carry the next byte
     int64_t last_byte = started;
     std::string output;
-    RequestFinder finder;
+    kombi::bench::AttributesAnswerer answerer;
     Result result;
     for (;;) {
         const int64_t now = now_ns();
@@ -95,13 +77,8 @@ Result run_once(const std::string& program, const std::string& folder, int baud)
         if (n <= 0) break;
         line_free_at += n * byte_ns;
         last_byte = now_ns();
-        for (ssize_t i = 0; i < n; ++i) {
-            output += buffer[i];
-            if (finder.take(buffer[i])) {
-                ++result.requests;
-                [[maybe_unused]] const ssize_t w = write(master, attributes_reply.data(), attributes_reply.size());
-            }
-        }
+        output.append(buffer, static_cast<std::size_t>(n));
+        result.requests += answerer.answer(master, buffer, static_cast<std::size_t>(n));
     }
     if (output.find("<Ende>") == std::string::npos) {
         std::fprintf(stderr, "no menu in %zu bytes of output\n", output.size());

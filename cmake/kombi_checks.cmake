@@ -131,6 +131,8 @@ if(KOMBI_BENCH)
   set(benchmark_libraries
     "presenter_bench|kombi_memory kombi_terminal kombi_launcher"
     "terminal_session_bench|kombi_terminal"
+    "slow_link_bench|kombi_terminal"
+    "paste_bench|kombi_terminal"
   )
   foreach(row ${benchmark_libraries})
     kombi_split_row("${row}" name libraries)

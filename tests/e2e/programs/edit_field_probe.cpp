@@ -2,7 +2,8 @@
 // editor: the start-up, a label, and EDITFIELD on "alpha beta gamma" in a
 // field of width 30 at row 5, column 10. When editing ends, the text, the end
 // key and the field width go to the file named on the command line, one
-// "name=value" line each, and the program ends.
+// "name=value" line each, and the program ends. A second argument is the
+// field's character set ("0123456789" makes a number field).
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,7 @@ namespace {
 using namespace kombi::literals;
 
 const char* result_path = nullptr;
+std::string charset;
 
 void write_result(const std::string& text, int16_t endkey, int16_t width) {
     std::FILE* out = std::fopen(result_path, "w");
@@ -33,7 +35,7 @@ void probe() {
     std::string text = "alpha beta gamma";
     int16_t width = 30;
     int16_t endkey = 0;
-    kombi::EDITFIELD(5, 10, text, "", width, 0x1E, endkey, 0);
+    kombi::EDITFIELD(5, 10, text, charset, width, 0x1E, endkey, 0);
     kombi::QPRINT(7, 10, "fertig"_cp437, 0x07);
     write_result(text, endkey, width);
 }
@@ -41,10 +43,11 @@ void probe() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: edit_field_probe RESULT-FILE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: edit_field_probe RESULT-FILE [CHARACTER-SET]\n");
         return 2;
     }
     result_path = argv[1];
+    if (argc == 3) charset = argv[2];
     return kombi::terminal::run_in_terminal(probe);
 }
