@@ -32,4 +32,9 @@ void DisplayClock::pace() {
     }
 }
 
+void DisplayClock::keep_up() {
+    ++frames_;
+    frame_start_ = time_.now_ns();
+}
+
 }  // namespace kombi::terminal

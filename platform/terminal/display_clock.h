@@ -59,6 +59,9 @@ public:
     // one frame ahead of real time; starts it now when it lies more than one
     // frame behind.
     void pace();
+    // At a frame end while keys are waiting: no sleep, the program takes them
+    // as fast as it can, and virtual time starts anew at the present moment.
+    void keep_up();
 
     int line() const { return line_; }
     int64_t frame_start_ns() const { return frame_start_; }  // virtual time of the current frame

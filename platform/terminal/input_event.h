@@ -1,5 +1,7 @@
-// What the terminal's input becomes: a key as the PC keyboard delivers it, or
-// the mouse after one of its reports.
+// What the terminal's input becomes: a key as the PC keyboard delivers it, the
+// mouse after one of its reports, or the terminal's answer to a
+// device-attributes request (which tells that everything sent before the
+// request has been read and shown).
 #pragma once
 
 #include <cstdint>
@@ -18,7 +20,7 @@ struct MouseReport {
 };
 
 struct InputEvent {
-    enum class Kind : uint8_t { key, mouse };
+    enum class Kind : uint8_t { key, mouse, attributes };
     Kind kind = Kind::key;
     BiosKey key{};
     MouseReport mouse{};

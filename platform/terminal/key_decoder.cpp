@@ -6,6 +6,10 @@
 // or the caller says that none will come in time (expire). Every decision is
 // made from the bytes alone, never from where a read happened to end, so the
 // same bytes give the same keys however they are split.
+//
+// Inside a bracketed paste the bytes are characters, each one alone, up to
+// the paste's end mark: a paste of text with an Esc and "[B" in it types an
+// Esc, a '[' and a 'B', not cursor down.
 #include "platform/terminal/key_decoder.h"
 
 #include <algorithm>
@@ -29,6 +33,10 @@ constexpr uint8_t bel = 0x07;
 constexpr uint8_t can = 0x18;  // cancels a sequence or string
 constexpr uint8_t sub = 0x1A;  // likewise
 constexpr std::size_t max_length = KeyDecoder::max_sequence_length;
+
+// The marks around a bracketed paste: CSI 200 ~ opens it, CSI 201 ~ ends it.
+constexpr uint32_t paste_opener = 200;
+constexpr std::string_view paste_end = "\x1b[201~";
 
 // The characters after Esc that open a string (OSC, DCS, APC, PM, SOS): the
 // terminal's answers to questions, which end with BEL or Esc \.
@@ -211,6 +219,15 @@ public:
         : family_(family), charset_(charset), buttons_(buttons), out_(out), no_more_(no_more_bytes) {}
 
     Step token(Bytes b) { return b[0] == esc ? escape(b) : character(b, 0, 0); }
+    // One character of a paste, whatever it is.
+    Step pasted_character(Bytes b) { return character(b, 0, 0); }
+
+    // True once after a token opened a bracketed paste.
+    bool take_paste_opened() {
+        const bool opened = paste_opened_;
+        paste_opened_ = false;
+        return opened;
+    }
 
 private:
     Step escape(Bytes b);
@@ -234,6 +251,7 @@ private:
     int16_t& buttons_;
     std::vector<InputEvent>& out_;
     bool no_more_;  // the caller waited: what is open now stays open
+    bool paste_opened_ = false;
 };
 
 // Esc: the Esc key alone, a sequence, a string, or Alt with the next key.
@@ -341,12 +359,21 @@ Step Decoding::x10_mouse(Bytes b, std::size_t at) {
 }
 
 void Decoding::csi_sequence(const Parameters& p, Bytes intermediates, uint8_t final, uint8_t mods) {
+    if (p.marker == '?' && final == 'c' && intermediates.empty()) {
+        // The answer to a device-attributes request, however many attributes
+        // it lists (xterm gives a dozen). Behind an Esc the user typed just
+        // before it arrived it reads as Esc Esc [ ? ... c: the Esc key, then
+        // the answer.
+        if (mods & keys::alt) emit(BiosKey::character(esc));
+        out_.push_back({InputEvent::Kind::attributes, {}, {}});
+        return;
+    }
     if (p.malformed || !intermediates.empty()) return;
     if (p.marker == '<') {  // SGR mouse: CSI < button ; column ; row, M pressed or moved, m released
         if ((final == 'M' || final == 'm') && p.count == 3) mouse(p[0], final == 'm', p[1], p[2]);
         return;
     }
-    if (p.marker != 0) return;  // answers to questions: device attributes, modes
+    if (p.marker != 0) return;  // other answers to questions: modes, reports
     if (final == 'M') {         // urxvt's mouse: CSI button+32 ; column ; row M
         if (p.count == 3 && p[0] >= 32) mouse(p[0] - 32, false, p[1], p[2]);
         return;
@@ -367,6 +394,10 @@ void Decoding::csi_sequence(const Parameters& p, Bytes intermediates, uint8_t fi
 // CSI n ~ and its forms: n;m ~ from xterm, n$ n^ n@ from rxvt, and xterm's
 // 27;m;code ~ for a character with modifiers.
 void Decoding::numbered_key(const Parameters& p, uint8_t final, uint8_t mods) {
+    if (final == '~' && p.count == 1 && p[0] == paste_opener) {
+        paste_opened_ = true;
+        return;
+    }
     if (final == '~' && p.count == 3 && p[0] == 27) {
         emit(character_key(p[2], mods | mods_from_parameter(p[1])));
         return;
@@ -438,12 +469,17 @@ void Decoding::mouse(uint32_t code, bool released, int64_t col, int64_t row) {
 KeyDecoder::KeyDecoder(TerminalFamily family, int escape_delay_ms, LocaleCharset charset)
     : family_(family), escape_delay_ms_(escape_delay_ms), charset_(charset) {}
 
-void KeyDecoder::feed(std::span<const uint8_t> bytes, std::vector<InputEvent>& out) {
+void KeyDecoder::feed(std::span<const uint8_t> bytes, int64_t arrival_ms, std::vector<InputEvent>& out) {
     buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+    if (!bytes.empty()) last_arrival_ms_ = arrival_ms;
     run(false, out);
 }
 
 bool KeyDecoder::pending() const { return !buffer_.empty() || skip_ != Skip::none; }
+
+int64_t KeyDecoder::decision_due_ms() const {
+    return last_arrival_ms_ + (answer_expected_ ? std::max(answer_delay_ms, escape_delay_ms_) : escape_delay_ms_);
+}
 
 void KeyDecoder::expire(std::vector<InputEvent>& out) {
     run(true, out);
@@ -461,13 +497,37 @@ void KeyDecoder::run(bool no_more_bytes, std::vector<InputEvent>& out) {
             if (skip_ != Skip::none) break;
             continue;
         }
+        if (in_paste_) {
+            const std::size_t taken = pasted(rest, no_more_bytes, out);
+            if (taken == 0) break;
+            at += taken;
+            continue;
+        }
         const Step step = decoding.token(rest);
         if (step.outcome == Step::Outcome::incomplete) break;
         if (step.outcome == Step::Outcome::string_opens) skip_ = Skip::string;
         if (step.outcome == Step::Outcome::too_long) skip_ = Skip::sequence;
+        if (decoding.take_paste_opened()) in_paste_ = true;
         at += step.consumed;
     }
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// One piece of a paste: its end mark, which ends it, or one character; 0 while
+// the bytes end in what may still become the end mark. Whatever waits when no
+// more bytes come is characters, and the paste goes on.
+std::size_t KeyDecoder::pasted(std::span<const uint8_t> bytes, bool no_more_bytes, std::vector<InputEvent>& out) {
+    const std::size_t common = std::min(bytes.size(), paste_end.size());
+    const bool may_be_end =
+        std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(common), paste_end.begin());
+    if (may_be_end && common == paste_end.size()) {
+        in_paste_ = false;
+        return common;
+    }
+    if (may_be_end && !no_more_bytes) return 0;
+    Decoding decoding(family_, charset_, mouse_buttons_, out, no_more_bytes);
+    const Step step = decoding.pasted_character(bytes);
+    return step.outcome == Step::Outcome::incomplete ? 0 : step.consumed;
 }
 
 // Skips what is being skipped and says how many bytes went. A long sequence

@@ -1,7 +1,10 @@
 // Terminal input to BIOS keys: a pure, incremental decoder from the bytes a
 // terminal sends to keys as the PC keyboard delivers them (characters, control
-// characters, 0 and a scan code) and to mouse reports. It knows the forms of
-// the common terminal families and swallows whatever it does not know.
+// characters, 0 and a scan code), to mouse reports and to the terminal's
+// answers to device-attributes requests. It knows the forms of the common
+// terminal families and swallows whatever it does not know. A bracketed paste
+// (between CSI 200 ~ and CSI 201 ~) gives each of its characters as if typed
+// by itself, never a key decoded from a sequence inside it.
 #pragma once
 
 #include <cstddef>
@@ -26,14 +29,24 @@ public:
                         LocaleCharset charset = LocaleCharset::utf8);
 
     // Decodes bytes as they arrive (a sequence may be split across calls) and
-    // appends complete events to out.
-    void feed(std::span<const uint8_t> bytes, std::vector<InputEvent>& out);
+    // appends complete events to out. arrival_ms: when they arrived, on the
+    // caller's clock.
+    void feed(std::span<const uint8_t> bytes, int64_t arrival_ms, std::vector<InputEvent>& out);
+    void feed(std::span<const uint8_t> bytes, std::vector<InputEvent>& out) { feed(bytes, 0, out); }
 
     // True while the bytes so far end in something that more bytes could
-    // still complete (a lone Esc, a sequence cut short). The caller waits at
-    // most escape_delay_ms() for more, then calls expire().
+    // still complete (a lone Esc, a sequence cut short). It is decided once
+    // nothing more is waiting and its time is up: the caller then calls
+    // expire().
     bool pending() const;
     int escape_delay_ms() const { return escape_delay_ms_; }
+    // While pending: when its time is up, on the caller's clock. The Esc
+    // delay counts from the arrival of the bytes it waits behind; while the
+    // terminal's answer to a request is on its way, the wait is longer, so
+    // that an answer split on its way is not taken for keys.
+    int64_t decision_due_ms() const;
+    void expect_answer(bool expected) { answer_expected_ = expected; }
+    static constexpr int answer_delay_ms = 500;
 
     // No more bytes came in time: a lone Esc becomes the Esc key, Esc and a
     // character stay Alt+character, an incomplete sequence is dropped.
@@ -52,6 +65,7 @@ private:
     };
 
     void run(bool no_more_bytes, std::vector<InputEvent>& out);
+    std::size_t pasted(std::span<const uint8_t> bytes, bool no_more_bytes, std::vector<InputEvent>& out);
     std::size_t skip(std::span<const uint8_t> bytes, bool no_more_bytes);
 
     TerminalFamily family_;
@@ -60,6 +74,9 @@ private:
     std::vector<uint8_t> buffer_;  // bytes not yet decoded
     int16_t mouse_buttons_ = 0;    // held state, for encodings that report releases without a button
     Skip skip_ = Skip::none;
+    bool in_paste_ = false;        // between the marks of a bracketed paste
+    bool answer_expected_ = false;
+    int64_t last_arrival_ms_ = 0;
 };
 
 }  // namespace kombi::terminal

@@ -130,4 +130,21 @@ void Presenter::place_text_cursor(const TextCursor& cursor, std::string& out) {
     }
 }
 
+// --- pacing by the terminal's answers ---------------------------------------------
+
+bool FramePacing::holding(int64_t now_ns) {
+    if (waiting_ && now_ns >= deadline_ns_) {
+        waiting_ = false;  // a terminal that does not answer in time is taken as fast
+        asking_ = false;
+    }
+    return waiting_;
+}
+
+void FramePacing::frame_sent(std::string& out, int64_t now_ns) {
+    if (!asking_ || out.empty()) return;
+    deadline_ns_ = now_ns + base_bound_ns + static_cast<int64_t>(out.size()) * bound_per_byte_ns;
+    out.append(request);
+    waiting_ = true;
+}
+
 }  // namespace kombi::terminal

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -25,7 +26,6 @@ constexpr int screen_rows = 25;
 constexpr uint16_t status_port_colour = 0x3DA;
 constexpr uint16_t status_port_mono = 0x3BA;
 constexpr uint16_t blank_cell = 0x0720;
-constexpr std::size_t read_chunk = 4096;
 
 // Clears what the terminal shows, for the message on a terminal too small.
 constexpr std::string_view clear_screen = "\x1b[0m\x1b[H\x1b[2J";
@@ -72,6 +72,7 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
       guard_(in_fd, out_fd, profile.family, profile.alt_prefix_mode),
       presenter_(profile.capabilities),
       decoder_(profile.family, profile.escape_delay_ms, profile.charset),
+      input_(decoder_),
       mouse_(true),
       console_(*this) {
     // A text screen of blanks in light grey on black, in every page.
@@ -91,11 +92,15 @@ bool TerminalMachine::start() {
 }
 
 void TerminalMachine::ask_for_cursor_style() {
-    // The console would print a string it does not know; an unknown terminal
-    // might too. Both get their family's default back.
-    if (profile_.family == TerminalFamily::linux_console || profile_.family == TerminalFamily::other) return;
-    const std::string answers = ask_terminal(in_fd_, out_fd_, cursor_style_request);
+    // An unknown terminal might print a question it does not know: it is
+    // asked nothing, and its frames are not paced. The console would print
+    // the cursor question, but answers device attributes.
+    if (profile_.family == TerminalFamily::other) return;
+    const bool console = profile_.family == TerminalFamily::linux_console;
+    const std::string answers = ask_terminal(in_fd_, out_fd_, console ? "" : cursor_style_request);
     if (const auto style = cursor_style_in_reply(answers)) guard_.set_cursor_restore(cursor_restore_for(*style));
+    // A terminal that answered will answer the requests that pace the frames.
+    pacing_ = FramePacing(holds_device_attributes(answers));
     // Whatever else came (keys typed meanwhile) goes the ordinary way; the
     // answers themselves are skipped there.
     std::vector<InputEvent> events;
@@ -124,11 +129,26 @@ uint8_t* TerminalMachine::byte_at(uint16_t segment, uint16_t offset) {
 uint8_t TerminalMachine::read_port(uint16_t port) {
     if (port != status_port_colour && port != status_port_mono) return 0xFF;
     const uint8_t status = clock_.read_status();
-    if (clock_.take_frame_end()) {
+    if (clock_.take_frame_end()) frame_ended();
+    return status;
+}
+
+bool TerminalMachine::input_waiting() {
+    if (!keyboard_.empty()) return true;
+    pollfd watched{in_fd_, POLLIN, 0};
+    return poll(&watched, 1, 0) > 0;
+}
+
+void TerminalMachine::frame_ended() {
+    if (!input_waiting()) {
         clock_.pace();
         present();
+        return;
     }
-    return status;
+    // Keys are waiting: no sleep for the display, and the newest picture at
+    // the display's pace, not one frame a key.
+    clock_.keep_up();
+    if (time_.now_ns() - last_present_ns_ >= DisplayClock::frame_ns) present();
 }
 
 uint8_t TerminalMachine::read_byte(uint16_t segment, uint16_t offset) {
@@ -188,7 +208,14 @@ bool TerminalMachine::too_small() const {
     return columns_ < screen_columns || rows_ < screen_rows;
 }
 
-void TerminalMachine::present() {
+void TerminalMachine::present(bool final) {
+    const int64_t now = time_.now_ns();
+    if (!final && pacing_.holding(now)) {
+        frame_held_ = true;  // the terminal has not shown the last one yet
+        return;
+    }
+    frame_held_ = false;
+    last_present_ns_ = now;
     if (guard_.take_resumed()) clear_before_next_frame_ = true;
     if (guard_.take_resized()) {
         look_at_size();
@@ -213,7 +240,27 @@ void TerminalMachine::present() {
         presenter_.present(current_frame(), out_);
         if (presenter_.cursor_shape_sent()) guard_.cursor_shape_changed();
     }
+    if (bell_pending_) {
+        out_ += '\a';
+        bell_pending_ = false;
+    }
+    if (!final) pacing_.frame_sent(out_, now);
     if (!out_.empty()) send(out_);
+}
+
+void TerminalMachine::await_answer() {
+    // One byte at a time: what follows the answer stays for a started program.
+    while (pacing_.waiting() && pacing_.holding(time_.now_ns())) {
+        const int64_t left_ms = (pacing_.deadline_ns() - time_.now_ns()) / 1'000'000;
+        pollfd watched{in_fd_, POLLIN, 0};
+        if (poll(&watched, 1, static_cast<int>(std::max<int64_t>(left_ms, 1))) <= 0) continue;
+        uint8_t byte = 0;
+        if (read(in_fd_, &byte, 1) != 1) return;
+        std::vector<InputEvent> events;
+        decoder_.feed(std::span<const uint8_t>(&byte, 1), now_ms(), events);
+        for (const InputEvent& event : events)
+            if (event.kind == InputEvent::Kind::attributes) pacing_.answered();
+    }
 }
 
 void TerminalMachine::send(const std::string& bytes) {
@@ -227,12 +274,6 @@ void TerminalMachine::hang_up() {
 }
 
 // --- keyboard and mouse --------------------------------------------------------------
-
-int TerminalMachine::escape_wait_ms() {
-    const int64_t waited_ms = (time_.now_ns() - last_input_ns_) / 1'000'000;
-    const int64_t left = decoder_.escape_delay_ms() - waited_ms;
-    return left > 0 ? static_cast<int>(left) : 0;
-}
 
 void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
     const int suspend = guard_.suspend_character();
@@ -252,41 +293,39 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
                 end_while_too_small();
             continue;
         }
-        if (key) {
-            keyboard_.push_back(event.key);
-        } else {
-            mouse_.report(event.mouse);
+        switch (event.kind) {
+            case InputEvent::Kind::key:
+                keyboard_.push_back(event.key);
+                break;
+            case InputEvent::Kind::mouse:
+                mouse_.report(event.mouse);
+                break;
+            case InputEvent::Kind::attributes:
+                pacing_.answered();
+                break;
         }
     }
 }
 
 void TerminalMachine::take_input(int timeout_ms) {
     std::vector<InputEvent> events;
-    if (decoder_.pending()) {
-        const int left = escape_wait_ms();
-        if (left == 0) {
-            decoder_.expire(events);
-            deliver(events);
-            return;
-        }
-        if (timeout_ms < 0 || timeout_ms > left) timeout_ms = left;
-    }
-    pollfd watched[2] = {{in_fd_, POLLIN, 0}, {guard_.wake_fd(), POLLIN, 0}};
-    const int ready = poll(watched, 2, timeout_ms);
-    if (ready < 0) return;  // a signal: the caller looks again
-    if (watched[1].revents != 0) guard_.drain_wake();
-    if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-        uint8_t buffer[read_chunk];
-        const ssize_t n = read(in_fd_, buffer, sizeof buffer);
-        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) hang_up();
-        if (n > 0) {
-            last_input_ns_ = time_.now_ns();
-            decoder_.feed(std::span<const uint8_t>(buffer, static_cast<std::size_t>(n)), events);
-        }
-    } else if (ready == 0 && decoder_.pending() && escape_wait_ms() == 0) {
-        decoder_.expire(events);
-    }
+    input_.take(*this, timeout_ms, events);
     deliver(events);
+    // The terminal has shown the last picture: the one held back goes now.
+    if (frame_held_ && !pacing_.waiting()) present();
+}
+
+bool TerminalMachine::wait_for_bytes(int timeout_ms) {
+    pollfd watched[2] = {{in_fd_, POLLIN, 0}, {guard_.wake_fd(), POLLIN, 0}};
+    if (poll(watched, 2, timeout_ms) < 0) return false;  // a signal: the caller looks again
+    if (watched[1].revents != 0) guard_.drain_wake();
+    return (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+std::size_t TerminalMachine::read_bytes(uint8_t* buffer, std::size_t size) {
+    const ssize_t n = read(in_fd_, buffer, size);
+    if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) hang_up();
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
 BiosKey TerminalMachine::read_key() {
@@ -312,7 +351,13 @@ void TerminalMachine::release_time_slice() {
     mouse_.time_slice_released();
     present();
     if (!keyboard_.empty()) return;
-    take_input(-1);
+    // A picture held back for the terminal's answer goes out when the answer
+    // comes, or when it is overdue.
+    int timeout_ms = -1;
+    if (frame_held_)
+        timeout_ms = static_cast<int>(std::max<int64_t>(1, (pacing_.deadline_ns() - time_.now_ns()) / 1'000'000 + 1));
+    take_input(timeout_ms);
+    if (frame_held_) present();
 }
 
 // --- console, cursor, speaker, time -------------------------------------------------
@@ -323,7 +368,7 @@ void TerminalMachine::cursor_show(int16_t visibility, int16_t start_line) {
 }
 
 void TerminalMachine::beep() {
-    send("\a");
+    bell_pending_ = true;  // with the next frame: one bell a frame however many keys are refused
 }
 
 uint32_t TerminalMachine::ticks() {
@@ -364,7 +409,8 @@ DosResult TerminalMachine::start_program(std::string_view name) {
 
     // The program starts on the picture exactly as it is: the terminal as the
     // user had it, the cursor where the text cursor was, nothing scrolled.
-    present();
+    present(true);
+    await_answer();
     guard_.hand_over(console_.row(), console_.col());
     char* arguments[] = {program.data(), nullptr};
     execve(path.c_str(), arguments, environ);
@@ -382,7 +428,8 @@ void TerminalMachine::console_write_line(std::string_view text) {
 }
 
 void TerminalMachine::end_program(int status) {
-    present();
+    present(true);
+    await_answer();
     guard_.give_back();
     // A fatal error's report stays on the last screen, and is told once more
     // in words below it, where it cannot be scrolled away with the picture.

@@ -5,6 +5,11 @@
 // terminal's top-left 80 x 25 cells by the presenter: at the end of each frame
 // of the display clock, whenever the program waits for input, before it
 // pauses, and before it ends or starts another program, one write per frame.
+// Over a slow link frames are paced by the terminal's answers (FramePacing):
+// only the newest picture goes out once the terminal has shown the last one.
+// While keys are waiting the program takes them as fast as it can, without
+// sleeping for the display, and the picture follows at the display's pace; a
+// bell goes out at most once a frame.
 // Keys come from the terminal through the key decoder into a keyboard buffer;
 // mouse reports feed the mouse driver. While the program waits for input the
 // machine blocks in poll() on the terminal and on the guard's self-pipe, so an
@@ -26,11 +31,12 @@
 #include "platform/terminal/mouse_driver.h"
 #include "platform/terminal/presenter.h"
 #include "platform/terminal/terminal_guard.h"
+#include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_profile.h"
 
 namespace kombi::terminal {
 
-class TerminalMachine final : public Machine, private TeletypeScreen {
+class TerminalMachine final : public Machine, private TeletypeScreen, private InputSource {
 public:
     // in_fd and out_fd are the terminal (often the same); program_name names
     // the program in the message shown on a terminal that is too small.
@@ -72,14 +78,27 @@ private:
     uint8_t* byte_at(uint16_t segment, uint16_t offset);
     uint16_t page_segment() const { return mode_ == 7 ? 0xB000 : 0xB800; }
     Frame current_frame();
-    void present();
+    // The picture as it stands; held back while the terminal has not yet
+    // shown the last one, unless this is the last picture before an end or a
+    // program start (final).
+    void present(bool final = false);
+    // At a frame end: keys waiting are taken at once, the picture follows at
+    // the display's pace.
+    void frame_ended();
+    bool input_waiting();
+    // Before the terminal is given back: the answer to a request on its way
+    // is read, so that it reaches neither the shell nor a started program.
+    void await_answer();
     void look_at_size();
     bool too_small() const;  // the terminal cannot show the whole screen
     // Reads what the terminal has sent, waiting at most timeout_ms (-1: until
     // something arrives); resolves a lone Esc once the decoder's delay is over.
     void take_input(int timeout_ms);
     void deliver(const std::vector<InputEvent>& events);
-    int escape_wait_ms();
+    // The terminal as an InputSource.
+    bool wait_for_bytes(int timeout_ms) override;
+    std::size_t read_bytes(uint8_t* buffer, std::size_t size) override;
+    int64_t now_ms() override { return time_.now_ns() / 1'000'000; }
     void send(const std::string& bytes);
     [[noreturn]] void hang_up();
     // At start: the user's cursor style, where the terminal tells it, and a
@@ -106,11 +125,15 @@ private:
     TerminalGuard guard_;
     Presenter presenter_;
     KeyDecoder decoder_;
+    TerminalInput input_;
+    FramePacing pacing_;
+    bool frame_held_ = false;    // a picture waits for the terminal's answer
+    bool bell_pending_ = false;  // rung since the last frame
+    int64_t last_present_ns_ = 0;
     MouseDriver mouse_;
     Teletype console_;
 
     std::deque<BiosKey> keyboard_;
-    int64_t last_input_ns_ = 0;
 
     bool cursor_visible_ = false;
     bool cursor_block_ = false;

@@ -20,6 +20,8 @@ namespace kombi::terminal {
 void PrintTo(const InputEvent& event, std::ostream* os) {
     if (event.kind == InputEvent::Kind::key) {
         PrintTo(event.key, os);
+    } else if (event.kind == InputEvent::Kind::attributes) {
+        *os << "the terminal's device attributes";
     } else {
         *os << "mouse buttons " << event.mouse.buttons << " at column " << event.mouse.col << " row " << event.mouse.row;
     }

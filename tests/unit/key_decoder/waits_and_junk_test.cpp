@@ -71,7 +71,6 @@ TEST(KeyDecoderWait, NothingOpenMeansNothingToWaitFor) {
 TEST(KeyDecoderJunk, UnknownSequencesAndAnswersAreSwallowed) {
     const std::string_view cases[] = {
         "\x1b[12;40R",                      // cursor position report
-        "\x1b[?62;1;6c",                    // device attributes
         "\x1b[>41;380;0c",                  // secondary device attributes
         "\x1b[0n",                          // status report
         "\x1b[?1;2$y",                      // mode report

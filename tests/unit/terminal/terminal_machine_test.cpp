@@ -11,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -114,12 +115,22 @@ TEST_F(MachineOnPty, StatusPortsAlternateTheRetraceBit) {
     EXPECT_EQ(machine->read_port(0x60), 0xFF);
 }
 
-TEST_F(MachineOnPty, TheBeepIsTheTerminalBell) {
+// The bell rings with the next frame, once however many keys were refused
+// since the last one: a paste into a number field must not write a bell for
+// each of its characters.
+TEST_F(MachineOnPty, TheBeepIsTheTerminalBellAtMostOnceAFrame) {
     auto machine = make(false);
+    machine->pause(0);
+    sent();  // the first picture
     machine->beep();
+    machine->pause(0);
     EXPECT_EQ(sent(), "\a");
+    for (int i = 0; i < 1000; ++i) machine->beep();
+    machine->pause(0);
+    EXPECT_EQ(sent(), "\a");
+    machine->pause(0);
+    EXPECT_EQ(sent(), "") << "a bell without a beep";
 }
-
 // The DOS services in a folder of their own: the directory "dükat" with a
 // program that cannot run and one that is not there.
 class DosServices : public MachineOnPty {
@@ -223,6 +234,49 @@ TEST_F(InputLoop, WaitingPresentsTheScreenFirst) {
     type("x");
     machine->release_time_slice();
     EXPECT_NE(sent().find('K'), std::string::npos);
+}
+
+// The rest of a sequence that arrived while the program was busy (here with
+// 20 keys typed before the Esc, for longer than the Esc delay) is waiting
+// when the program looks again: the Esc belongs to it.
+TEST_F(InputLoop, TheRestOfASequenceWaitingInTheTerminalIsNoLoneEsc) {
+    type(std::string(20, '\x01') + "\x1b");
+    ASSERT_TRUE(machine->key_waiting());
+    type("[B");
+    pollfd waiting{slave, POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 10000), 1);
+    usleep(2 * KeyDecoder::default_escape_delay_ms * 1000);  // busy for longer than the Esc delay
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(machine->read_key(), BiosKey::character(1)) << i;
+    for (int i = 0; i < 100 && !machine->key_waiting(); ++i) machine->release_time_slice();
+    EXPECT_EQ(machine->read_key(), BiosKey::extended(80)) << "the Esc and [B taken apart";
+}
+
+// Keys typed ahead are taken as fast as the program can take them: the
+// display shows the newest picture at its pace, not one frame for each key,
+// each of which here draws for a whole frame of the display.
+TEST_F(InputLoop, KeysTypedAheadAreNotPacedByTheDisplay) {
+    const int keys = 200;
+    type(std::string(keys, 'k'));
+    pollfd waiting{slave, POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 10000), 1);
+    int taken = 0;
+    while (taken < keys) {
+        if (!machine->key_waiting()) {
+            machine->release_time_slice();
+            continue;
+        }
+        ASSERT_EQ(machine->read_key(), BiosKey::character('k'));
+        // The key's drawing: a shade in the first cell, and a frame of
+        // retrace waits.
+        machine->write_word(0xB800, 0, static_cast<uint16_t>(0x0700 | (taken % 2 ? 0xB0 : 0xB1)));
+        for (int line = 0; line < 2 * DisplayClock::lines_per_frame; ++line) machine->read_port(0x3DA);
+        ++taken;
+    }
+    machine->pause(0);
+    const std::string shown = sent();
+    // Each frame sent shows the first cell's shade once, as a 3-byte glyph.
+    const auto frames = std::count(shown.begin(), shown.end(), '\xe2');
+    EXPECT_LT(frames, keys / 4) << "one frame a key";
 }
 
 // When the terminal goes away the program ends at once, as if hung up.

@@ -1,0 +1,95 @@
+// A bracketed paste types its characters, the terminal's answers to
+// device-attributes requests are events of their own, and a pending Esc is
+// decided by the time its bytes arrived.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "decoder_harness.h"
+
+namespace kombi::terminal {
+namespace {
+
+InputEvent answer() { return {InputEvent::Kind::attributes, {}, {}}; }
+
+// Inside a paste nothing is decoded from sequences: an Esc is the Esc key,
+// "[B" two characters, a newline Enter; after the end mark keys are keys again.
+TEST(KeyDecoderPaste, EveryCharacterIsTypedAloneUpToTheEndMark) {
+    struct Case {
+        std::string_view bytes;
+        Events events;
+    };
+    const Case cases[] = {
+        {"\x1b[200~a\x1b[Bb\x1b[201~\x1b[B",
+         {character('a'), character(27), character('['), character('B'), character('b'), extended(80)}},
+        {"\x1b[200~\x1b\x1b  \necho x\n\x1b[201~",
+         {character(27), character(27), character(' '), character(' '), character(13), character('e'),
+          character('c'), character('h'), character('o'), character(' '), character('x'), character(13)}},
+        {"\x1b[200~\x1b[<0;5;5M\xc3\xa4\x1b[20\x1b[201~",  // a mouse report, an umlaut, a false end mark
+         {character(27), character('['), character('<'), character('0'), character(';'), character('5'),
+          character(';'), character('5'), character('M'), character(132), character(27), character('['),
+          character('2'), character('0')}},
+        {"\x1b[200~\x1b[?64;1c\x1b[201~",  // an answer's bytes pasted are characters too
+         {character(27), character('['), character('?'), character('6'), character('4'), character(';'),
+          character('1'), character('c')}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.bytes));
+        EXPECT_EQ(decode(c.bytes), c.events);
+        EXPECT_EQ(decode_bytewise(c.bytes), c.events);
+        for (std::size_t at = 1; at < c.bytes.size(); ++at) EXPECT_EQ(decode_split(c.bytes, at), c.events) << at;
+    }
+}
+
+// A paste whose bytes stop on what may be its end mark waits for the rest;
+// when nothing comes, those bytes are characters and the paste goes on.
+TEST(KeyDecoderPaste, AnEndMarkCutShortWaitsThenTypesItsBytes) {
+    KeyDecoder decoder(TerminalFamily::xterm);
+    EXPECT_EQ(feed(decoder, "\x1b[200~x\x1b[2"), Events{character('x')});
+    EXPECT_TRUE(decoder.pending());
+    EXPECT_EQ(expire(decoder), (Events{character(27), character('['), character('2')}));
+    EXPECT_EQ(feed(decoder, "\x1b[A\x1b[201~\x1b[A"),
+              (Events{character(27), character('['), character('A'), extended(72)}));
+}
+
+// The answer to a device-attributes request, in the forms terminals give it,
+// is never a key: not whole, not split, and not behind an Esc the user typed
+// just before it came.
+TEST(KeyDecoderAnswers, DeviceAttributesAreAnswersNotKeys) {
+    struct Case {
+        std::string_view bytes;
+        Events events;
+    };
+    const Case cases[] = {
+        {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", {answer()}},  // xterm as a VT420
+        {"\x1b[?62;c", {answer()}},                              // VT220 style, empty last parameter
+        {"\x1b[?6c", {answer()}},                                // the Linux console: a VT102
+        {"\x1b[?1;2cx", {answer(), character('x')}},
+        {"\x1b\x1b[?6c", {character(27), answer()}},             // the user's Esc, then the answer
+        {"\x1b[?6c\x1b[B", {answer(), extended(80)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.bytes));
+        EXPECT_EQ(decode(c.bytes), c.events);
+        EXPECT_EQ(decode_bytewise(c.bytes), c.events);
+    }
+}
+
+// A pending Esc is due the Esc delay after its bytes arrived; while an answer
+// is expected, later, so that an answer split on its way is not taken for an
+// Esc and characters.
+TEST(KeyDecoderAnswers, APendingEscIsDueByItsArrival) {
+    KeyDecoder decoder(TerminalFamily::xterm, 40);
+    Events events;
+    const std::string esc = "\x1b";
+    decoder.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(esc.data()), 1), 1000, events);
+    EXPECT_TRUE(decoder.pending());
+    EXPECT_EQ(decoder.decision_due_ms(), 1040);
+    decoder.expect_answer(true);
+    EXPECT_EQ(decoder.decision_due_ms(), 1000 + KeyDecoder::answer_delay_ms);
+    decoder.expect_answer(false);
+    EXPECT_EQ(decoder.decision_due_ms(), 1040);
+}
+
+}  // namespace
+}  // namespace kombi::terminal
