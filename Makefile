@@ -51,10 +51,25 @@ package: build
 check-deb: package
 	@bash tools/check-deb.sh $(BUILD)
 
+# Each fuzz target runs for FUZZ_SECONDS, from its seed corpus in
+# fuzz/corpus/NAME/; what it adds goes to $(BUILD)-fuzz/corpus/NAME/, a
+# crashing input to $(BUILD)-fuzz/.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(notdir $(basename $(wildcard fuzz/*_fuzz.cpp)))
+
 fuzz: setup
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang and libFuzzer (Debian: apt-get install clang)" >&2; exit 1; }
 	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKOMBI_FUZZ=ON -DKOMBI_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
-	@echo "fuzz targets in $(BUILD)-fuzz: run one, for example $(BUILD)-fuzz/toolkit_calls_fuzz -max_total_time=60"
+	@for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(BUILD)-fuzz/corpus/$$target; \
+	  echo "== $$target, $(FUZZ_SECONDS) s"; \
+	  $(BUILD)-fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(BUILD)-fuzz/$$target- $(BUILD)-fuzz/corpus/$$target fuzz/corpus/$$target \
+	    > $(BUILD)-fuzz/$$target.log 2>&1; status=$$?; \
+	  grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::new_units_added)' $(BUILD)-fuzz/$$target.log; \
+	  if [ $$status -ne 0 ]; then tail -40 $(BUILD)-fuzz/$$target.log; exit 1; fi; \
+	done
 
 # The launcher and the games as DOS programs, in $(BUILD)/dos/pack; run-dos
 # starts the pack in DOSBox.

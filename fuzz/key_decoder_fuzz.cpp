@@ -1,6 +1,10 @@
 // The key decoder on any bytes: nothing crashes, the same bytes give the same
 // events however the reads split them, every event is sound, the wait always
-// leaves a clean decoder, and mouse reports are never keys.
+// leaves a clean decoder, and mouse reports are never keys. Then the same
+// through the terminal input with time passing at random points: keys that
+// arrive whole, at any pace, read in any pieces by a program busy for any
+// while between its looks, give exactly those keys (a lone Esc is never
+// decided while the rest of its sequence is waiting).
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -11,12 +15,15 @@
 #include <vector>
 
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_input.h"
 
 namespace {
 
 using kombi::BiosKey;
 using kombi::terminal::InputEvent;
+using kombi::terminal::InputSource;
 using kombi::terminal::KeyDecoder;
+using kombi::terminal::TerminalInput;
 using kombi::terminal::TerminalFamily;
 using Events = std::vector<InputEvent>;
 using Bytes = std::span<const uint8_t>;
@@ -46,9 +53,12 @@ Events decode(TerminalFamily family, Bytes bytes, std::minstd_rand& rng, std::si
     }
     decoder.expire(events);
     require(!decoder.pending());
-    // Whatever came before, the wait leaves the decoder ready for a fresh key.
+    // Whatever came before, the wait leaves the decoder ready for a fresh key,
+    // behind the end mark of a paste still open (a paste's rest must never
+    // turn into keys: only its end mark ends it, and elsewhere the mark is
+    // no key).
     Events after;
-    decoder.feed(bytes_of("\x1b[A"), after);
+    decoder.feed(bytes_of("\x1b[201~\x1b[A"), after);
     require(after.size() == 1 && after[0].key == BiosKey::extended(72));
     return events;
 }
@@ -58,7 +68,7 @@ void require_sound(const Events& events) {
         if (event.kind == InputEvent::Kind::key) {
             require(event.key.kind != BiosKey::Kind::none);
             require(event.key.kind != BiosKey::Kind::extended || event.key.code != 0);
-        } else {
+        } else if (event.kind == InputEvent::Kind::mouse) {
             require(event.mouse.buttons >= 0 && event.mouse.buttons <= 7);
             require(event.mouse.col >= 1 && event.mouse.row >= 1);
         }
@@ -79,12 +89,16 @@ std::string mouse_report(uint8_t encoding, uint8_t code, uint16_t col, uint16_t 
     }
 }
 
-// Whole keys that join with nothing around them, and what each gives.
+// Whole keys that join with nothing around them, and what each gives; the
+// terminal's answer to a device-attributes request among them.
 struct KnownKey {
     const char* bytes;
     BiosKey key;
+    bool answer = false;
 };
 constexpr KnownKey known_keys[] = {
+    {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", {}, true},
+    {"\x1b[?6c", {}, true},
     {"a", BiosKey::character('a')},          {"\r", BiosKey::character(13)},
     {"\x7f", BiosKey::character(8)},         {"\xc3\xa4", BiosKey::character(132)},
     {"\x1b[A", BiosKey::extended(72)},       {"\x1bOB", BiosKey::extended(80)},
@@ -93,6 +107,97 @@ constexpr KnownKey known_keys[] = {
     {"\x1b[21;3~", BiosKey::extended(113)},  {"\x1b\x1b[A", BiosKey::extended(152)},
     {"\x1bq", BiosKey::extended(16)},        {"\x1b[Z", BiosKey::extended(15)},
 };
+
+InputEvent expected_event(const KnownKey& known) {
+    if (known.answer) return {InputEvent::Kind::attributes, {}, {}};
+    return {InputEvent::Kind::key, known.key, {}};
+}
+
+// A terminal on a virtual clock: each piece of the script arrives at its
+// time; a read takes some of what has arrived, cut anywhere (as a read of a
+// full buffer is).
+class ScriptedTerminal final : public InputSource {
+public:
+    struct Piece {
+        int64_t at_ms;
+        std::string bytes;
+    };
+
+    ScriptedTerminal(std::vector<Piece> pieces, std::minstd_rand& rng) : pieces_(std::move(pieces)), rng_(rng) {}
+
+    bool wait_for_bytes(int timeout_ms) override {
+        if (arrived() || timeout_ms == 0) return arrived();
+        const int64_t next = done() ? INT64_MAX : pieces_[next_].at_ms;
+        const int64_t until = timeout_ms < 0 ? next : std::min<int64_t>(next, clock_ + timeout_ms);
+        require(until != INT64_MAX);  // a wait without end for bytes that never come
+        clock_ = std::max(clock_, until);
+        return arrived();
+    }
+
+    std::size_t read_bytes(uint8_t* buffer, std::size_t size) override {
+        require(arrived());
+        const std::size_t most = 1 + rng_() % (rng_() % 2 ? size : 4);
+        std::size_t n = 0;
+        while (n < most && arrived()) {
+            const std::string& bytes = pieces_[next_].bytes;
+            buffer[n++] = static_cast<uint8_t>(bytes[offset_++]);
+            if (offset_ == bytes.size()) {
+                ++next_;
+                offset_ = 0;
+            }
+        }
+        return n;
+    }
+
+    int64_t now_ms() override { return clock_; }
+
+    void pass(int64_t ms) { clock_ += ms; }
+    bool done() const { return next_ == pieces_.size(); }
+
+private:
+    bool arrived() const { return !done() && pieces_[next_].at_ms <= clock_; }
+
+    std::vector<Piece> pieces_;
+    std::minstd_rand& rng_;
+    std::size_t next_ = 0;
+    std::size_t offset_ = 0;
+    int64_t clock_ = 0;
+};
+
+// The input read as a timeline of known keys: each arrives whole, alone or
+// with the one before, after a pause taken from the input; the program looks
+// for input after being busy for a while taken from the input too, often
+// longer than the Esc delay.
+void check_timeline(TerminalFamily family, Bytes input, std::minstd_rand& rng) {
+    std::vector<ScriptedTerminal::Piece> pieces;
+    Events expected;
+    int64_t at = 0;
+    for (std::size_t i = 0; i + 2 < input.size(); i += 3) {
+        const KnownKey& known = known_keys[input[i] % std::size(known_keys)];
+        expected.push_back(expected_event(known));
+        const bool with_the_last = !pieces.empty() && input[i + 1] < 64;
+        if (with_the_last) {
+            pieces.back().bytes += known.bytes;
+        } else {
+            at += input[i + 1];
+            pieces.push_back({at, known.bytes});
+        }
+    }
+    std::vector<uint8_t> busy;  // how long the program works between two looks, in turn
+    for (std::size_t i = 2; i < input.size(); i += 3) busy.push_back(input[i]);
+    if (busy.empty()) busy.push_back(0);
+
+    KeyDecoder decoder(family, 1 + static_cast<int>(input.empty() ? 0 : input[0] % 60));
+    TerminalInput terminal_input(decoder);
+    ScriptedTerminal terminal(std::move(pieces), rng);
+    Events events;
+    for (std::size_t look = 0; !terminal.done() || decoder.pending(); ++look) {
+        terminal.pass(busy[look % busy.size()]);
+        terminal_input.take(terminal, (busy[look % busy.size()] & 1) ? 0 : -1, events);
+        require(look < 100000);
+    }
+    require(events == expected);
+}
 
 }  // namespace
 
@@ -133,5 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require((events[i].kind == InputEvent::Kind::mouse) == is_mouse[i]);
         if (!is_mouse[i]) require(events[i].key == keys[next_key++]);
     }
+
+    check_timeline(family, input, rng);
     return 0;
 }

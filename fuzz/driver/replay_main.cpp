@@ -1,9 +1,12 @@
-// Runs a fuzz target without libFuzzer: on the files named on the command line,
-// or on a number of generated inputs (--generated N), so that the target is
-// exercised by every test run, whatever the compiler.
+// Runs a fuzz target without libFuzzer: on the files named on the command line
+// (a folder stands for every file in it: a seed corpus), or on a number of
+// generated inputs (--generated N), so that the target is exercised by every
+// test run, whatever the compiler.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -39,10 +42,26 @@ int main(int argc, char** argv) {
         std::printf("%ld generated inputs run\n", count);
         return 0;
     }
+    std::vector<std::filesystem::path> files;
     for (int i = 1; i < argc; ++i) {
-        std::ifstream file(argv[i], std::ios::binary);
+        const std::filesystem::path named = argv[i];
+        if (std::filesystem::is_directory(named)) {
+            for (const auto& entry : std::filesystem::directory_iterator(named))
+                if (entry.is_regular_file()) files.push_back(entry.path());
+        } else {
+            files.push_back(named);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& path : files) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "cannot read %s\n", path.c_str());
+            return 1;
+        }
         const std::vector<uint8_t> input((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         LLVMFuzzerTestOneInput(input.data(), input.size());
     }
+    std::printf("%zu inputs replayed\n", files.size());
     return 0;
 }

@@ -9,7 +9,8 @@
 //
 // Inside a bracketed paste the bytes are characters, each one alone, up to
 // the paste's end mark: a paste of text with an Esc and "[B" in it types an
-// Esc, a '[' and a 'B', not cursor down.
+// Esc, a '[' and a 'B', not cursor down. Only the terminal's answers (CSI ?),
+// which it may send between two pieces of a long paste, stay answers.
 #include "platform/terminal/key_decoder.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ constexpr std::size_t max_length = KeyDecoder::max_sequence_length;
 // The marks around a bracketed paste: CSI 200 ~ opens it, CSI 201 ~ ends it.
 constexpr uint32_t paste_opener = 200;
 constexpr std::string_view paste_end = "\x1b[201~";
+// The private marker of the terminal's answers to questions (CSI ? ...).
+constexpr uint8_t answer_marker = '?';
 
 // The characters after Esc that open a string (OSC, DCS, APC, PM, SOS): the
 // terminal's answers to questions, which end with BEL or Esc \.
@@ -526,7 +529,11 @@ std::size_t KeyDecoder::pasted(std::span<const uint8_t> bytes, bool no_more_byte
     }
     if (may_be_end && !no_more_bytes) return 0;
     Decoding decoding(family_, charset_, mouse_buttons_, out, no_more_bytes);
-    const Step step = decoding.pasted_character(bytes);
+    // The terminal answers a request between two pieces of a long paste: the
+    // answer lands inside the paste, and is still an answer, not typed text.
+    const bool answer = bytes.size() >= 2 && bytes[0] == esc && bytes[1] == '[' &&
+                        (bytes.size() == 2 || bytes[2] == answer_marker);
+    const Step step = answer ? decoding.token(bytes) : decoding.pasted_character(bytes);
     return step.outcome == Step::Outcome::incomplete ? 0 : step.consumed;
 }
 

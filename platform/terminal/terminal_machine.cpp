@@ -245,6 +245,9 @@ void TerminalMachine::present(bool final) {
         bell_pending_ = false;
     }
     if (!final) pacing_.frame_sent(out_, now);
+    // While the answer is on its way a pending Esc waits longer: the answer
+    // may arrive in pieces.
+    decoder_.expect_answer(pacing_.waiting());
     if (!out_.empty()) send(out_);
 }
 
@@ -302,6 +305,7 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
                 break;
             case InputEvent::Kind::attributes:
                 pacing_.answered();
+                decoder_.expect_answer(false);
                 break;
         }
     }

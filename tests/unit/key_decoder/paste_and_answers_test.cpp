@@ -29,9 +29,10 @@ TEST(KeyDecoderPaste, EveryCharacterIsTypedAloneUpToTheEndMark) {
          {character(27), character('['), character('<'), character('0'), character(';'), character('5'),
           character(';'), character('5'), character('M'), character(132), character(27), character('['),
           character('2'), character('0')}},
-        {"\x1b[200~\x1b[?64;1c\x1b[201~",  // an answer's bytes pasted are characters too
-         {character(27), character('['), character('?'), character('6'), character('4'), character(';'),
-          character('1'), character('c')}},
+        // The terminal's answer to a request, sent between two pieces of a
+        // long paste, stays an answer.
+        {"\x1b[200~ab\x1b[?64;1;2;6;9;15;16;17;18;21;22;28ccd\x1b[201~",
+         {character('a'), character('b'), answer(), character('c'), character('d')}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.bytes));
