@@ -44,6 +44,8 @@ install(TARGETS game_duekat RUNTIME DESTINATION "${kombi_pack_dir}/dükat" COMPO
 install(TARGETS game_venda RUNTIME DESTINATION ${kombi_pack_dir}/venda COMPONENT kombi)
 
 install(FILES LICENSE CHANGELOG.md README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT kombi)
+# Where a Debian system looks for a package's licence.
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright COMPONENT kombi)
 install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT kombi)
 
 # --- the Debian package -----------------------------------------------------------
