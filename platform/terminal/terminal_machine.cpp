@@ -140,6 +140,10 @@ bool TerminalMachine::input_waiting() {
 }
 
 void TerminalMachine::frame_ended() {
+    // A program that draws does not read: the terminal's answer to the last
+    // request is looked for here, or the frames would wait for it until the
+    // program next waits for a key. Keys read with it wait in the keyboard.
+    if (pacing_.waiting()) take_input(0);
     if (!input_waiting()) {
         clock_.pace();
         present();

@@ -114,5 +114,58 @@ TEST(FramePacing, WhileTheTerminalHasNotShownAFrameOnlyTheNewestFollows) {
     close(slave);
 }
 
+// On a terminal that answers at once, a program that only draws (it reads no
+// keys) still has its frames shown as it draws them: the answers are looked
+// for at the ends of the display's frames.
+TEST(FramePacing, AProgramThatOnlyDrawsIsShownAsItDraws) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    int drawn[2];
+    ASSERT_EQ(pipe(drawn), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(master);
+        TerminalProfile profile;
+        profile.family = TerminalFamily::xterm;
+        TerminalMachine machine(slave, slave, profile, "kombi");
+        if (!machine.start()) _exit(90);
+        // Three pictures, each drawn for a while, then frames until the test
+        // has seen the last one (at most 3 s).
+        for (const char letter : {'A', 'B', 'C'}) {
+            machine.write_word(0xB800, 0, static_cast<uint16_t>(0x0700 | letter));
+            for (int line = 0; line < 2 * 10 * DisplayClock::lines_per_frame; ++line) machine.read_port(0x3DA);
+        }
+        char seen = 0;
+        for (int frame = 0; frame < 210; ++frame) {
+            pollfd told{drawn[0], POLLIN, 0};
+            if (poll(&told, 1, 0) > 0 && read(drawn[0], &seen, 1) == 1) _exit(0);
+            for (int line = 0; line < 2 * DisplayClock::lines_per_frame; ++line) machine.read_port(0x3DA);
+        }
+        _exit(91);  // the last picture never showed while the program drew
+    }
+    std::string all;
+    char buffer[4096];
+    bool shown = false;
+    for (int i = 0; i < 1000 && !shown; ++i) {
+        pollfd p{master, POLLIN, 0};
+        if (poll(&p, 1, 10) <= 0) continue;
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        const std::size_t from = all.size();
+        all.append(buffer, static_cast<std::size_t>(n));
+        // Every request answered at once, as a terminal on a fast link does.
+        for (std::size_t at = all.find("\x1b[c", from > 2 ? from - 2 : 0); at != std::string::npos;
+             at = all.find("\x1b[c", at + 1))
+            ASSERT_EQ(write(master, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+        shown = all.find('C') != std::string::npos;
+    }
+    EXPECT_TRUE(shown) << "the last picture did not show while the program drew";
+    ASSERT_EQ(write(drawn[1], "s", 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (int fd : {master, slave, drawn[0], drawn[1]}) close(fd);
+}
+
 }  // namespace
 }  // namespace kombi::terminal
