@@ -1,5 +1,6 @@
 #include "platform/terminal/presenter.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace kombi::terminal {
@@ -37,7 +38,7 @@ void Presenter::invalidate() {
     cursor_shape_ = 0;
 }
 
-void Presenter::present(const Frame& frame, std::string& out) {
+void Presenter::present(const Frame& frame, std::string& out, std::size_t budget) {
     const AttributeMeaning meaning = attribute_meaning(frame.monochrome_attributes, capabilities_.monochrome);
     if (meaning != looks_.meaning()) {
         // The same style byte means something else now: every cell is sent again.
@@ -56,12 +57,15 @@ void Presenter::present(const Frame& frame, std::string& out) {
             out.append(hide_cursor);
             cursor_shown_ = CursorShown::hidden;
         }
-        repaint_cells(out);
+        complete_ = repaint_cells(out, budget);
+    } else {
+        complete_ = true;
     }
-    place_text_cursor(frame.cursor, out);
+    // The cursor shows once every cell is right.
+    if (complete_) place_text_cursor(frame.cursor, out);
 }
 
-void Presenter::repaint_cells(std::string& out) {
+bool Presenter::repaint_cells(std::string& out, std::size_t budget) {
     if (clear_pending_) {
         out.reserve(out.size() + 8 * 1024);
         out.append(reset);
@@ -94,13 +98,29 @@ void Presenter::repaint_cells(std::string& out) {
     }
     const PaintRules rules{looks_.meaning(), capabilities_.true_color, capabilities_.erase_characters,
                            capabilities_.repeat_character, &glyphs_};
-    for (int row = 1; row <= rows; ++row) paint_row(shown_, wanted_, row, rules, pen_, out);
-    shown_ = wanted_;
+    const std::size_t start = out.size();
+    bool complete = true;
+    for (int row = 1; row <= rows; ++row) {
+        // Whole rows only, from the top, within the budget (but at least one
+        // that changed); the rest follows with the next frame.
+        const std::size_t before = out.size();
+        const Pen pen_before = pen_;
+        paint_row(shown_, wanted_, row, rules, pen_, out);
+        if (out.size() - start > budget && before > start && out.size() > before) {
+            out.resize(before);
+            pen_ = pen_before;
+            complete = false;
+            break;
+        }
+        const auto first = static_cast<std::ptrdiff_t>((row - 1) * columns);
+        std::copy(wanted_.begin() + first, wanted_.begin() + first + columns, shown_.begin() + first);
+    }
     if (pen_.line_drawing) {
         // Whatever is written between two frames is text.
         out.append(line_drawing_off);
         pen_.line_drawing = false;
     }
+    return complete;
 }
 
 void Presenter::place_text_cursor(const TextCursor& cursor, std::string& out) {
@@ -132,6 +152,17 @@ void Presenter::place_text_cursor(const TextCursor& cursor, std::string& out) {
 
 // --- pacing by the terminal's answers ---------------------------------------------
 
+void FramePacing::answered(int64_t now_ns) {
+    if (!waiting_) return;
+    waiting_ = false;
+    // What the link carried from the request to its answer, and so what it
+    // carries in a budget window.
+    const int64_t took_ns = std::max<int64_t>(now_ns - sent_at_ns_, 1);
+    const double carried = static_cast<double>(sent_bytes_) * static_cast<double>(budget_window_ns) /
+                           static_cast<double>(took_ns);
+    budget_ = std::max(first_budget, static_cast<std::size_t>(std::min(carried, 1e9)));
+}
+
 bool FramePacing::holding(int64_t now_ns) {
     if (waiting_ && now_ns >= deadline_ns_) {
         waiting_ = false;  // a terminal that does not answer in time is taken as fast
@@ -145,6 +176,8 @@ void FramePacing::frame_sent(std::string& out, int64_t now_ns) {
     deadline_ns_ = now_ns + base_bound_ns + static_cast<int64_t>(out.size()) * bound_per_byte_ns;
     out.append(request);
     waiting_ = true;
+    sent_at_ns_ = now_ns;
+    sent_bytes_ = out.size();
 }
 
 }  // namespace kombi::terminal

@@ -31,6 +31,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -82,11 +83,20 @@ struct Frame {
 // answer is overdue (two seconds, and four milliseconds for each byte sent
 // before the request: 2400 baud) is taken as fast from then on and not asked
 // again.
+//
+// A frame goes out in whole rows up to a budget: what the link carried in a
+// quarter of a second, as the last answer showed, and 256 bytes while that
+// is not known. Over a slow link the picture thus goes out in pieces, each
+// taken from the newest picture, so that little is sent that a later frame
+// overwrites; on a fast link the budget is far larger than any frame.
 class FramePacing {
 public:
     static constexpr std::string_view request = "\x1b[c";
     static constexpr int64_t base_bound_ns = 2'000'000'000;
     static constexpr int64_t bound_per_byte_ns = 4'000'000;
+
+    static constexpr std::size_t first_budget = 256;
+    static constexpr int64_t budget_window_ns = 250'000'000;
 
     explicit FramePacing(bool terminal_answers = false) : asking_(terminal_answers) {}
 
@@ -94,7 +104,9 @@ public:
     bool holding(int64_t now_ns);
     // A frame of out.size() bytes is about to go out: the request goes behind it.
     void frame_sent(std::string& out, int64_t now_ns);
-    void answered() { waiting_ = false; }
+    void answered(int64_t now_ns);
+    // How many bytes the next frame may take.
+    std::size_t budget() const { return asking_ ? budget_ : SIZE_MAX; }
 
     bool waiting() const { return waiting_; }
     // When the answer on its way becomes overdue.
@@ -104,6 +116,9 @@ private:
     bool asking_;
     bool waiting_ = false;
     int64_t deadline_ns_ = 0;
+    int64_t sent_at_ns_ = 0;
+    std::size_t sent_bytes_ = 0;
+    std::size_t budget_ = first_budget;
 };
 
 class Presenter {
@@ -111,8 +126,11 @@ public:
     explicit Presenter(TerminalCapabilities capabilities);
 
     // Appends to out the bytes that show frame, given what was presented
-    // before. Appends nothing when nothing changed.
-    void present(const Frame& frame, std::string& out);
+    // before. Appends nothing when nothing changed. Past budget bytes the
+    // rows still to send wait for the next call, and the cursor with them.
+    void present(const Frame& frame, std::string& out, std::size_t budget = SIZE_MAX);
+    // False while rows of the last frame are still to be sent.
+    bool complete() const { return complete_; }
 
     // The next present() repaints every cell: at start, after a resize, after
     // a resume, or whenever the terminal's contents are unknown.
@@ -125,7 +143,7 @@ public:
 private:
     enum class CursorShown : uint8_t { unknown, hidden, shown };
 
-    void repaint_cells(std::string& out);
+    bool repaint_cells(std::string& out, std::size_t budget);
     void place_text_cursor(const TextCursor& cursor, std::string& out);
 
     TerminalCapabilities capabilities_;
@@ -134,6 +152,7 @@ private:
     std::array<uint16_t, 2000> shown_{};   // the looks the terminal shows
     std::array<uint16_t, 2000> wanted_{};  // the looks of the frame being presented
     bool clear_pending_ = true;            // the terminal's contents are unknown
+    bool complete_ = true;
     Pen pen_;
     CursorShown cursor_shown_ = CursorShown::unknown;
     int cursor_shape_ = 0;                 // the last DECSCUSR sent; 0 none or unknown

@@ -241,7 +241,7 @@ void TerminalMachine::present(bool final) {
             presenter_.invalidate();  // it clears the terminal and paints every cell
             clear_before_next_frame_ = false;
         }
-        presenter_.present(current_frame(), out_);
+        presenter_.present(current_frame(), out_, final ? SIZE_MAX : pacing_.budget());
         if (presenter_.cursor_shape_sent()) guard_.cursor_shape_changed();
     }
     if (bell_pending_) {
@@ -249,6 +249,8 @@ void TerminalMachine::present(bool final) {
         bell_pending_ = false;
     }
     if (!final) pacing_.frame_sent(out_, now);
+    // Rows of this picture still to go follow the answer.
+    frame_held_ = !presenter_.complete();
     // While the answer is on its way a pending Esc waits longer: the answer
     // may arrive in pieces.
     decoder_.expect_answer(pacing_.waiting());
@@ -266,7 +268,7 @@ void TerminalMachine::await_answer() {
         std::vector<InputEvent> events;
         decoder_.feed(std::span<const uint8_t>(&byte, 1), now_ms(), events);
         for (const InputEvent& event : events)
-            if (event.kind == InputEvent::Kind::attributes) pacing_.answered();
+            if (event.kind == InputEvent::Kind::attributes) pacing_.answered(time_.now_ns());
     }
 }
 
@@ -308,7 +310,7 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
                 mouse_.report(event.mouse);
                 break;
             case InputEvent::Kind::attributes:
-                pacing_.answered();
+                pacing_.answered(time_.now_ns());
                 decoder_.expect_answer(false);
                 break;
         }

@@ -238,6 +238,42 @@ TEST_P(PresenterScreen, TerminalShowsEveryFrame) {
     }
 }
 
+// A frame sent in pieces of a budget (over a slow link): each piece is whole
+// rows within the budget, or one row where a row alone is larger; the
+// cursor waits for the last piece; after it the terminal shows the frame.
+TEST(PresenterInPieces, EveryFrameArrivesWholeThroughPiecesOfABudget) {
+    const auto& setup = setups[1];  // 16 colours with ECH, as xterm-256color
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        for (const std::size_t budget : {std::size_t{1}, std::size_t{256}, std::size_t{1500}}) {
+            SCOPED_TRACE("budget " + std::to_string(budget));
+            VirtualTerminal terminal(80, 25, setup.eight_bit);
+            Presenter presenter(setup.capabilities);
+            std::mt19937 random(99);
+            int number = 0;
+            for (const Step& step : scenario.steps()) {
+                SCOPED_TRACE("frame " + std::to_string(number++));
+                if (step.invalidate) {
+                    terminal.scramble(random);
+                    presenter.invalidate();
+                }
+                int pieces = 0;
+                do {
+                    std::string out;
+                    presenter.present(step.frame, out, budget);
+                    terminal.feed(out);
+                    ASSERT_EQ(terminal.faults(), std::vector<std::string>{});
+                    if (!presenter.complete()) {
+                        EXPECT_FALSE(terminal.cursor_visible()) << "the cursor shown on a picture half sent";
+                    }
+                    ASSERT_LE(++pieces, 26) << "no end to the pieces";
+                } while (!presenter.complete());
+                ASSERT_EQ(differences(terminal, step.frame, setup.capabilities, nullptr), "");
+            }
+        }
+    }
+}
+
 std::string case_name(const testing::TestParamInfo<Param>& info) {
     const Scenario& scenario = std::get<0>(info.param);
     const Setup& setup = std::get<1>(info.param);

@@ -26,7 +26,7 @@ TEST(FramePacing, ATerminalThatAnswersIsAskedBehindEachFrameAndWaitedFor) {
     pacing.frame_sent(frame, 0);
     EXPECT_EQ(frame, "picture\x1b[c");
     EXPECT_TRUE(pacing.holding(1 * ms));
-    pacing.answered();
+    pacing.answered(2 * ms);
     EXPECT_FALSE(pacing.holding(2 * ms));
 
     std::string nothing;
@@ -48,6 +48,23 @@ TEST(FramePacing, AnOverdueAnswerMakesTheTerminalFast) {
     pacing.frame_sent(next, bound + 1);
     EXPECT_EQ(next, "next");
     EXPECT_FALSE(pacing.holding(bound + 2));
+}
+
+// The budget of a frame is what the link carried in a quarter of a second,
+// as the last answer showed: at 9600 baud a few rows, on a fast link more
+// than any frame; 256 bytes before anything is known.
+TEST(FramePacing, TheBudgetIsWhatTheLinkCarries) {
+    FramePacing pacing(true);
+    EXPECT_EQ(pacing.budget(), FramePacing::first_budget);
+    std::string frame(957, 'x');  // 960 bytes with the request: one second at 9600 baud
+    pacing.frame_sent(frame, 0);
+    pacing.answered(1000 * ms);
+    EXPECT_EQ(pacing.budget(), FramePacing::first_budget) << "a quarter of a second carries 240 bytes";
+    std::string large(9997, 'x');
+    pacing.frame_sent(large, 1000 * ms);
+    pacing.answered(1001 * ms);
+    EXPECT_EQ(pacing.budget(), 10000u * 250);
+    EXPECT_EQ(FramePacing(false).budget(), SIZE_MAX) << "a terminal not asked has no budget";
 }
 
 TEST(FramePacing, ATerminalNotKnownToAnswerIsNeverAsked) {
