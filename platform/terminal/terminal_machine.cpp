@@ -448,6 +448,7 @@ void TerminalMachine::end_program(int status) {
 }
 
 void TerminalMachine::end_while_too_small() {
+    await_answer();  // the size message too had a request behind it
     guard_.give_back();
     tell_user(program_name_ + ": ended while the terminal was too small (" + std::to_string(columns_) + " x " +
               std::to_string(rows_) + ", it needs 80 x 25)\n");

@@ -5,8 +5,10 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/terminal/presenter.h"
@@ -17,7 +19,7 @@ namespace kombi::terminal {
 namespace {
 
 constexpr int64_t ms = 1'000'000;
-constexpr std::string_view answer = "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c";  // xterm's, as a VT420
+constexpr std::string_view xterm_answer = "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c";  // as a VT420
 
 TEST(FramePacing, ATerminalThatAnswersIsAskedBehindEachFrameAndWaitedFor) {
     FramePacing pacing(true);
@@ -75,82 +77,106 @@ TEST(FramePacing, ATerminalNotKnownToAnswerIsNeverAsked) {
     EXPECT_FALSE(pacing.holding(0));
 }
 
-// The terminal side of a pseudo-terminal: what the program sends from now on,
-// read until it holds the pattern (or ten seconds passed), kept in all too.
-std::string read_until(int master, std::string_view pattern, std::string& all) {
-    const std::size_t from = all.size();
-    char buffer[4096];
-    for (int i = 0; i < 1000 && all.find(pattern, from) == std::string::npos; ++i) {
-        pollfd p{master, POLLIN, 0};
-        if (poll(&p, 1, 10) <= 0) continue;
-        const ssize_t n = read(master, buffer, sizeof buffer);
-        if (n <= 0) break;
-        all.append(buffer, static_cast<std::size_t>(n));
-    }
-    return all.substr(from);
-}
-
-// The machine in a child on a pseudo-terminal that answers as xterm does, but
-// only when the test says: three pictures drawn while the first is not yet
-// shown become one, the newest.
-TEST(FramePacing, WhileTheTerminalHasNotShownAFrameOnlyTheNewestFollows) {
-    int master = -1, slave = -1;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    const pid_t child = fork();
-    if (child == 0) {
+// The machine in a child on a pseudo-terminal, the test as the terminal: it
+// reads what the program sends and answers the requests when it chooses, as
+// xterm answers them.
+class MachineChild : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0); }
+    void TearDown() override {
         close(master);
-        TerminalProfile profile;
-        profile.family = TerminalFamily::xterm;
-        TerminalMachine machine(slave, slave, profile, "kombi");
-        if (!machine.start()) _exit(90);
+        close(slave);
+    }
+
+    // Runs body on a started machine in a child (it ends with status 0
+    // unless body ends it otherwise), and answers the question at start.
+    void run(const std::function<void(TerminalMachine&)>& body) {
+        child = fork();
+        if (child == 0) {
+            close(master);
+            TerminalProfile profile;
+            profile.family = TerminalFamily::xterm;
+            TerminalMachine machine(slave, slave, profile, "kombi");
+            if (!machine.start()) _exit(90);
+            body(machine);
+            _exit(0);
+        }
+        read_until("\x1b[c");
+        answer();
+    }
+
+    // What the program sends from now on, until it holds the pattern (or ten
+    // seconds passed).
+    std::string read_until(std::string_view pattern) {
+        const std::size_t from = all.size();
+        char buffer[4096];
+        for (int i = 0; i < 1000 && all.find(pattern, from) == std::string::npos; ++i) {
+            pollfd p{master, POLLIN, 0};
+            if (poll(&p, 1, 10) <= 0) continue;
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            all.append(buffer, static_cast<std::size_t>(n));
+        }
+        return all.substr(from);
+    }
+
+    void answer() {
+        ASSERT_EQ(write(master, xterm_answer.data(), xterm_answer.size()),
+                  static_cast<ssize_t>(xterm_answer.size()));
+    }
+
+    void expect_ended_well() {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
+    static void show(TerminalMachine& machine, char letter) {
+        machine.write_word(0xB800, 0, static_cast<uint16_t>(0x0700 | letter));
+    }
+
+    int master = -1, slave = -1;
+    pid_t child = -1;
+    std::string all;  // everything the program sent
+};
+
+// Three pictures drawn while the terminal has not shown the first become
+// one, the newest, once it answers.
+TEST_F(MachineChild, WhileTheTerminalHasNotShownAFrameOnlyTheNewestFollows) {
+    run([](TerminalMachine& machine) {
         for (const char letter : {'A', 'B', 'C'}) {
-            machine.write_word(0xB800, 0, static_cast<uint16_t>(0x0700 | letter));
+            show(machine, letter);
             machine.pause(0);
         }
         machine.release_time_slice();  // waits for the answer, then sends the newest picture
-        _exit(0);
-    }
-    std::string all;
-    read_until(master, "\x1b[c", all);  // the question at start
-    ASSERT_EQ(write(master, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
-    const std::string first = read_until(master, "\x1b[c", all);
+    });
+    const std::string first = read_until("\x1b[c");
     ASSERT_NE(first.find('A'), std::string::npos) << "no first picture";
     ASSERT_NE(first.find("\x1b[c"), std::string::npos) << "no request behind the first picture";
     const std::string held = read_until_quiet(master, 300);
     EXPECT_EQ(held.find('B'), std::string::npos) << "sent while the terminal had not shown the last one";
     EXPECT_EQ(held.find('C'), std::string::npos) << "sent while the terminal had not shown the last one";
 
-    ASSERT_EQ(write(master, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
-    const std::string newest = held + read_until(master, "\x1b[c", all);
+    answer();
+    const std::string newest = held + read_until("\x1b[c");
     EXPECT_NE(newest.find('C'), std::string::npos) << "the newest picture did not follow the answer";
     EXPECT_EQ(newest.find('B'), std::string::npos) << "a picture in between was sent";
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    close(master);
-    close(slave);
+    expect_ended_well();
 }
 
 // On a terminal that answers at once, a program that only draws (it reads no
 // keys) still has its frames shown as it draws them: the answers are looked
 // for at the ends of the display's frames.
-TEST(FramePacing, AProgramThatOnlyDrawsIsShownAsItDraws) {
-    int master = -1, slave = -1;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+TEST_F(MachineChild, AProgramThatOnlyDrawsIsShownAsItDraws) {
     int drawn[2];
     ASSERT_EQ(pipe(drawn), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(master);
-        TerminalProfile profile;
-        profile.family = TerminalFamily::xterm;
-        TerminalMachine machine(slave, slave, profile, "kombi");
-        if (!machine.start()) _exit(90);
+    run([&](TerminalMachine& machine) {
         // Three pictures, each drawn for a while, then frames until the test
         // has seen the last one (at most 3 s).
         for (const char letter : {'A', 'B', 'C'}) {
-            machine.write_word(0xB800, 0, static_cast<uint16_t>(0x0700 | letter));
-            for (int line = 0; line < 2 * 10 * DisplayClock::lines_per_frame; ++line) machine.read_port(0x3DA);
+            show(machine, letter);
+            for (int line = 0; line < 2 * 10 * DisplayClock::lines_per_frame; ++line)
+                machine.read_port(0x3DA);
         }
         char seen = 0;
         for (int frame = 0; frame < 210; ++frame) {
@@ -159,29 +185,42 @@ TEST(FramePacing, AProgramThatOnlyDrawsIsShownAsItDraws) {
             for (int line = 0; line < 2 * DisplayClock::lines_per_frame; ++line) machine.read_port(0x3DA);
         }
         _exit(91);  // the last picture never showed while the program drew
-    }
-    std::string all;
-    char buffer[4096];
+    });
+    // Every request answered at once, as a terminal on a fast link does.
     bool shown = false;
-    for (int i = 0; i < 1000 && !shown; ++i) {
-        pollfd p{master, POLLIN, 0};
-        if (poll(&p, 1, 10) <= 0) continue;
-        const ssize_t n = read(master, buffer, sizeof buffer);
-        if (n <= 0) break;
-        const std::size_t from = all.size();
-        all.append(buffer, static_cast<std::size_t>(n));
-        // Every request answered at once, as a terminal on a fast link does.
-        for (std::size_t at = all.find("\x1b[c", from > 2 ? from - 2 : 0); at != std::string::npos;
-             at = all.find("\x1b[c", at + 1))
-            ASSERT_EQ(write(master, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+    for (int i = 0; i < 100 && !shown; ++i) {
+        read_until("\x1b[c");
+        answer();
         shown = all.find('C') != std::string::npos;
     }
     EXPECT_TRUE(shown) << "the last picture did not show while the program drew";
     ASSERT_EQ(write(drawn[1], "s", 1), 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    for (int fd : {master, slave, drawn[0], drawn[1]}) close(fd);
+    expect_ended_well();
+    close(drawn[0]);
+    close(drawn[1]);
+}
+
+// The program ends while the answer to its last request is on its way: it
+// waits for the answer (within the bound) and takes it, so that it does not
+// arrive after the end as input for the shell.
+TEST_F(MachineChild, AnAnswerOnItsWayAtTheEndIsTakenNotLeftForTheShell) {
+    // The user's modes are non-canonical, so that a waiting answer counts
+    // though it ends no line.
+    termios modes{};
+    tcgetattr(slave, &modes);
+    cfmakeraw(&modes);
+    tcsetattr(slave, TCSANOW, &modes);
+    run([](TerminalMachine& machine) {
+        show(machine, 'A');
+        machine.pause(0);
+        machine.end_program(0);
+    });
+    read_until("\x1b[c");  // the first frame's request, and the end behind it
+    usleep(100000);        // the answer on its way a while
+    answer();
+    expect_ended_well();
+    pollfd left{slave, POLLIN, 0};
+    EXPECT_EQ(poll(&left, 1, 500), 0) << "the answer was left for the shell";
 }
 
 }  // namespace
