@@ -105,6 +105,8 @@ public:
     // A frame of out.size() bytes is about to go out: the request goes behind it.
     void frame_sent(std::string& out, int64_t now_ns);
     void answered(int64_t now_ns);
+    // The answer on its way will not come (it went elsewhere): no wait for it.
+    void forget_request() { waiting_ = false; }
     // How many bytes the next frame may take.
     std::size_t budget() const { return asking_ ? budget_ : SIZE_MAX; }
 

@@ -214,13 +214,18 @@ bool TerminalMachine::too_small() const {
 
 void TerminalMachine::present(bool final) {
     const int64_t now = time_.now_ns();
+    if (guard_.take_resumed()) {
+        // Back from a suspension: the whole screen is painted anew, and an
+        // answer on its way then may have gone to the shell.
+        clear_before_next_frame_ = true;
+        pacing_.forget_request();
+    }
     if (!final && pacing_.holding(now)) {
         frame_held_ = true;  // the terminal has not shown the last one yet
         return;
     }
     frame_held_ = false;
     last_present_ns_ = now;
-    if (guard_.take_resumed()) clear_before_next_frame_ = true;
     if (guard_.take_resized()) {
         look_at_size();
         clear_before_next_frame_ = true;

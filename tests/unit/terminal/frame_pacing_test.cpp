@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -221,6 +222,31 @@ TEST_F(MachineChild, AnAnswerOnItsWayAtTheEndIsTakenNotLeftForTheShell) {
     expect_ended_well();
     pollfd left{slave, POLLIN, 0};
     EXPECT_EQ(poll(&left, 1, 500), 0) << "the answer was left for the shell";
+}
+
+// Suspended while an answer was on its way (the shell may have read it): back
+// in the foreground the whole screen is painted at once, not after the
+// answer is overdue.
+TEST_F(MachineChild, AfterASuspensionTheScreenIsPaintedWithoutTheLostAnswer) {
+    run([](TerminalMachine& machine) {
+        show(machine, 'A');
+        machine.pause(0);
+        raise(SIGTSTP);  // stops until the test continues it
+        show(machine, 'B');
+        machine.pause(0);
+        _exit(0);
+    });
+    read_until("\x1b[c");  // the first frame's request, never answered
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status)) << status;
+    const std::size_t before = all.size();
+    kill(child, SIGCONT);
+    expect_ended_well();
+    all += read_until_quiet(master, 100);
+    const std::string after = all.substr(before);
+    EXPECT_NE(after.find("\x1b[2J"), std::string::npos) << "the screen was not painted anew";
+    EXPECT_NE(after.find('B'), std::string::npos) << "the picture after the suspension was not sent";
 }
 
 }  // namespace
