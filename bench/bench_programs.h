@@ -3,6 +3,7 @@
 // directories, and the processor time of a running program.
 #pragma once
 
+#include <pty.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace kombi::bench {
 
@@ -34,6 +36,46 @@ inline std::string program_path(const char* variable, const std::string& in_buil
     for (const std::string& candidate : {dir + "/" + in_build, dir + "/../" + in_build})
         if (access(candidate.c_str(), X_OK) == 0) return candidate;
     return dir + "/" + in_build;
+}
+
+// The launcher of the build (or KOMBI_BINARY); ends the benchmark when there
+// is none.
+inline std::string the_launcher() {
+    const std::string program = program_path("KOMBI_BINARY", "kombi");
+    if (access(program.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "no kombi program at %s (set KOMBI_BINARY)\n", program.c_str());
+        std::exit(1);
+    }
+    return program;
+}
+
+// Starts program with arguments in folder on a new 80 x 25 pseudo-terminal,
+// as a user's xterm-256color terminal with nothing else said of it, plus the
+// environment given; returns its process and sets master to the terminal's
+// side. Ends the benchmark when no pseudo-terminal can be had.
+inline pid_t start_on_terminal(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& folder,
+                               const std::vector<std::pair<const char*, const char*>>& environment, int& master) {
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    if (pid < 0) {
+        std::perror("forkpty");
+        std::exit(1);
+    }
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"}) unsetenv(name);
+        setenv("TERM", "xterm-256color", 1);
+        for (const auto& [name, value] : environment) setenv(name, value, 1);
+        std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
 }
 
 // A play folder with the two game directories and stand-in programs.

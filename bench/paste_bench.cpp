@@ -51,25 +51,7 @@ struct Result {
 class Probe {
 public:
     Probe(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder) {
-        winsize size{};
-        size.ws_col = 80;
-        size.ws_row = 25;
-        pid_ = forkpty(&master_, nullptr, nullptr, &size);
-        if (pid_ < 0) {
-            std::perror("forkpty");
-            std::exit(1);
-        }
-        if (pid_ == 0) {
-            if (chdir(folder.c_str()) != 0) _exit(126);
-            for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"})
-                unsetenv(name);
-            setenv("TERM", "xterm-256color", 1);
-            std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
+        pid_ = kombi::bench::start_on_terminal(program, arguments, folder, {}, master_);
         fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     }
 

@@ -34,23 +34,9 @@ struct Result {
 };
 
 Result run_once(const std::string& program, const std::string& folder, int baud) {
-    winsize size{};
-    size.ws_col = 80;
-    size.ws_row = 25;
     int master = -1;
     const int64_t started = now_ns();
-    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-    if (pid < 0) {
-        std::perror("forkpty");
-        std::exit(1);
-    }
-    if (pid == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(126);
-        for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"}) unsetenv(name);
-        setenv("TERM", "xterm-256color", 1);
-        execl(program.c_str(), "kombi", static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t pid = kombi::bench::start_on_terminal(program, {}, folder, {}, master);
 
     const int64_t byte_ns = 10'000'000'000LL / baud;
     int64_t line_free_at = started;  // when the line can carry the next byte
@@ -103,11 +89,7 @@ Result run_once(const std::string& program, const std::string& folder, int baud)
 int main(int argc, char** argv) {
     const int baud = argc > 1 ? std::max(300, std::atoi(argv[1])) : 9600;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    const std::string program = kombi::bench::program_path("KOMBI_BINARY", "kombi");
-    if (access(program.c_str(), X_OK) != 0) {
-        std::fprintf(stderr, "no kombi program at %s (set KOMBI_BINARY)\n", program.c_str());
-        return 1;
-    }
+    const std::string program = kombi::bench::the_launcher();
     const std::string folder = kombi::bench::make_play_folder();
     signal(SIGPIPE, SIG_IGN);
 

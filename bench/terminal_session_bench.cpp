@@ -76,24 +76,8 @@ struct Run {
 class Session {
 public:
     Session(const std::string& program, const std::string& folder, const Setting& setting) {
-        winsize size{};
-        size.ws_col = 80;
-        size.ws_row = 25;
         started_ = now_ns();
-        pid_ = forkpty(&master_, nullptr, nullptr, &size);
-        if (pid_ < 0) {
-            std::perror("forkpty");
-            std::exit(1);
-        }
-        if (pid_ == 0) {
-            if (chdir(folder.c_str()) != 0) _exit(126);
-            for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"})
-                unsetenv(name);
-            setenv("TERM", "xterm-256color", 1);
-            for (const auto& [name, value] : setting.environment) setenv(name, value, 1);
-            execl(program.c_str(), "kombi", static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        pid_ = kombi::bench::start_on_terminal(program, {}, folder, setting.environment, master_);
     }
 
     // Reads until nothing came for quiet_ms; returns the bytes read and the
@@ -191,11 +175,7 @@ T median(std::vector<T> values) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const std::string program = kombi::bench::program_path("KOMBI_BINARY", "kombi");
-    if (access(program.c_str(), X_OK) != 0) {
-        std::fprintf(stderr, "no kombi program at %s (set KOMBI_BINARY)\n", program.c_str());
-        return 1;
-    }
+    const std::string program = kombi::bench::the_launcher();
     const std::string folder = kombi::bench::make_play_folder();
     signal(SIGPIPE, SIG_IGN);
 
