@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "kombi/version.h"
+#include "kombi/base/version.h"
 
 namespace kombi {
 

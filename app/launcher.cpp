@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "app/title_screen.h"
-#include "kombi/box.h"
-#include "kombi/fatal_error.h"
-#include "kombi/menu.h"
-#include "kombi/startup.h"
-#include "kombi/text.h"
-#include "kombi/the_machine.h"
-#include "kombi/window.h"
+#include "kombi/window/box.h"
+#include "kombi/screen/fatal_error.h"
+#include "kombi/interaction/menu.h"
+#include "kombi/startup/startup.h"
+#include "kombi/base/text.h"
+#include "kombi/base/the_machine.h"
+#include "kombi/window/window.h"
 
 namespace kombi {
 

@@ -6,7 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/launcher.h"
-#include "kombi/terminal.h"
+#include "kombi/terminal/terminal.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);

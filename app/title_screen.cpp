@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "kombi/box.h"
-#include "kombi/colorattr.h"
-#include "kombi/cp437.h"
-#include "kombi/qfill.h"
-#include "kombi/qprint.h"
-#include "kombi/screen.h"
-#include "kombi/startup.h"
+#include "kombi/window/box.h"
+#include "kombi/screen/colorattr.h"
+#include "kombi/base/cp437.h"
+#include "kombi/screen/qfill.h"
+#include "kombi/screen/qprint.h"
+#include "kombi/screen/screen.h"
+#include "kombi/startup/startup.h"
 
 namespace kombi {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "kombi/text.h"
+#include "kombi/base/text.h"
 
 namespace kombi {
 

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/launcher.h"
-#include "kombi/program_state.h"
-#include "kombi/testing/memory_machine.h"
-#include "kombi/the_machine.h"
+#include "kombi/services/program_state.h"
+#include "kombi/memory/memory_machine.h"
+#include "kombi/base/the_machine.h"
 #include "platform/terminal/presenter.h"
 #include "tests/support/launcher_frames.h"
 
@@ -55,21 +55,21 @@ struct LauncherRun {
 };
 
 // The transfers of one launcher run that ends when the scripted keys run out.
-std::vector<kombi::MemoryMachine::Transfer> launcher_transfers(int down_presses) {
-    kombi::MemoryMachine machine;
+std::vector<kombi::memory::MemoryMachine::Transfer> launcher_transfers(int down_presses) {
+    kombi::memory::MemoryMachine machine;
     kombi::install_machine(machine);
     kombi::reset_program_state();
     for (int i = 0; i < down_presses; ++i) machine.script_key(kombi::BiosKey::extended(80));
     try {
         kombi::run_launcher();
-    } catch (const kombi::InputExhausted&) {
-    } catch (const kombi::ProgramEnded&) {
+    } catch (const kombi::memory::InputExhausted&) {
+    } catch (const kombi::memory::ProgramEnded&) {
     }
     return machine.transfers();
 }
 
-void apply(Frame& f, const kombi::MemoryMachine::Transfer& t) {
-    using Kind = kombi::MemoryMachine::Transfer::Kind;
+void apply(Frame& f, const kombi::memory::MemoryMachine::Transfer& t) {
+    using Kind = kombi::memory::MemoryMachine::Transfer::Kind;
     if (t.segment != 0xB800 || t.offset >= 4000) return;
     uint16_t& cell = f.cells[t.offset / 2];
     if (t.kind == Kind::write_word) {

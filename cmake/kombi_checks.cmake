@@ -3,25 +3,14 @@
 
 # The core is built once more as a real DOS program will build it: without
 # exceptions and without RTTI. Nothing links this; it only has to compile.
-add_library(kombi_core_dos_ready OBJECT ${toolkit_sources} app/title_screen.cpp app/launcher.cpp)
+add_library(kombi_core_dos_ready OBJECT ${kombi_toolkit_sources} ${kombi_launcher_sources})
 kombi_own_target(kombi_core_dos_ready)
-target_include_directories(kombi_core_dos_ready PRIVATE ${PROJECT_SOURCE_DIR}/include)
+target_include_directories(kombi_core_dos_ready PRIVATE ${PROJECT_SOURCE_DIR}/include ${kombi_generated_include_dir})
 target_compile_options(kombi_core_dos_ready PRIVATE -fno-exceptions -fno-rtti)
 
 if(NOT KOMBI_TESTS)
   return()
 endif()
-
-# The tables below give each program the libraries it is linked with:
-# "name|library library ...".
-function(kombi_split_row row name_var libraries_var)
-  string(REPLACE "|" ";" row "${row}")
-  list(GET row 0 name)
-  list(GET row 1 libraries)
-  separate_arguments(libraries)
-  set(${name_var} ${name} PARENT_SCOPE)
-  set(${libraries_var} ${libraries} PARENT_SCOPE)
-endfunction()
 
 enable_testing()
 find_package(GTest REQUIRED)
@@ -32,39 +21,47 @@ add_test(NAME lint.system_texts_are_cp437 COMMAND bash ${PROJECT_SOURCE_DIR}/too
 # Every layer includes only the layers below it, and the core only what a
 # 16-bit DOS build has.
 add_test(NAME lint.layers COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-layers.sh)
+# The layer lint itself, on planted files.
+add_test(NAME lint.layers_hold_new_files COMMAND bash ${PROJECT_SOURCE_DIR}/tests/lint/layers_test.sh)
 
 # --- unit tests ---------------------------------------------------------------
-# One test program per folder under tests/unit: tests/unit/window ->
-# window_tests, linked with what that area tests.
-set(unit_area_libraries
-  "docs|kombi_testing kombi_launcher"
-  "games|kombi_testing game_duekat_lib game_venda_lib"
-  "key_decoder|kombi_terminal"
-  "launcher|kombi_testing kombi_launcher"
-  "presenter|kombi_terminal"
-  "screen|kombi_testing"
-  "terminal|kombi_terminal"
-  "toolkit|kombi_testing"
-  "ui|kombi_testing"
-  "window|kombi_testing"
-)
-foreach(row ${unit_area_libraries})
-  kombi_split_row("${row}" area libraries)
-  file(GLOB area_sources CONFIGURE_DEPENDS tests/unit/${area}/*.cpp)
-  add_executable(${area}_tests ${area_sources})
-  kombi_own_target(${area}_tests)
-  target_link_libraries(${area}_tests PRIVATE ${libraries} GTest::gtest_main)
-  gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
-  list(APPEND unit_areas_in_table ${area})
-endforeach()
+# One test program for each folder of tests under tests/unit, named after its
+# path (tests/unit/toolkit/window -> toolkit_window_tests) and linked with
+# what that area tests. kombi_unit_tests(AREA folder LIBRARIES library...)
+function(kombi_unit_tests)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "AREA" "LIBRARIES")
+  string(REPLACE "/" "_" name ${arg_AREA})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/unit/${arg_AREA}/*.cpp)
+  add_executable(${name}_tests ${sources})
+  kombi_own_target(${name}_tests)
+  target_link_libraries(${name}_tests PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
+  set_property(GLOBAL APPEND PROPERTY kombi_unit_areas ${arg_AREA})
+endfunction()
+
+kombi_unit_tests(AREA toolkit/base LIBRARIES kombi_testing)
+kombi_unit_tests(AREA toolkit/screen LIBRARIES kombi_testing)
+kombi_unit_tests(AREA toolkit/window LIBRARIES kombi_testing)
+kombi_unit_tests(AREA toolkit/startup LIBRARIES kombi_testing)
+kombi_unit_tests(AREA toolkit/interaction LIBRARIES kombi_testing)
+kombi_unit_tests(AREA toolkit/services LIBRARIES kombi_testing)
+kombi_unit_tests(AREA terminal/input LIBRARIES kombi_terminal)
+kombi_unit_tests(AREA terminal/presenter LIBRARIES kombi_terminal)
+kombi_unit_tests(AREA terminal/pacing LIBRARIES kombi_terminal)
+kombi_unit_tests(AREA terminal/guard LIBRARIES kombi_terminal)
+kombi_unit_tests(AREA terminal/machine LIBRARIES kombi_terminal)
+kombi_unit_tests(AREA launcher LIBRARIES kombi_testing kombi_launcher)
+kombi_unit_tests(AREA games LIBRARIES kombi_testing game_duekat_lib game_venda_lib)
+kombi_unit_tests(AREA docs LIBRARIES kombi_testing kombi_launcher)
 # The documentation's pictures are checked against the documents themselves.
 target_compile_definitions(docs_tests PRIVATE KOMBI_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-# A new folder of tests needs its row above.
-file(GLOB unit_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/unit/*)
-foreach(dir ${unit_dirs})
-  get_filename_component(area ${dir} NAME)
-  if(IS_DIRECTORY ${dir} AND NOT area IN_LIST unit_areas_in_table)
-    message(FATAL_ERROR "tests/unit/${area}/ has no row in unit_area_libraries (cmake/kombi_checks.cmake)")
+# Every folder of tests is declared above.
+get_property(declared GLOBAL PROPERTY kombi_unit_areas)
+file(GLOB_RECURSE unit_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/unit ${PROJECT_SOURCE_DIR}/tests/unit/*.cpp)
+foreach(source ${unit_sources})
+  get_filename_component(area ${source} DIRECTORY)
+  if(NOT area IN_LIST declared)
+    message(FATAL_ERROR "tests/unit/${area}/ has tests but no kombi_unit_tests(AREA ${area} ...) in cmake/kombi_checks.cmake")
   endif()
 endforeach()
 
@@ -102,15 +99,13 @@ set_tests_properties(install.examples PROPERTIES LABELS install TIMEOUT 600)
 # become libFuzzer programs, everything instrumented for coverage and the
 # sanitizers; otherwise each is built with a small driver that feeds it
 # generated inputs, and runs as a test.
-set(fuzz_target_libraries
-  "key_decoder_fuzz|kombi_terminal"
-  "toolkit_calls_fuzz|kombi_memory"
-)
 if(KOMBI_FUZZ)
   add_custom_target(fuzzers)  # `make fuzz` builds these alone
 endif()
-foreach(row ${fuzz_target_libraries})
-  kombi_split_row("${row}" name libraries)
+# kombi_fuzz_target(NAME name LIBRARIES library...): fuzz/NAME.cpp.
+function(kombi_fuzz_target)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "LIBRARIES")
+  set(name ${arg_NAME})
   set(fuzz_source fuzz/${name}.cpp)
   if(KOMBI_FUZZ)
     add_executable(${name} ${fuzz_source})
@@ -124,22 +119,25 @@ foreach(row ${fuzz_target_libraries})
     set_tests_properties(fuzz.${name} fuzz.${name}.corpus PROPERTIES LABELS fuzz)
   endif()
   kombi_own_target(${name})
-  target_link_libraries(${name} PRIVATE ${libraries})
-endforeach()
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+endfunction()
+
+kombi_fuzz_target(NAME key_decoder_fuzz LIBRARIES kombi_terminal)
+kombi_fuzz_target(NAME toolkit_calls_fuzz LIBRARIES kombi_memory)
 
 # --- benchmarks -------------------------------------------------------------------
+# kombi_benchmark(NAME name LIBRARIES library...): bench/NAME.cpp.
+function(kombi_benchmark)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "LIBRARIES")
+  add_executable(${arg_NAME} bench/${arg_NAME}.cpp)
+  kombi_own_target(${arg_NAME})
+  target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} benchmark::benchmark)
+endfunction()
+
 if(KOMBI_BENCH)
   find_package(benchmark REQUIRED)
-  set(benchmark_libraries
-    "presenter_bench|kombi_memory kombi_terminal kombi_launcher"
-    "terminal_session_bench|kombi_terminal"
-    "slow_link_bench|kombi_terminal"
-    "paste_bench|kombi_terminal"
-  )
-  foreach(row ${benchmark_libraries})
-    kombi_split_row("${row}" name libraries)
-    add_executable(${name} bench/${name}.cpp)
-    kombi_own_target(${name})
-    target_link_libraries(${name} PRIVATE ${libraries} benchmark::benchmark)
-  endforeach()
+  kombi_benchmark(NAME presenter_bench LIBRARIES kombi_memory kombi_terminal kombi_launcher)
+  kombi_benchmark(NAME terminal_session_bench LIBRARIES kombi_terminal)
+  kombi_benchmark(NAME slow_link_bench LIBRARIES kombi_terminal)
+  kombi_benchmark(NAME paste_bench LIBRARIES kombi_terminal)
 endif()

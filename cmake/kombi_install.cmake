@@ -5,7 +5,9 @@ include(CMakePackageConfigHelpers)
 set(kombi_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/kombi)
 
 # --- headers and libraries ------------------------------------------------------
-install(DIRECTORY include/kombi DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT kombi)
+install(DIRECTORY include/kombi DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT kombi PATTERN "*.in" EXCLUDE)
+install(FILES ${kombi_generated_include_dir}/kombi/base/version.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kombi/base COMPONENT kombi)
 install(TARGETS kombi kombi_terminal kombi_memory EXPORT kombi_targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT kombi)
 install(EXPORT kombi_targets NAMESPACE kombi:: FILE kombi-targets.cmake

@@ -5,6 +5,8 @@
 // arrive whole, at any pace, read in any pieces by a program busy for any
 // while between its looks, give exactly those keys (a lone Esc is never
 // decided while the rest of its sequence is waiting).
+#include "fuzz/fuzz_target.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdlib>

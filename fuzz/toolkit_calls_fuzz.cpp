@@ -4,33 +4,35 @@
 // touched (the sanitizers watch), a failure ends the program through the
 // system's fatal error, and opening a window and closing it again gives back
 // every cell it covered.
+#include "fuzz/fuzz_target.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "kombi/box.h"
-#include "kombi/choice_box.h"
-#include "kombi/field_editor.h"
-#include "kombi/menu.h"
-#include "kombi/message_box.h"
-#include "kombi/mouse.h"
-#include "kombi/program_state.h"
-#include "kombi/qfill.h"
-#include "kombi/qprint.h"
-#include "kombi/qsave.h"
-#include "kombi/startup.h"
-#include "kombi/string_helpers.h"
-#include "kombi/testing/memory_machine.h"
-#include "kombi/the_machine.h"
-#include "kombi/window.h"
-#include "kombi/window_helpers.h"
-#include "kombi/wprint.h"
+#include "kombi/window/box.h"
+#include "kombi/services/choice_box.h"
+#include "kombi/services/field_editor.h"
+#include "kombi/interaction/menu.h"
+#include "kombi/services/message_box.h"
+#include "kombi/window/mouse.h"
+#include "kombi/services/program_state.h"
+#include "kombi/screen/qfill.h"
+#include "kombi/screen/qprint.h"
+#include "kombi/screen/qsave.h"
+#include "kombi/startup/startup.h"
+#include "kombi/services/string_helpers.h"
+#include "kombi/memory/memory_machine.h"
+#include "kombi/base/the_machine.h"
+#include "kombi/window/window.h"
+#include "kombi/services/window_helpers.h"
+#include "kombi/window/wprint.h"
 
 namespace {
 
 using kombi::BiosKey;
-using kombi::MemoryMachine;
+using kombi::memory::MemoryMachine;
 
 void require(bool holds) {
     if (!holds) __builtin_trap();
@@ -197,10 +199,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (in.byte() % 8 != 0) kombi::STARTUP();  // now and then a program that forgot its start-up
     try {
         for (int calls = 0; calls < 24 && !in.done(); ++calls) one_call(in, machine);
-    } catch (const kombi::ProgramEnded&) {
+    } catch (const kombi::memory::ProgramEnded&) {
         // A fatal error ended the program, as the system defines.
         require(!machine.console_lines().empty() && machine.console_lines().back().rfind("Error ", 0) == 0);
-    } catch (const kombi::InputExhausted&) {
+    } catch (const kombi::memory::InputExhausted&) {
         // The program waits for more keys than the input holds.
     }
     return 0;

@@ -41,7 +41,7 @@ for example in examples/*/; do
 done
 
 step "find_package(kombi) takes this minor version and refuses the next"
-version=$(sed -nE 's/^#define KOMBI_VERSION_(MAJOR|MINOR|PATCH) +([0-9]+).*/\2/p' include/kombi/version.h | paste -sd.)
+version=$(sed -nE 's/^#define KOMBI_VERSION_(MAJOR|MINOR|PATCH) +([0-9]+).*/\2/p' "$prefix/include/kombi/base/version.h" | paste -sd.)
 IFS=. read -r major minor _ <<<"$version"
 for wanted in "$major.$minor" "$major.$((minor + 1))"; do
   mkdir -p "$work/version-$wanted"

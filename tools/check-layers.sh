@@ -1,60 +1,80 @@
 #!/usr/bin/env bash
-# Keeps every layer to the layers below it. Each file belongs to one layer (by
-# the table below); it may include the headers of its own layer and of the
-# layers it stands on, and nothing above. The core (the toolkit and the
-# launcher) is also built as a 16-bit DOS program, so it includes only the
-# standard library's header-only parts besides its own headers.
+# Keeps every layer to the layers below it. A file's layer is its folder:
+# include/kombi/LAYER/ and toolkit/LAYER/ for the toolkit, app/ for the
+# launcher, games/ for the games, platform/MACHINE/ and include/kombi/MACHINE/
+# for a machine, testkit/ and include/kombi/testing/ for the test kit. A file
+# may include the headers of its own layer and of the layers it stands on,
+# and nothing above. A program's entry (a main.cpp, a machine's entries/)
+# stands on everything. The core (the toolkit, the launcher and the games) is
+# also built as a 16-bit DOS program, so it includes only the standard
+# library's header-only parts besides its own headers.
+# Usage: tools/check-layers.sh [ROOT]   (the project's root by default)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=${1:-"$(dirname "$0")/.."}
+cd "$root"
 
-# layer | its files (git pathspecs) | the layers it may include
-layers=(
-  "base|include/kombi/machine.h include/kombi/utf8.h include/kombi/cp437.h include/kombi/text.h include/kombi/decimal.h include/kombi/version.h|"
-  "screen|toolkit/screen/* include/kombi/the_machine.h include/kombi/colorattr.h include/kombi/qprint.h include/kombi/qfill.h include/kombi/qsave.h include/kombi/fatal_error.h include/kombi/table.h include/kombi/screen.h|base"
-  "window|toolkit/window/* include/kombi/box.h include/kombi/window.h include/kombi/window_state.h include/kombi/wprint.h include/kombi/mouse.h|base screen"
-  "startup|toolkit/startup/* include/kombi/startup.h|base screen window"
-  "interaction|toolkit/interaction/* include/kombi/input_wait.h include/kombi/menu.h|base screen window startup"
-  "services|toolkit/services/* include/kombi/field_editor.h include/kombi/string_helpers.h include/kombi/window_helpers.h include/kombi/message_box.h include/kombi/choice_box.h include/kombi/dialogs.h include/kombi/program_state.h include/kombi/kombi.h|base screen window startup interaction"
-  "launcher|app/* :!app/main.cpp|base screen window startup interaction services launcher"
-  "machine_common|platform/common/* include/kombi/teletype.h|base"
-  "memory_machine|platform/memory/* include/kombi/testing/memory_machine.h include/kombi/testing/screen_dump.h|base machine_common"
-  "testing|testing/* include/kombi/testing/fixtures.h include/kombi/testing/keys.h include/kombi/testing/screen_picture.h|base screen window startup interaction services machine_common memory_machine"
-  "terminal_machine|platform/terminal/* include/kombi/terminal_machine.h|base machine_common"
-  "terminal_entry|include/kombi/terminal.h|base screen terminal_machine"
-  "dos_machine|platform/dos/*.h platform/dos/*.cpp :!platform/dos/dos_main.cpp :!platform/dos/entries/*|base"
-  "dos_entry|platform/dos/dos_main.cpp|base screen dos_machine"
+# The core's layers, from the bottom: each stands on all those before it.
+core="base screen window startup interaction services launcher games"
+# The machines and the test kit, and what each stands on besides itself.
+declare -A stands_on=(
+  [common]="base"
+  [memory]="base common"
+  [terminal]="base common"
+  [dos]="base"
+  [web]="base common terminal"
+  [windows]="base common"
+  [testing]="base screen window startup interaction services common memory"
 )
-# Layers that a DOS build compiles: no host headers, no streams, clocks,
-# threads, locales, C I/O or exceptions.
-dos_ready="base screen window startup interaction services launcher"
+# What a DOS build does not have: host headers, streams, clocks, threads,
+# locales, C I/O and exceptions.
 forbidden='iostream|ostream|istream|sstream|fstream|cstdio|stdio\.h|chrono|thread|mutex|atomic|future|locale|clocale|regex|filesystem|ctime|time\.h|csignal|signal\.h|unistd\.h|fcntl\.h|termios\.h|sys/.*|poll\.h|random|typeinfo|stdexcept|exception'
 
-declare -A layer_of_file allowed
-for row in "${layers[@]}"; do
-  IFS='|' read -r layer specs below <<<"$row"
-  allowed[$layer]="$layer $below"
-  # shellcheck disable=SC2086
-  for file in $(git ls-files -- $specs); do layer_of_file[$file]=$layer; done
+below=""
+for layer in $core; do
+  below+=" $layer"
+  stands_on[$layer]=$below
 done
 
+# The layer of a file by its path; empty for a file outside every layer.
+layer_of() {
+  local path=$1
+  case $path in
+    */entries/* | */main.cpp) echo entry ;;
+    include/kombi/kombi.h) echo services ;;  # the umbrella: the whole toolkit
+    include/kombi/*/*) path=${path#include/kombi/} && echo "${path%%/*}" ;;
+    toolkit/*/*) path=${path#toolkit/} && echo "${path%%/*}" ;;
+    app/*) echo launcher ;;
+    games/*) echo games ;;
+    platform/*/*) path=${path#platform/} && echo "${path%%/*}" ;;
+    testkit/*) echo testing ;;
+  esac
+}
+
 problems=()
-for file in "${!layer_of_file[@]}"; do
-  [[ -f $file ]] || continue
-  layer=${layer_of_file[$file]}
+while IFS= read -r file; do
+  layer=$(layer_of "$file")
+  [[ -n $layer ]] || continue
+  if [[ $layer != entry && -z ${stands_on[$layer]+known} ]]; then
+    problems+=("$file is in a folder of no known layer ($layer)")
+    continue
+  fi
   while IFS= read -r included; do
-    # a public header by its name under include/, a private one from the root
-    if [[ -e include/$included ]]; then target=include/$included; else target=$included; fi
-    target_layer=${layer_of_file[$target]:-}
-    if [[ -z $target_layer ]]; then
+    # a public header by its name under include/ (version.h is made from
+    # version.h.in), a private one from the root
+    target=$included
+    if [[ -e include/$included || -e include/$included.in ]]; then target=include/$included; fi
+    [[ $layer == entry ]] && continue
+    target_layer=$(layer_of "$target")
+    if [[ -z $target_layer || ! -e $target && ! -e $target.in ]]; then
       problems+=("$file ($layer) includes \"$included\", which belongs to no layer")
-    elif [[ " ${allowed[$layer]} " != *" $target_layer "* ]]; then
-      problems+=("$file ($layer) includes \"$included\" of the layer above, $target_layer")
+    elif [[ $target_layer != "$layer" && " ${stands_on[$layer]} " != *" $target_layer "* ]]; then
+      problems+=("$file ($layer) includes \"$included\" of a layer it does not stand on, $target_layer")
     fi
   done < <(sed -n 's/^#include "\(.*\)".*/\1/p' "$file")
-  if [[ " $dos_ready " == *" $layer "* ]] && grep -qE "^#include <($forbidden)>" "$file"; then
+  if [[ " $core " == *" $layer "* ]] && grep -qE "^#include <($forbidden)>" "$file"; then
     problems+=("$file ($layer) includes what a DOS build does not have: $(grep -hE "^#include <($forbidden)>" "$file" | tr '\n' ' ')")
   fi
-done
+done < <(find include toolkit app games platform testkit -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) 2>/dev/null | sort)
 
 if ((${#problems[@]})); then
   echo "layers broken:"

@@ -6,18 +6,18 @@
 
 #include <string>
 
-#include "kombi/mouse.h"
-#include "kombi/startup.h"
+#include "kombi/window/mouse.h"
+#include "kombi/startup/startup.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
-#include "kombi/testing/screen_dump.h"
-#include "kombi/window.h"
+#include "kombi/memory/screen_dump.h"
+#include "kombi/window/window.h"
 
 namespace {
 
 using namespace kombi::testing::keys;
-using kombi::row_text;
-using kombi::screen_text;
+using kombi::memory::row_text;
+using kombi::memory::screen_text;
 using kombi::testing::runs_out_of_input;
 
 // The buttons of the choice box: row and first column of each caption.

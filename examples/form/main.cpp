@@ -1,6 +1,6 @@
 // The order form in the terminal.
 #include "form.h"
-#include "kombi/terminal.h"
+#include "kombi/terminal/terminal.h"
 
 namespace {
 void run_form() { form::run(); }

@@ -7,13 +7,13 @@
 
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
-#include "kombi/testing/screen_dump.h"
-#include "kombi/window.h"
+#include "kombi/memory/screen_dump.h"
+#include "kombi/window/window.h"
 
 namespace {
 
 using namespace kombi::testing::keys;
-using kombi::screen_text;
+using kombi::memory::screen_text;
 using kombi::testing::runs_out_of_input;
 
 // Every test starts like a fresh run, with a memory machine installed.

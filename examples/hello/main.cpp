@@ -1,5 +1,5 @@
 // hello in the terminal.
 #include "hello.h"
-#include "kombi/terminal.h"
+#include "kombi/terminal/terminal.h"
 
 int main() { return kombi::terminal::run_in_terminal(hello::run); }

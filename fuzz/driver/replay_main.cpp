@@ -2,6 +2,8 @@
 // (a folder stands for every file in it: a seed corpus), or on a number of
 // generated inputs (--generated N), so that the target is exercised by every
 // test run, whatever the compiler.
+#include "fuzz/fuzz_target.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -12,8 +14,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "games/common/amounts.h"
 
-#include "kombi/decimal.h"
-#include "kombi/text.h"
+#include "kombi/base/decimal.h"
+#include "kombi/base/text.h"
 
 namespace kombi::games {
 

@@ -1,9 +1,9 @@
 #include "games/common/board.h"
 
-#include "kombi/startup.h"
-#include "kombi/window.h"
-#include "kombi/window_helpers.h"
-#include "kombi/wprint.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/window.h"
+#include "kombi/services/window_helpers.h"
+#include "kombi/window/wprint.h"
 
 namespace kombi::games {
 

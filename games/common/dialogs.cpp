@@ -3,9 +3,9 @@
 #include <string>
 
 #include "games/common/amounts.h"
-#include "kombi/dialogs.h"
-#include "kombi/startup.h"
-#include "kombi/text.h"
+#include "kombi/services/dialogs.h"
+#include "kombi/startup/startup.h"
+#include "kombi/base/text.h"
 
 namespace kombi::games {
 

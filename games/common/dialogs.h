@@ -1,5 +1,5 @@
 // The questions the games of the pack ask in their own words, on the
-// toolkit's dialogs (kombi/dialogs.h).
+// toolkit's dialogs (kombi/services/dialogs.h).
 #pragma once
 
 #include <cstdint>

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "games/common/dialogs.h"
-#include "kombi/colorattr.h"
-#include "kombi/cp437.h"
-#include "kombi/dialogs.h"
-#include "kombi/fatal_error.h"
-#include "kombi/mouse.h"
-#include "kombi/qfill.h"
-#include "kombi/qprint.h"
-#include "kombi/screen.h"
-#include "kombi/startup.h"
-#include "kombi/text.h"
-#include "kombi/the_machine.h"
-#include "kombi/window.h"
-#include "kombi/window_helpers.h"
+#include "kombi/screen/colorattr.h"
+#include "kombi/base/cp437.h"
+#include "kombi/services/dialogs.h"
+#include "kombi/screen/fatal_error.h"
+#include "kombi/window/mouse.h"
+#include "kombi/screen/qfill.h"
+#include "kombi/screen/qprint.h"
+#include "kombi/screen/screen.h"
+#include "kombi/startup/startup.h"
+#include "kombi/base/text.h"
+#include "kombi/base/the_machine.h"
+#include "kombi/window/window.h"
+#include "kombi/services/window_helpers.h"
 
 namespace kombi::games {
 

@@ -8,11 +8,11 @@
 #include "games/common/dialogs.h"
 #include "games/common/game_shell.h"
 #include "games/duekat/market.h"
-#include "kombi/dialogs.h"
-#include "kombi/string_helpers.h"
-#include "kombi/text.h"
-#include "kombi/window.h"
-#include "kombi/window_helpers.h"
+#include "kombi/services/dialogs.h"
+#include "kombi/services/string_helpers.h"
+#include "kombi/base/text.h"
+#include "kombi/window/window.h"
+#include "kombi/services/window_helpers.h"
 
 namespace kombi::games::duekat {
 

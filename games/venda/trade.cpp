@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kombi/text.h"
+#include "kombi/base/text.h"
 
 namespace kombi::games::venda {
 

@@ -1,7 +1,7 @@
 #include "games/venda/voyage_report.h"
 
 #include "games/common/amounts.h"
-#include "kombi/text.h"
+#include "kombi/base/text.h"
 
 namespace kombi::games::venda {
 

@@ -1,4 +1,4 @@
-#include "kombi/teletype.h"
+#include "kombi/common/teletype.h"
 
 namespace kombi {
 

@@ -13,7 +13,11 @@ set(kombi_dos_code_flags
   -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pie -fno-pic
   -fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-unwind-tables
   -fno-stack-protector -mpreferred-stack-boundary=2 -mregparm=3
-  -ffunction-sections -fdata-sections)
+  -ffunction-sections -fdata-sections
+  # A freestanding program's main and the C functions the compiler calls by
+  # name have no declaration to precede them; the same core is held to
+  # -Wmissing-declarations by the host build.
+  -Wno-missing-declarations)
 # The core, the games and the machine are optimised across files at the link.
 set(kombi_dos_flags ${kombi_dos_code_flags} -flto)
 # The run-time support is not: the compiler calls memcpy and the rest by
@@ -26,7 +30,7 @@ set(kombi_dos_runtime_flags ${kombi_dos_code_flags} -fno-delete-null-pointer-che
 # A target of DOS code: kombi's warnings and include paths, and the flags.
 function(kombi_dos_target target)
   kombi_own_target(${target})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/include)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/include ${kombi_generated_include_dir})
   target_compile_options(${target} PRIVATE ${ARGN})
 endfunction()
 
@@ -35,11 +39,12 @@ function(kombi_dos_objects name)
   kombi_dos_target(${name} ${kombi_dos_flags})
 endfunction()
 
-file(GLOB kombi_dos_core_sources CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/toolkit/*/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-kombi_dos_objects(kombi_dos_core ${kombi_dos_core_sources})
+# The toolkit's sources are the host library's (kombi_toolkit_sources); the
+# DOS machine's are its own.
+kombi_component(dos_machine FOLDERS platform/dos)
+kombi_dos_objects(kombi_dos_core ${kombi_toolkit_sources} ${kombi_dos_machine_sources})
 
-file(GLOB kombi_dos_runtime_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/runtime/*.cpp)
+kombi_component(dos_runtime FOLDERS platform/dos/runtime)
 add_library(kombi_dos_runtime OBJECT ${kombi_dos_runtime_sources})
 kombi_dos_target(kombi_dos_runtime ${kombi_dos_runtime_flags})
 
@@ -68,25 +73,17 @@ function(kombi_dos_program name file)
     COMMAND objcopy -O binary ${kombi_dos_dir}/${file}.elf ${kombi_dos_dir}/${file}.COM)
 endfunction()
 
-file(GLOB kombi_dos_launcher_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*.cpp)
-list(REMOVE_ITEM kombi_dos_launcher_sources ${PROJECT_SOURCE_DIR}/app/main.cpp)
-kombi_dos_program(dos_kombi KOMBI ${CMAKE_CURRENT_LIST_DIR}/entries/kombi.cpp ${kombi_dos_launcher_sources}
+kombi_dos_program(dos_kombi KOMBI ${CMAKE_CURRENT_LIST_DIR}/entries/kombi.cpp ${kombi_launcher_sources}
   OBJECTS kombi_dos_core)
 
 # Each game: games/NAME/ without its terminal main.cpp, games/common/, and the
 # entry platform/dos/entries/NAME.cpp.
-file(GLOB kombi_dos_game_common_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/games/common/*.cpp)
-kombi_dos_objects(kombi_dos_game_common ${kombi_dos_game_common_sources})
+kombi_dos_objects(kombi_dos_game_common ${kombi_game_common_sources})
 set(kombi_dos_programs dos_kombi)
 set(kombi_dos_games)
-file(GLOB kombi_dos_game_mains CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/games/*/main.cpp)
-foreach(game_main ${kombi_dos_game_mains})
-  get_filename_component(game_dir ${game_main} DIRECTORY)
-  get_filename_component(game ${game_dir} NAME)
-  file(GLOB game_sources CONFIGURE_DEPENDS ${game_dir}/*.cpp)
-  list(REMOVE_ITEM game_sources ${game_main})
+foreach(game ${kombi_games})
   string(TOUPPER ${game} file)
-  kombi_dos_program(dos_${game} ${file} ${CMAKE_CURRENT_LIST_DIR}/entries/${game}.cpp ${game_sources}
+  kombi_dos_program(dos_${game} ${file} ${CMAKE_CURRENT_LIST_DIR}/entries/${game}.cpp ${kombi_game_${game}_sources}
     OBJECTS kombi_dos_core kombi_dos_game_common)
   list(APPEND kombi_dos_programs dos_${game})
   list(APPEND kombi_dos_games ${game})

@@ -2,7 +2,7 @@
 // DOS and mouse driver services, the display's ports and video memory.
 #pragma once
 
-#include "kombi/machine.h"
+#include "kombi/base/machine.h"
 
 namespace kombi::dos {
 

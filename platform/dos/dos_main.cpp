@@ -1,6 +1,6 @@
 #include "platform/dos/dos_main.h"
 
-#include "kombi/the_machine.h"
+#include "kombi/base/the_machine.h"
 #include "platform/dos/dos_machine.h"
 #include "platform/dos/program_end.h"
 

@@ -1,8 +1,8 @@
-#include "kombi/testing/memory_machine.h"
+#include "kombi/memory/memory_machine.h"
 
 #include <utility>
 
-namespace kombi {
+namespace kombi::memory {
 
 namespace {
 // The mouse driver's answer to a reset when it found a mouse: AX -1, two buttons.
@@ -238,4 +238,4 @@ DosResult MemoryMachine::start_program(std::string_view name) {
 
 void MemoryMachine::end_program(int status) { throw ProgramEnded{status}; }
 
-}  // namespace kombi
+}  // namespace kombi::memory

@@ -1,9 +1,9 @@
-#include "kombi/testing/screen_dump.h"
+#include "kombi/memory/screen_dump.h"
 
-#include "kombi/cp437.h"
-#include "kombi/utf8.h"
+#include "kombi/base/cp437.h"
+#include "kombi/base/utf8.h"
 
-namespace kombi {
+namespace kombi::memory {
 
 std::string row_text(const MemoryMachine& machine, int row, int first_col, int last_col) {
     std::string out;
@@ -34,4 +34,4 @@ std::string attribute_map(const MemoryMachine& machine, int first_row, int last_
     return out;
 }
 
-}  // namespace kombi
+}  // namespace kombi::memory

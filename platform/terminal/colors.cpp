@@ -1,6 +1,6 @@
 #include "platform/terminal/colors.h"
 
-#include "kombi/decimal.h"
+#include "kombi/base/decimal.h"
 
 namespace kombi::terminal {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "kombi/cp437.h"
-#include "kombi/utf8.h"
+#include "kombi/base/cp437.h"
+#include "kombi/base/utf8.h"
 
 namespace kombi::terminal {
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "kombi/cp437.h"
+#include "kombi/base/cp437.h"
 
 namespace kombi::terminal {
 

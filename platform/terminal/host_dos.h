@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "kombi/machine.h"
+#include "kombi/base/machine.h"
 
 namespace kombi::terminal {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "kombi/machine.h"
+#include "kombi/base/machine.h"
 
 namespace kombi::terminal {
 

@@ -17,8 +17,8 @@
 #include <array>
 #include <optional>
 
-#include "kombi/cp437.h"
-#include "kombi/utf8.h"
+#include "kombi/base/cp437.h"
+#include "kombi/base/utf8.h"
 #include "platform/terminal/key_sequences.h"
 
 namespace kombi::terminal {

@@ -17,7 +17,7 @@
 #include <optional>
 #include <utility>
 
-#include "kombi/machine.h"
+#include "kombi/base/machine.h"
 #include "platform/terminal/input_event.h"
 
 namespace kombi::terminal {

@@ -1,6 +1,6 @@
 #include "platform/terminal/presenter_moves.h"
 
-#include "kombi/decimal.h"
+#include "kombi/base/decimal.h"
 
 namespace kombi::terminal {
 

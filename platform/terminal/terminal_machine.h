@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kombi/machine.h"
-#include "kombi/teletype.h"
+#include "kombi/base/machine.h"
+#include "kombi/common/teletype.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/error_report.h"
 #include "platform/terminal/key_decoder.h"

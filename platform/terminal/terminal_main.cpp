@@ -1,4 +1,4 @@
-#include "kombi/terminal_machine.h"
+#include "kombi/terminal/terminal.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "kombi/base/the_machine.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_profile.h"
 
@@ -33,7 +34,7 @@ void say(const std::string& text) {
 
 }  // namespace
 
-int run_terminal_machine(void (*install)(Machine&), void (*program)()) {
+int run_in_terminal(void (*program)()) {
     const std::string name = program_invocation_short_name;
     const Environment environment = Environment::from_process();
     if (terminal_cannot_address(environment.term)) {
@@ -59,7 +60,7 @@ int run_terminal_machine(void (*install)(Machine&), void (*program)()) {
         say(name + ": cannot set up the terminal: " + std::strerror(errno) + "\n");
         return 1;
     }
-    install(*machine);
+    install_machine(*machine);
     program();
     machine->end_program(0);
 }

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 version=$(sed -nE 's/^#define KOMBI_VERSION_(MAJOR|MINOR|PATCH) +([0-9]+).*/\2/p' \
-    "$(dirname "$0")/../../include/kombi/version.h" | paste -sd.)
+    "$BUILD/generated/include/kombi/base/version.h" | paste -sd.)
 
 run_alone() {  # arguments... -> $out, $err, $status
     setsid -w "$KOMBI" "$@" </dev/null >"$WORK/out" 2>"$WORK/err"

@@ -7,8 +7,8 @@
 #include <random>
 #include <string_view>
 
-#include "kombi/cp437.h"
-#include "kombi/utf8.h"
+#include "kombi/base/cp437.h"
+#include "kombi/base/utf8.h"
 #include "platform/terminal/presenter.h"
 
 namespace kombi::testing::frames {

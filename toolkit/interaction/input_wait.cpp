@@ -2,12 +2,12 @@
 // wait polls keyboard and mouse in turn until a key arrives or the buttons
 // reach the state the caller asked for. Between two fruitless passes the
 // machine gets the processor back, so that a waiting program does not run hot.
-#include "kombi/input_wait.h"
+#include "kombi/interaction/input_wait.h"
 
-#include "kombi/fatal_error.h"
-#include "kombi/mouse.h"
-#include "kombi/startup.h"
-#include "kombi/the_machine.h"
+#include "kombi/screen/fatal_error.h"
+#include "kombi/window/mouse.h"
+#include "kombi/startup/startup.h"
+#include "kombi/base/the_machine.h"
 
 namespace kombi {
 

@@ -1,15 +1,15 @@
 // The selection menu. The window is open only while MENU runs: it opens with
 // WOPEN, the items are written once, and only the highlight bar changes until
 // Enter, Esc or a mouse choice closes the window again with WCLOSE.
-#include "kombi/menu.h"
+#include "kombi/interaction/menu.h"
 
-#include "kombi/input_wait.h"
-#include "kombi/mouse.h"
-#include "kombi/qfill.h"
-#include "kombi/qprint.h"
-#include "kombi/startup.h"
-#include "kombi/window.h"
-#include "kombi/wprint.h"
+#include "kombi/interaction/input_wait.h"
+#include "kombi/window/mouse.h"
+#include "kombi/screen/qfill.h"
+#include "kombi/screen/qprint.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/window.h"
+#include "kombi/window/wprint.h"
 #include "toolkit/interaction/mouse_choice.h"
 
 namespace kombi {

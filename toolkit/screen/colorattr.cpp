@@ -1,4 +1,4 @@
-#include "kombi/colorattr.h"
+#include "kombi/screen/colorattr.h"
 
 namespace kombi {
 

@@ -1,9 +1,9 @@
-#include "kombi/fatal_error.h"
+#include "kombi/screen/fatal_error.h"
 
 #include <string>
 
-#include "kombi/decimal.h"
-#include "kombi/the_machine.h"
+#include "kombi/base/decimal.h"
+#include "kombi/base/the_machine.h"
 
 namespace kombi {
 

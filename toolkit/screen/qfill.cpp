@@ -1,6 +1,6 @@
-#include "kombi/qfill.h"
+#include "kombi/screen/qfill.h"
 
-#include "kombi/the_machine.h"
+#include "kombi/base/the_machine.h"
 #include "toolkit/screen/screen_access.h"
 
 namespace kombi {

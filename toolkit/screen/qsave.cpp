@@ -1,8 +1,8 @@
-#include "kombi/qsave.h"
+#include "kombi/screen/qsave.h"
 
 #include <type_traits>
 
-#include "kombi/the_machine.h"
+#include "kombi/base/the_machine.h"
 #include "toolkit/screen/screen_access.h"
 
 namespace kombi {

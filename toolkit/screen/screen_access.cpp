@@ -1,6 +1,6 @@
 #include "toolkit/screen/screen_access.h"
 
-#include "kombi/the_machine.h"
+#include "kombi/base/the_machine.h"
 
 namespace kombi {
 

@@ -3,21 +3,21 @@
 // button, Esc the last one; with a mouse, a click moves the highlight to the
 // button under it, the right button takes the highlighted button and both
 // buttons together the last one.
-#include "kombi/choice_box.h"
+#include "kombi/services/choice_box.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "kombi/box.h"
-#include "kombi/input_wait.h"
-#include "kombi/mouse.h"
-#include "kombi/qprint.h"
-#include "kombi/screen.h"
-#include "kombi/startup.h"
-#include "kombi/window.h"
-#include "kombi/window_helpers.h"
-#include "kombi/wprint.h"
+#include "kombi/window/box.h"
+#include "kombi/interaction/input_wait.h"
+#include "kombi/window/mouse.h"
+#include "kombi/screen/qprint.h"
+#include "kombi/screen/screen.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/window.h"
+#include "kombi/services/window_helpers.h"
+#include "kombi/window/wprint.h"
 #include "toolkit/interaction/mouse_choice.h"
 
 namespace kombi {

@@ -1,13 +1,13 @@
-#include "kombi/dialogs.h"
+#include "kombi/services/dialogs.h"
 
 #include <algorithm>
 
-#include "kombi/choice_box.h"
-#include "kombi/menu.h"
-#include "kombi/message_box.h"
-#include "kombi/screen.h"
-#include "kombi/startup.h"
-#include "kombi/window.h"
+#include "kombi/services/choice_box.h"
+#include "kombi/interaction/menu.h"
+#include "kombi/services/message_box.h"
+#include "kombi/screen/screen.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/window.h"
 
 namespace kombi::dialogs {
 

@@ -4,16 +4,16 @@
 // ordinary characters are typed if the character set admits them. Editing
 // ends on Enter, on an exit key when the caller asked for them (so that a
 // form can chain its fields), or on passing the last cell with auto-leave.
-#include "kombi/field_editor.h"
+#include "kombi/services/field_editor.h"
 
 #include <array>
 
-#include "kombi/input_wait.h"
-#include "kombi/qprint.h"
-#include "kombi/screen.h"
-#include "kombi/startup.h"
-#include "kombi/string_helpers.h"
-#include "kombi/the_machine.h"
+#include "kombi/interaction/input_wait.h"
+#include "kombi/screen/qprint.h"
+#include "kombi/screen/screen.h"
+#include "kombi/startup/startup.h"
+#include "kombi/services/string_helpers.h"
+#include "kombi/base/the_machine.h"
 
 namespace kombi {
 

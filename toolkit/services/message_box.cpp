@@ -3,19 +3,19 @@
 // with a single frame, a shadow to the lower right and the growth from the
 // centre, and closes it again before it returns, so the screen is as before.
 // Both refuse to run before the start-up has set its two ready flags.
-#include "kombi/message_box.h"
+#include "kombi/services/message_box.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "kombi/box.h"
-#include "kombi/fatal_error.h"
-#include "kombi/field_editor.h"
-#include "kombi/screen.h"
-#include "kombi/startup.h"
-#include "kombi/window.h"
-#include "kombi/window_helpers.h"
-#include "kombi/wprint.h"
+#include "kombi/window/box.h"
+#include "kombi/screen/fatal_error.h"
+#include "kombi/services/field_editor.h"
+#include "kombi/screen/screen.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/window.h"
+#include "kombi/services/window_helpers.h"
+#include "kombi/window/wprint.h"
 
 namespace kombi {
 

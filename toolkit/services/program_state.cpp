@@ -1,8 +1,8 @@
-#include "kombi/program_state.h"
+#include "kombi/services/program_state.h"
 
-#include "kombi/menu.h"
-#include "kombi/startup.h"
-#include "kombi/window_state.h"
+#include "kombi/interaction/menu.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/window_state.h"
 
 namespace kombi {
 

@@ -1,6 +1,6 @@
 // Positions are counted from 1 and arrive as 16-bit values; the arithmetic on
 // them is done in int so that pos + count cannot wrap.
-#include "kombi/string_helpers.h"
+#include "kombi/services/string_helpers.h"
 
 #include <cstddef>
 #include <utility>

@@ -1,13 +1,13 @@
 // Services on the current window, the one on top of the window stack.
 // Positions are counted from the window's top-left frame cell, so line 1,
 // offset 1 is the first cell inside the frame.
-#include "kombi/window_helpers.h"
+#include "kombi/services/window_helpers.h"
 
-#include "kombi/cp437.h"
-#include "kombi/qfill.h"
-#include "kombi/qprint.h"
-#include "kombi/the_machine.h"
-#include "kombi/window.h"
+#include "kombi/base/cp437.h"
+#include "kombi/screen/qfill.h"
+#include "kombi/screen/qprint.h"
+#include "kombi/base/the_machine.h"
+#include "kombi/window/window.h"
 
 namespace kombi {
 

@@ -1,10 +1,10 @@
-#include "kombi/startup.h"
+#include "kombi/startup/startup.h"
 
 #include <cstdint>
 
-#include "kombi/colorattr.h"
-#include "kombi/the_machine.h"
-#include "kombi/window.h"
+#include "kombi/screen/colorattr.h"
+#include "kombi/base/the_machine.h"
+#include "kombi/window/window.h"
 
 namespace kombi {
 

@@ -1,10 +1,10 @@
-#include "kombi/box.h"
+#include "kombi/window/box.h"
 
 #include <string_view>
 
-#include "kombi/cp437.h"
-#include "kombi/qfill.h"
-#include "kombi/qprint.h"
+#include "kombi/base/cp437.h"
+#include "kombi/screen/qfill.h"
+#include "kombi/screen/qprint.h"
 
 namespace kombi {
 namespace {

@@ -1,6 +1,6 @@
-#include "kombi/mouse.h"
+#include "kombi/window/mouse.h"
 
-#include "kombi/the_machine.h"
+#include "kombi/base/the_machine.h"
 
 namespace kombi {
 namespace {

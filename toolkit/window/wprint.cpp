@@ -1,7 +1,7 @@
-#include "kombi/wprint.h"
+#include "kombi/window/wprint.h"
 
-#include "kombi/qprint.h"
-#include "kombi/window.h"
+#include "kombi/screen/qprint.h"
+#include "kombi/window/window.h"
 
 namespace kombi {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "kombi/testing/memory_machine.h"
-#include "kombi/testing/screen_dump.h"
+#include "kombi/memory/memory_machine.h"
+#include "kombi/memory/screen_dump.h"
 
 namespace kombi::testing {
 
@@ -17,7 +17,7 @@ namespace kombi::testing {
 class FreshRun : public ::testing::Test {
 protected:
     FreshRun();
-    MemoryMachine machine;
+    memory::MemoryMachine machine;
 };
 
 // The same, after the start-up has run.

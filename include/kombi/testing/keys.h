@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kombi/machine.h"
-#include "kombi/testing/memory_machine.h"
+#include "kombi/base/machine.h"
+#include "kombi/memory/memory_machine.h"
 
 namespace kombi::testing::keys {
 
@@ -59,7 +59,7 @@ struct KeyList {
 };
 
 // Each key arrives when the program next waits.
-inline void script(MemoryMachine& machine, const KeyList& keys) {
+inline void script(memory::MemoryMachine& machine, const KeyList& keys) {
     for (const BiosKey key : keys.list) machine.script_key(key);
 }
 

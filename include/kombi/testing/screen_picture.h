@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "kombi/testing/memory_machine.h"
-#include "kombi/testing/screen_dump.h"
+#include "kombi/memory/memory_machine.h"
+#include "kombi/memory/screen_dump.h"
 
 namespace kombi::testing {
 
@@ -18,7 +18,7 @@ struct ScreenPicture {
     friend void PrintTo(const ScreenPicture& p, std::ostream* out) { *out << "\n" << p.text << p.attributes; }
 };
 
-inline ScreenPicture picture_of(const MemoryMachine& m) { return {screen_text(m), attribute_map(m)}; }
+inline ScreenPicture picture_of(const memory::MemoryMachine& m) { return {screen_text(m), attribute_map(m)}; }
 
 // A glyph (in UTF-8) n times, for writing expected rows.
 inline std::string repeat(const std::string& glyph, int n) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "kombi/decimal.h"
+#include "kombi/base/decimal.h"
 #include "platform/dos/program_start.h"
 #include "platform/dos/registers.h"
 #include "tests/dos/support/dump_file.h"

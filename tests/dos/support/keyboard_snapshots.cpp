@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kombi/decimal.h"
+#include "kombi/base/decimal.h"
 #include "platform/dos/far_memory.h"
 #include "platform/dos/ports.h"
 #include "platform/dos/registers.h"

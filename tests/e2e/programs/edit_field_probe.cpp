@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <string>
 
-#include "kombi/field_editor.h"
-#include "kombi/qfill.h"
-#include "kombi/qprint.h"
-#include "kombi/startup.h"
-#include "kombi/terminal.h"
-#include "kombi/text.h"
+#include "kombi/services/field_editor.h"
+#include "kombi/screen/qfill.h"
+#include "kombi/screen/qprint.h"
+#include "kombi/startup/startup.h"
+#include "kombi/terminal/terminal.h"
+#include "kombi/base/text.h"
 
 namespace {
 

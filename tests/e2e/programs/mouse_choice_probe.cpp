@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "kombi/choice_box.h"
-#include "kombi/menu.h"
-#include "kombi/mouse.h"
-#include "kombi/qfill.h"
-#include "kombi/startup.h"
-#include "kombi/terminal.h"
-#include "kombi/text.h"
+#include "kombi/services/choice_box.h"
+#include "kombi/interaction/menu.h"
+#include "kombi/window/mouse.h"
+#include "kombi/screen/qfill.h"
+#include "kombi/startup/startup.h"
+#include "kombi/terminal/terminal.h"
+#include "kombi/base/text.h"
 
 namespace {
 

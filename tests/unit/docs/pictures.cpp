@@ -19,24 +19,24 @@ constexpr uint16_t shaded = 0x07B0;  // ░ in light grey on black, under every 
 constexpr int16_t window = 0x70;
 
 // Runs body on the scripted keys until it waits for more.
-void until_it_waits(MemoryMachine& m, const KeyList& keys, const std::function<void()>& body) {
+void until_it_waits(memory::MemoryMachine& m, const KeyList& keys, const std::function<void()>& body) {
     script(m, keys);
     testing::runs_out_of_input(body);
 }
 
-void started(MemoryMachine& m) {
+void started(memory::MemoryMachine& m) {
     STARTUP();
     m.fill_page(shaded);
 }
 
 const std::vector<Picture> all = {
     {"launcher", 1, 25, 1, 80,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          m.add_directory(std::string("dükat"_cp437), {"duekat"});
          until_it_waits(m, {}, run_launcher);
      }},
     {"primitives", 1, 7, 1, 60,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          QFILL(2, 3, 5, 24, 0xB2, window);  // ▓
          QFILL(3, 5, 3, 20, ' ', window);
@@ -46,7 +46,7 @@ const std::vector<Picture> all = {
          QPRINT(4, 32, "QFILL(2, 30, 5, 24)", window);
      }},
     {"frame_styles", 1, 6, 1, 80,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          const int16_t styles[] = {frame_single, frame_double, frame_double_sides, frame_double_top_bottom,
                                    frame_double_arrow, frame_none};
@@ -57,7 +57,7 @@ const std::vector<Picture> all = {
          }
      }},
     {"window_shadows", 1, 8, 1, 60,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          WOPEN(2, 5, 5, 22, window, frame_single, shadow_lower_left, zoom_none);
          WPRINT(place_top_centre, " lower left ");
@@ -65,7 +65,7 @@ const std::vector<Picture> all = {
          WPRINT(place_top_centre, " lower right ");
      }},
     {"frame_places", 1, 7, 1, 70,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          WOPEN(2, 5, 5, 60, window, frame_double, shadow_none, zoom_none);
          const std::string_view names[] = {"", "1 top left", "2 top centre", "3 top right",
@@ -74,7 +74,7 @@ const std::vector<Picture> all = {
          WCENTER(2, "WPRINT(place, text)");
      }},
     {"menu", 3, 10, 10, 50,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          menu_items(1) = "Open";
          menu_items(2) = "Save";
@@ -92,7 +92,7 @@ const std::vector<Picture> all = {
          until_it_waits(m, {down}, MENU);
      }},
     {"field_editor", 3, 9, 10, 60,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          WOPEN(4, 15, 5, 40, window, frame_single, shadow_lower_right, zoom_none);
          WPRINTAT(2, 2, "Name:");
@@ -103,7 +103,7 @@ const std::vector<Picture> all = {
          });
      }},
     {"window_helpers", 3, 10, 10, 60,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          WOPEN(4, 15, 6, 40, window, frame_double, shadow_lower_right, zoom_none);
          WCENTER(1, "WCENTER(1, text)");
@@ -111,14 +111,14 @@ const std::vector<Picture> all = {
          WPRINTAT(4, 10, "WPRINTAT(4, 10, text)");
      }},
     {"message_box", 3, 10, 10, 60,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          until_it_waits(m, {}, [] {
              MESSAGEBOX(4, 15, " Note ", Lines{"The order was sent.", "", "Press any key."}, 3, window);
          });
      }},
     {"input_box", 3, 10, 10, 60,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          std::string text;
          int16_t width = 12;
@@ -127,7 +127,7 @@ const std::vector<Picture> all = {
          });
      }},
     {"choice_box", 3, 11, 10, 60,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          until_it_waits(m, {}, [] {
              CHOICEBOX(4, 15, " Done ", "Send this order now?", "Enter or a right click chooses.", "Send", "Edit",
@@ -135,12 +135,12 @@ const std::vector<Picture> all = {
          });
      }},
     {"dialogs_choose", 3, 9, 10, 50,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          started(m);
          until_it_waits(m, {}, [] { dialogs::choose(4, 15, " Pick a harbour ", {"Lisboa", "Genova", "Bergen"}); });
      }},
     {"fatal_error", 1, 3, 1, 60,
-     [](MemoryMachine& m) {
+     [](memory::MemoryMachine& m) {
          STARTUP();
          m.fill_page(0x0720);
          std::string text;
@@ -153,7 +153,7 @@ const std::vector<Picture> all = {
 
 const std::vector<Picture>& pictures() { return all; }
 
-std::string rendering(const MemoryMachine& machine, const Picture& picture) {
+std::string rendering(const memory::MemoryMachine& machine, const Picture& picture) {
     std::string out;
     for (int row = picture.first_row; row <= picture.last_row; ++row) {
         std::string line;

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "kombi/testing/memory_machine.h"
+#include "kombi/memory/memory_machine.h"
 
 namespace kombi::docs {
 
 struct Picture {
     const char* name;  // as the documentation names it: <!-- picture: NAME -->
     int first_row, last_row, first_col, last_col;
-    std::function<void(MemoryMachine&)> scene;  // runs on a fresh run of a program
+    std::function<void(memory::MemoryMachine&)> scene;  // runs on a fresh run of a program
 };
 
 const std::vector<Picture>& pictures();
@@ -21,6 +21,6 @@ const std::vector<Picture>& pictures();
 // Rows first_row to last_row, columns first_col to last_col of the screen as
 // it shows: each cell's glyph in UTF-8, a cell whose foreground is its
 // background (a shadow band, black on black) a blank; trailing blanks cut.
-std::string rendering(const MemoryMachine& machine, const Picture& picture);
+std::string rendering(const memory::MemoryMachine& machine, const Picture& picture);
 
 }  // namespace kombi::docs

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "kombi/program_state.h"
-#include "kombi/the_machine.h"
+#include "kombi/services/program_state.h"
+#include "kombi/base/the_machine.h"
 #include "tests/unit/docs/pictures.h"
 
 namespace {
@@ -38,7 +38,7 @@ const Picture* picture_named(const std::string& name) {
 
 std::string drawn(const Picture& picture) {
     kombi::reset_program_state();
-    kombi::MemoryMachine machine;
+    kombi::memory::MemoryMachine machine;
     kombi::install_machine(machine);
     picture.scene(machine);
     return kombi::docs::rendering(machine, picture);

@@ -10,7 +10,7 @@
 #include "games/duekat/market.h"
 #include "games/venda/trade.h"
 #include "games/venda/voyage_report.h"
-#include "kombi/cp437.h"
+#include "kombi/base/cp437.h"
 
 namespace kombi::games {
 namespace {

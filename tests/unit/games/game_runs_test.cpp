@@ -15,14 +15,14 @@
 #include "games/duekat/market.h"
 #include "games/venda/trade.h"
 #include "games/venda/venda_game.h"
-#include "kombi/program_state.h"
-#include "kombi/string_helpers.h"
+#include "kombi/services/program_state.h"
+#include "kombi/services/string_helpers.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
-#include "kombi/cp437.h"
-#include "kombi/text.h"
-#include "kombi/the_machine.h"
-#include "kombi/window.h"
+#include "kombi/base/cp437.h"
+#include "kombi/base/text.h"
+#include "kombi/base/the_machine.h"
+#include "kombi/window/window.h"
 
 namespace kombi::games {
 namespace {
@@ -40,7 +40,7 @@ protected:
     // A new run on a new machine, as when the program is started again.
     void restart() {
         reset_program_state();
-        machine = std::make_unique<MemoryMachine>();
+        machine = std::make_unique<memory::MemoryMachine>();
         install_machine(*machine);
     }
     void type(std::string_view text) { machine->script_text(text); }
@@ -78,12 +78,12 @@ protected:
     int run(void (*game)()) {
         try {
             game();
-        } catch (const ProgramEnded& end) {
+        } catch (const memory::ProgramEnded& end) {
             return end.status;
-        } catch (const ProgramStarted& start) {
+        } catch (const memory::ProgramStarted& start) {
             started = start;
             return -2;
-        } catch (const InputExhausted&) {
+        } catch (const memory::InputExhausted&) {
         }
         return -1;
     }
@@ -91,8 +91,8 @@ protected:
     bool screen_shows(std::string_view utf8) const { return screen().find(utf8) != std::string::npos; }
     std::string row(int r) const { return row_text(*machine, r); }
 
-    std::unique_ptr<MemoryMachine> machine;
-    ProgramStarted started;
+    std::unique_ptr<memory::MemoryMachine> machine;
+    memory::ProgramStarted started;
 };
 
 TEST_F(GameRun, DuekatBuysSharesAndShowsThemOnTheBoard) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kombi/version.h"
+#include "kombi/base/version.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "app/title_screen.h"
-#include "kombi/cp437.h"
-#include "kombi/utf8.h"
-#include "kombi/text.h"
+#include "kombi/base/cp437.h"
+#include "kombi/base/utf8.h"
+#include "kombi/base/text.h"
 
 namespace kombi::testing {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/launcher.h"
-#include "kombi/cp437.h"
-#include "kombi/program_state.h"
-#include "kombi/testing/memory_machine.h"
-#include "kombi/testing/screen_dump.h"
-#include "kombi/text.h"
-#include "kombi/window.h"
+#include "kombi/base/cp437.h"
+#include "kombi/services/program_state.h"
+#include "kombi/memory/memory_machine.h"
+#include "kombi/memory/screen_dump.h"
+#include "kombi/base/text.h"
+#include "kombi/window/window.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
 #include "tests/unit/launcher/expected_screen.h"
@@ -45,11 +45,11 @@ protected:
         for (BiosKey key : keys) machine.script_key(key);
         try {
             kombi::run_launcher();
-        } catch (const kombi::ProgramStarted& start) {
+        } catch (const kombi::memory::ProgramStarted& start) {
             return "started " + kombi::cp437::to_utf8(start.directory) + "/" + kombi::cp437::to_utf8(start.program);
-        } catch (const kombi::ProgramEnded& end) {
+        } catch (const kombi::memory::ProgramEnded& end) {
             return "ended " + std::to_string(end.status);
-        } catch (const kombi::InputExhausted&) {
+        } catch (const kombi::memory::InputExhausted&) {
             return "waiting";
         }
         return "returned";
@@ -96,8 +96,8 @@ TEST_P(LauncherRun, StartsTheChosenGameFromItsDirectoryOrEnds) {
     EXPECT_EQ(machine.start_attempts().size(), launches);
     // The menu is closed and the title screen shows again.
     EXPECT_EQ(kombi::WinCount, 0);
-    EXPECT_EQ(kombi::screen_text(machine), title.text_dump());
-    EXPECT_EQ(kombi::attribute_map(machine), title.attribute_dump());
+    EXPECT_EQ(kombi::memory::screen_text(machine), title.text_dump());
+    EXPECT_EQ(kombi::memory::attribute_map(machine), title.attribute_dump());
     EXPECT_TRUE(machine.mouse_requests().empty());
     EXPECT_TRUE(machine.console_lines().empty());
 }
@@ -133,8 +133,8 @@ TEST_P(GameMenu, StandsOverTheTitleScreenCellByCell) {
     ASSERT_EQ(run(c.keys), "waiting");
     EXPECT_EQ(kombi::WinCount, 1);
     const kombi::testing::ExpectedScreen expected = kombi::testing::game_menu_screen(c.bright, c.bar_item);
-    EXPECT_EQ(kombi::screen_text(machine), expected.text_dump());
-    EXPECT_EQ(kombi::attribute_map(machine), expected.attribute_dump());
+    EXPECT_EQ(kombi::memory::screen_text(machine), expected.text_dump());
+    EXPECT_EQ(kombi::memory::attribute_map(machine), expected.attribute_dump());
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, GameMenu, ::testing::ValuesIn(menu_screens));

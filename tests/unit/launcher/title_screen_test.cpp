@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/title_screen.h"
-#include "kombi/program_state.h"
-#include "kombi/startup.h"
-#include "kombi/testing/screen_dump.h"
+#include "kombi/services/program_state.h"
+#include "kombi/startup/startup.h"
+#include "kombi/memory/screen_dump.h"
 #include "kombi/testing/fixtures.h"
 #include "tests/unit/launcher/expected_screen.h"
 
@@ -26,8 +26,8 @@ TEST_F(TitleScreen, CoversTheWholeScreenAndOnlyTheTitleBarDependsOnTheDisplay) {
         kombi::STARTUP();
         kombi::TITLESCREEN();
         const kombi::testing::ExpectedScreen expected = kombi::testing::title_screen(d.bright);
-        EXPECT_EQ(kombi::screen_text(machine), expected.text_dump());
-        EXPECT_EQ(kombi::attribute_map(machine), expected.attribute_dump());
+        EXPECT_EQ(kombi::memory::screen_text(machine), expected.text_dump());
+        EXPECT_EQ(kombi::memory::attribute_map(machine), expected.attribute_dump());
     }
     EXPECT_TRUE(machine.cursor_calls().empty());
 }

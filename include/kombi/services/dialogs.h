@@ -1,0 +1,38 @@
+// A thin layer over the system's dialogs for programs that want a question
+// asked in one line: each call fills the menu variables or sizes and places
+// its box itself, in the colour scheme of the start-up, then calls MENU,
+// MESSAGEBOX, INPUTBOX or CHOICEBOX. Everything here can be written with those
+// calls alone; nothing of the system changes underneath. Texts are code page
+// 437, as everywhere in the system.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kombi/base/text.h"
+#include <vector>
+
+namespace kombi::dialogs {
+
+// A selection menu of items with title, its top-left corner at (row, col),
+// as wide as the longest of them needs; double frame, shadow to the lower
+// left, grown from the centre, the first item highlighted. The item chosen,
+// 0 when the user cancels (Esc, or both mouse buttons).
+int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std::string>& items);
+
+// A message box of lines, centred on the screen and wide enough for its
+// title; waits for any key.
+void tell(Cp437Text title, const std::vector<std::string>& lines);
+
+// An input box centred across the screen, from row 9: the question, a blank
+// line and the label with a field of width characters from charset ("" for
+// any). Only Enter ends it; the text typed, empty when the user typed none.
+std::string ask_text(Cp437Text title, Cp437Text question, Cp437Text label, int16_t width,
+                     Cp437Text charset = "");
+
+// A question with two buttons in a choice box centred across the screen, from
+// row 10: true for the first. Esc and both mouse buttons give the second.
+bool confirm(Cp437Text title, Cp437Text question, Cp437Text yes, Cp437Text no);
+
+}  // namespace kombi::dialogs

@@ -1,0 +1,16 @@
+// The terminal machine's way in: a PC emulated in the terminal the program was
+// started from. Every program on the toolkit has the same main() there:
+//     int main() { return kombi::terminal::run_in_terminal(play); }
+#pragma once
+
+namespace kombi::terminal {
+
+// Opens the terminal (standard input and output when both are terminals,
+// otherwise the controlling terminal /dev/tty), installs the terminal machine
+// and runs program, which ends through the machine's end_program (status 0
+// when it returns). With no terminal at all, or with one that cannot place the
+// cursor (TERM=dumb), it says so on standard error and returns 1, touching
+// nothing.
+int run_in_terminal(void (*program)());
+
+}  // namespace kombi::terminal

@@ -1,0 +1,142 @@
+// The mouse driver's requests, as a program makes them.
+#include "platform/terminal/mouse_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kombi::terminal {
+namespace {
+
+MouseRegisters call(MouseDriver& driver, int16_t function, int16_t bx = 0, int16_t cx = 0, int16_t dx = 0) {
+    return driver.request({function, bx, cx, dx});
+}
+
+TEST(MouseDriver, ResetReportsAMouseWithThreeButtonsAndAsksForReporting) {
+    MouseDriver driver(true);
+    EXPECT_FALSE(driver.reporting_wanted());
+    EXPECT_EQ(call(driver, 0), (MouseRegisters{-1, 3, 0, 0}));
+    EXPECT_TRUE(driver.reporting_wanted());
+}
+
+TEST(MouseDriver, WithoutATerminalMouseResetReportsNoneAndAsksForNothing) {
+    MouseDriver driver(false);
+    EXPECT_EQ(call(driver, 0).ax, 0);
+    EXPECT_FALSE(driver.reporting_wanted());
+}
+
+// Position in driver points: 8 per cell, counted from 0.
+TEST(MouseDriver, PositionIsInPointsOfTheCellUnderThePointer) {
+    struct Case {
+        MouseReport report;
+        MouseRegisters expected;
+    };
+    const std::vector<Case> cases = {
+        {{0, 1, 1}, {3, 0, 0, 0}},      {{1, 2, 2}, {3, 1, 8, 8}},        {{2, 80, 25}, {3, 2, 632, 192}},
+        {{4, 41, 13}, {3, 4, 320, 96}}, {{3, 200, 99}, {3, 3, 632, 192}},  // a larger terminal: kept on the
+                                                                           // screen
+        {{5, 0, -4}, {3, 5, 0, 0}},
+    };
+    MouseDriver driver(true);
+    call(driver, 0);
+    for (const Case& c : cases) {
+        driver.report(c.report);
+        EXPECT_EQ(call(driver, 3), c.expected) << "col " << c.report.col << " row " << c.report.row;
+        driver.time_slice_released();  // one wait that goes on polling
+    }
+}
+
+// Buttons as the waits see them. A script of steps: "r2" the terminal reports
+// button state 2, "p2" a poll of the buttons must report 2, "y" the program
+// gives the machine its turn (its wait goes on). A poll after a poll that saw
+// buttons, with no turn between, belongs to a new wait.
+TEST(MouseDriver, EveryPressIsSeenOnceByTheWaitRunningWhenItHappens) {
+    struct Case {
+        const char* name;
+        const char* steps;
+    };
+    const std::vector<Case> cases = {
+        {"press and release in one read: the next poll sees the press, once", "r2 r0 p2 y p0"},
+        {"press and release in one read between two waits", "r1 p1 r0 r2 r0 p2 y p0"},
+        {"the right click that chose in a menu does not answer the next box", "r2 p2 p0 y p0 y p0"},
+        {"the held button counts again once released and pressed anew", "r2 p2 p0 y r0 p0 y r2 p2"},
+        {"released and pressed again before the next wait: a new press", "r2 p2 r0 r2 p2"},
+        {"held while the wait goes on: every poll sees it (the bar follows)", "r1 p1 y p1 y p1"},
+        {"held while a wait for another button goes on", "r2 p2 y p2 y r0 p0"},
+        {"a second button pressed while the first one is taken", "r2 p2 p0 y r3 p1"},
+        {"nothing held: polls see nothing, with or without turns", "p0 p0 y p0"},
+    };
+    for (const Case& c : cases) {
+        MouseDriver driver(true);
+        call(driver, 0);
+        std::istringstream steps(c.steps);
+        std::string step;
+        int index = 0;
+        while (steps >> step) {
+            ++index;
+            const auto value = static_cast<int16_t>(step.size() > 1 ? std::stoi(step.substr(1)) : 0);
+            if (step[0] == 'r') driver.report({value, 10, 5});
+            if (step[0] == 'y') driver.time_slice_released();
+            if (step[0] == 'p') {
+                EXPECT_EQ(call(driver, 3).bx, value) << c.name << ", step " << index << " " << step;
+            }
+        }
+    }
+}
+
+TEST(MouseDriver, ResetPutsThePointerInTheMiddleWithTheCursorHidden) {
+    MouseDriver driver(true);
+    call(driver, 0);
+    driver.report({0, 5, 5});
+    call(driver, 1);
+    call(driver, 0);
+    EXPECT_EQ(call(driver, 3), (MouseRegisters{3, 0, 320, 96}));
+    EXPECT_FALSE(driver.cursor_cell());
+}
+
+// Show counts up to "shown" and no further; every hide needs its show.
+TEST(MouseDriver, ShowAndHideCountLikeARealDriver) {
+    struct Case {
+        std::vector<int16_t> calls;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {{}, false},       {{1}, true},
+        {{1, 2}, false},   {{1, 1, 2}, false},  // a second show does not count past shown
+        {{2, 1}, false},                        // hidden twice: one show is not enough
+        {{2, 1, 1}, true}, {{1, 2, 2, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        MouseDriver driver(true);
+        call(driver, 0);
+        driver.report({0, 7, 3});
+        for (int16_t function : c.calls) call(driver, function);
+        const auto cell = driver.cursor_cell();
+        ASSERT_EQ(cell.has_value(), c.shown) << ::testing::PrintToString(c.calls);
+        if (cell) {
+            EXPECT_EQ(*cell, (std::pair<int16_t, int16_t>{3, 7}));
+        }
+    }
+}
+
+TEST(MouseDriver, UnknownFunctionsHandTheRegistersBack) {
+    MouseDriver driver(true);
+    call(driver, 0);
+    for (int16_t function : std::initializer_list<int16_t>{4, 7, 33, -1})
+        EXPECT_EQ(call(driver, function, 11, 22, 33), (MouseRegisters{function, 11, 22, 33}));
+}
+
+// Before any reset the driver answers as loaded: pointer in the middle,
+// nothing held, cursor hidden; and nothing turns the terminal's reporting on.
+TEST(MouseDriver, RequestsBeforeAResetAnswerFromTheDriversStartState) {
+    MouseDriver driver(true);
+    EXPECT_EQ(call(driver, 3), (MouseRegisters{3, 0, 320, 96}));
+    call(driver, 1);
+    EXPECT_TRUE(driver.cursor_cell());
+    EXPECT_FALSE(driver.reporting_wanted());
+}
+
+}  // namespace
+}  // namespace kombi::terminal

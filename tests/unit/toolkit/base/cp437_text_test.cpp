@@ -1,0 +1,57 @@
+#include "kombi/base/text.h"
+
+#include <gtest/gtest.h>
+
+#include "kombi/base/cp437.h"
+
+#include <string>
+
+namespace kombi {
+namespace {
+
+using namespace kombi::literals;
+
+TEST(Cp437Text, SourceTextsBecomeTheirCodePage437Bytes) {
+    EXPECT_EQ("DÜKAT 7000 : Ein Aktienspiel "_cp437, "D\x9A" "KAT 7000 : Ein Aktienspiel ");
+    EXPECT_EQ("dükat"_cp437, "d\x81kat");
+    EXPECT_EQ("VENDA      : Ein Händlerspiel"_cp437.size(), 29u);
+    EXPECT_EQ("░║╔◄ß"_cp437, "\xB0\xBA\xC9\x11\xE1");
+    EXPECT_EQ(""_cp437, "");
+}
+
+TEST(Cp437Text, EveryCodeRoundTripsThroughUtf8) {
+    for (int code = 1; code < 256; ++code) {
+        const std::string text(1, static_cast<char>(code));
+        EXPECT_EQ(cp437::from_utf8(cp437::to_utf8(text)), text) << code;
+    }
+    EXPECT_EQ(cp437::to_utf8("d\x81kat"), "dükat");
+    EXPECT_EQ(cp437::from_utf8("€"), "?");
+    EXPECT_EQ(cp437::glyph(0), U' ');
+    EXPECT_EQ(cp437::glyph(255), U' ');
+    EXPECT_EQ(cp437::glyph(13), U'♪');
+}
+
+// The run-time doors: UTF-8 from the host in, code page 437 out to it.
+TEST(Cp437Text, RunTimeTextsConvertBothWays) {
+    EXPECT_EQ(to_cp437("Größe"), "Gr\x94\xE1" "e");
+    EXPECT_EQ(to_cp437("Größe"), std::string("Größe"_cp437));
+    EXPECT_EQ(to_utf8("Gr\x94\xE1" "e"), "Größe");
+    EXPECT_EQ(to_cp437("€ and \xC3"), "? and ?");  // no euro sign; a cut-off character
+}
+
+// What the toolkit's calls take: a literal of ASCII, a "…"_cp437 literal and
+// the texts a program builds, all as the same bytes.
+TEST(Cp437Text, TakesAsciiLiteralsCp437LiteralsAndBuiltTexts) {
+    constexpr Cp437Text plain = "[ Spiele ]";
+    static_assert(plain.view() == "[ Spiele ]");
+    const std::string built = "Monat " + std::string("Größe"_cp437);
+    const Cp437Text from_string = built;
+    const Cp437Text from_literal = "Größe"_cp437;
+    EXPECT_EQ(from_string.view(), built);
+    EXPECT_EQ(from_string.size(), 11u);
+    EXPECT_EQ(from_literal.view(), "Gr\x94\xE1" "e");
+    EXPECT_EQ(std::string(from_literal.begin(), from_literal.end()), "Gr\x94\xE1" "e");
+}
+
+}  // namespace
+}  // namespace kombi

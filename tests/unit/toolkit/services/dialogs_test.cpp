@@ -1,0 +1,90 @@
+// The ready questions of kombi/services/dialogs.h: what each answers, and that each box
+// holds its title and its texts inside its frame and leaves the screen as it
+// found it.
+#include "kombi/services/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "kombi/interaction/menu.h"
+#include "kombi/startup/startup.h"
+#include "kombi/testing/fixtures.h"
+#include "kombi/testing/keys.h"
+#include "kombi/testing/screen_picture.h"
+#include "kombi/window/window.h"
+
+namespace kombi {
+namespace {
+
+using namespace testing::keys;
+using testing::picture_of;
+
+class Dialogs : public testing::StartedRun {
+protected:
+    Dialogs() { machine.fill_page_with_pattern(); }
+    void keys(std::initializer_list<BiosKey> list) {
+        for (const BiosKey key : list) machine.script_key(key);
+    }
+    // The window's frame row holds the title between its two corners.
+    void expect_title_inside(std::string_view title) const {
+        const std::string top = row_text(machine, WinTop(1), WinLeft(1), WinLeft(1) + WinWidth(1) - 1);
+        const std::size_t at = top.find(title);
+        ASSERT_NE(at, std::string::npos) << top;
+        EXPECT_GT(at, 0u) << top;
+        EXPECT_LT(at + title.size(), top.size() - 2) << top;  // the last corner is 3 bytes of UTF-8
+    }
+};
+
+TEST_F(Dialogs, ChooseGivesTheItemOrNothingAndLeavesTheScreen) {
+    const auto before = picture_of(machine);
+    keys({down, down, enter});
+    EXPECT_EQ(dialogs::choose(5, 10, "[ Wahl ]", {"Eins", "Zwei", "Drei"}), 3);
+    keys({esc});
+    EXPECT_EQ(dialogs::choose(5, 10, "[ Wahl ]", {"Eins", "Zwei", "Drei"}), 0);
+    EXPECT_EQ(picture_of(machine), before);
+    EXPECT_EQ(WinCount, 0);
+    EXPECT_EQ(menu_width, 14);  // the title, 8, and six more
+}
+
+TEST_F(Dialogs, ConfirmIsTrueForTheFirstButtonOnly) {
+    const struct {
+        std::vector<BiosKey> keys;
+        bool yes;
+    } cases[] = {{{enter}, true}, {{right, enter}, false}, {{esc}, false}, {{left, left, enter}, true}};
+    const auto before = picture_of(machine);
+    for (const auto& c : cases) {
+        for (const BiosKey key : c.keys) machine.script_key(key);
+        EXPECT_EQ(dialogs::confirm("[ Frage ]", "Weiter?", " Ja ", " Nein "), c.yes);
+    }
+    EXPECT_EQ(picture_of(machine), before);
+}
+
+// A title longer than the question and the field still stands between the
+// corners; the field stands inside the frame.
+TEST_F(Dialogs, AskTextHoldsItsTitleAndFieldInsideTheBox) {
+    const std::string_view title = "[ Ein recht langer Titel ]";
+    machine.script_text("abc");
+    EXPECT_TRUE(testing::runs_out_of_input([&] { dialogs::ask_text(title, "Name?", " Name:", 8); }));
+    ASSERT_EQ(WinCount, 1);
+    expect_title_inside(title);
+    const int field_end = WinLeft(1) + 1 + 6 + 8 - 1;
+    EXPECT_LT(field_end, WinLeft(1) + WinWidth(1) - 1);
+    WCLOSE();
+
+    const auto before = picture_of(machine);
+    machine.script_text("Dora");
+    machine.script_key(enter);
+    EXPECT_EQ(dialogs::ask_text(title, "Name?", " Name:", 8), "Dora");
+    EXPECT_EQ(picture_of(machine), before);
+}
+
+TEST_F(Dialogs, TellIsWideEnoughForItsTitle) {
+    const std::string_view title = "[ Eine lange Nachricht ]";
+    EXPECT_TRUE(testing::runs_out_of_input([&] { dialogs::tell(title, {"kurz"}); }));
+    ASSERT_EQ(WinCount, 1);
+    expect_title_inside(title);
+    EXPECT_NE(row_text(machine, WinTop(1) + 1, WinLeft(1), WinLeft(1) + WinWidth(1) - 1).find("kurz"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace kombi
