@@ -48,7 +48,7 @@ void set_game_menu() {
     menu_bar_attr = scheme_bright;
     menu_frame = frame_double;
     menu_shadow = shadow_lower_left;
-    menu_zoom = zoom_from_centre;
+    menu_zoom = zoom_from_center;
 }
 
 [[noreturn]] void launch(const GameEntry& game) {

@@ -23,7 +23,7 @@ static_assert(credit_line.size() == 59);
 }  // namespace
 
 void TITLESCREEN() {
-    QFILL(1, 1, screen_rows, screen_columns, cp437::light_shade, COLORATTR(colour::black, colour::cyan));
+    QFILL(1, 1, screen_rows, screen_columns, cp437::light_shade, COLORATTR(color::black, color::cyan));
     BOX(2, 3, 4, 77, scheme_window, frame_double);
     QPRINTC(3, 2, 79, title_text, scheme_bright);
     QPRINTC(4, 2, 79, credit_line, scheme_window);

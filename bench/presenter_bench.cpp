@@ -118,8 +118,8 @@ TerminalCapabilities capabilities_of(int64_t setup) {
 }
 
 const char* setup_name(int64_t setup) {
-    static const char* names[] = {"16-colours", "true-colour", "16-colours+ECH+REP", "true-colour+ECH+REP",
-                                  "no-colour",  "16-colours+ECH", "16-colours+REP"};
+    static const char* names[] = {"16-colors", "true-color", "16-colors+ECH+REP", "true-color+ECH+REP",
+                                  "no-color",  "16-colors+ECH", "16-colors+REP"};
     return names[setup];
 }
 

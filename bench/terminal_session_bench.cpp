@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
         {"xterm-256color + XTERM_VERSION: ECH, REP", {{"XTERM_VERSION", "XTerm(390)"}}},
     };
 
-    std::printf("kombi %s, 80 x 25, 16 colours, median of %d runs\n\n", program.c_str(), runs);
+    std::printf("kombi %s, 80 x 25, 16 colors, median of %d runs\n\n", program.c_str(), runs);
     std::printf("%-42s %8s %9s %9s %11s %6s %6s %10s %8s %9s\n", "setting", "start B", "start ms",
                 "start cpu", "first frame", "move B", "max B", "idle cpu", "wake-ups", "peak KiB");
     for (const Setting& setting : settings) {

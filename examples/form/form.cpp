@@ -40,14 +40,14 @@ void ask_for_mouse() {
 
 void draw_background() {
     WOPEN(1, 1, screen_rows, screen_columns, scheme_text, frame_single, shadow_none, zoom_none);
-    WPRINT(place_top_centre, " kombi: order form ");
+    WPRINT(place_top_center, " kombi: order form ");
     WPRINT(place_bottom_left, " Enter/Down next field   Up previous   F10 done ");
 }
 
 void draw_form() {
     WOPEN(form_row, form_col, form_height, form_width, scheme_window, frame_double, shadow_lower_right,
-          zoom_from_centre);
-    WPRINT(place_top_centre, " Order ");
+          zoom_from_center);
+    WPRINT(place_top_center, " Order ");
     for (const Field& field : fields) WPRINTAT(field.line, 2, field.label);
 }
 

@@ -14,8 +14,8 @@ void run() {
 
     // A window with a double frame, a shadow to the lower right, growing from
     // its centre; its title in the middle of the top frame line.
-    WOPEN(4, 15, 5, 50, scheme_window, frame_double, shadow_lower_right, zoom_from_centre);
-    WPRINT(place_top_centre, " Hello ");
+    WOPEN(4, 15, 5, 50, scheme_window, frame_double, shadow_lower_right, zoom_from_center);
+    WPRINT(place_top_center, " Hello ");
     WCENTER(2, "A program on the kombi toolkit");
 
     // Ask for a text: two lines of question, a label and a field of 12 cells.

@@ -15,8 +15,8 @@ constexpr int16_t margin = 2;  // offset of the text from the frame, on both sid
 
 void open_board(std::string_view title) {
     WOPEN(board_row, board_col, board_height, board_width, scheme_window, frame_double, shadow_lower_left,
-          zoom_from_centre);
-    WPRINT(place_top_centre, title);
+          zoom_from_center);
+    WPRINT(place_top_center, title);
 }
 
 void board_heading(std::string_view left, std::string_view right) {

@@ -29,7 +29,7 @@ constexpr int16_t name_width = 16;
 void paint_backdrop(std::string_view title) {
     QFILL(1, 1, 1, screen_columns, cp437::blank, scheme_window);
     QPRINTC(1, 1, screen_columns, title, scheme_window);
-    QFILL(2, 1, screen_rows - 1, screen_columns, cp437::medium_shade, colour_attr(colour::cyan, colour::blue));
+    QFILL(2, 1, screen_rows - 1, screen_columns, cp437::medium_shade, color_attr(color::cyan, color::blue));
 }
 
 // A program that wants the mouse asks the driver for it first: the reset also
@@ -46,7 +46,7 @@ uint32_t welcome(const Game& game) {
     const std::string_view prompt = "Eine Taste, und es geht los."_cp437;
     const auto width = static_cast<int16_t>(std::max(line.size(), prompt.size()) + 6);
     WOPEN(9, static_cast<int16_t>((screen_columns - width) / 2 + 1), 6, width, scheme_window, frame_double,
-          shadow_lower_left, zoom_from_centre);
+          shadow_lower_left, zoom_from_center);
     WCENTER(2, line);
     WCENTER(3, prompt);
     const uint32_t waited = ticks_until_first_key();

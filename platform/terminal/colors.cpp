@@ -11,8 +11,8 @@ constexpr uint8_t bg_of(uint8_t attribute) { return (attribute >> 4) & 0x07; }
 constexpr bool blinks(uint8_t attribute) { return (attribute & 0x80) != 0; }
 
 // Perceived brightness of a palette colour, for telling light from dark.
-constexpr int luminance(int colour) {
-    const Rgb c = vga_palette[colour];
+constexpr int luminance(int color) {
+    const Rgb c = vga_palette[color];
     return 30 * c.r + 59 * c.g + 11 * c.b;
 }
 
@@ -29,7 +29,7 @@ uint8_t display_style(uint8_t attribute) {
 }
 
 // A colour attribute read by a terminal without colour.
-uint8_t colour_style(uint8_t attribute) {
+uint8_t color_style(uint8_t attribute) {
     const int text = fg_of(attribute);
     const int background = bg_of(attribute);
     uint8_t style = blinks(attribute) ? mono_blink : 0;
@@ -46,10 +46,10 @@ public:
         separate();
         for (const char digit : decimal(value)) put(digit);
     }
-    void colour(bool foreground, int colour, bool true_color) {
-        if (colour < 0) return number(foreground ? 39 : 49);
+    void color(bool foreground, int color, bool true_color) {
+        if (color < 0) return number(foreground ? 39 : 49);
         if (true_color) {
-            const Rgb c = vga_palette[colour];
+            const Rgb c = vga_palette[color];
             number(foreground ? 38 : 48);
             number(2);
             number(c.r);
@@ -57,9 +57,9 @@ public:
             number(c.b);
             return;
         }
-        const int ansi = ansi_of_dos[colour & 7];
+        const int ansi = ansi_of_dos[color & 7];
         if (!foreground) return number(40 + ansi);
-        number((colour >= 8 ? 90 : 30) + ansi);
+        number((color >= 8 ? 90 : 30) + ansi);
     }
     void finish() {
         if (params_ == 0) return;
@@ -98,8 +98,8 @@ void write_changes(const Rendition& from, const Rendition& to, bool true_color, 
     if (from.underline != to.underline) out.number(to.underline ? 4 : 24);
     if (from.blink != to.blink) out.number(to.blink ? 5 : 25);
     if (from.reverse != to.reverse) out.number(to.reverse ? 7 : 27);
-    if (from.fg != to.fg) out.colour(true, to.fg, true_color);
-    if (from.bg != to.bg) out.colour(false, to.bg, true_color);
+    if (from.fg != to.fg) out.color(true, to.fg, true_color);
+    if (from.bg != to.bg) out.color(false, to.bg, true_color);
 }
 
 }  // namespace
@@ -115,22 +115,22 @@ bool invisible(uint8_t attribute, AttributeMeaning meaning) {
     switch (meaning) {
     case AttributeMeaning::monochrome:
         return (attribute & 0x77) == 0;
-    case AttributeMeaning::colours_as_monochrome:
+    case AttributeMeaning::colors_as_monochrome:
         return fg_of(attribute) == bg_of(attribute);
-    case AttributeMeaning::colours:
+    case AttributeMeaning::colors:
         break;
     }
     return false;
 }
 
 uint8_t monochrome_style(uint8_t attribute, AttributeMeaning meaning) {
-    return meaning == AttributeMeaning::monochrome ? display_style(attribute) : colour_style(attribute);
+    return meaning == AttributeMeaning::monochrome ? display_style(attribute) : color_style(attribute);
 }
 
 uint16_t look_of(uint16_t cell, AttributeMeaning meaning, bool under_mouse) {
     uint8_t code = static_cast<uint8_t>(cell);
     uint8_t attribute = static_cast<uint8_t>(cell >> 8);
-    if (meaning == AttributeMeaning::colours) {
+    if (meaning == AttributeMeaning::colors) {
         if (under_mouse) attribute = mouse_inverted(attribute);
         if (is_blank_code(code)) return static_cast<uint16_t>(0x20 | (attribute & 0x70) << 8);
         return static_cast<uint16_t>(code | attribute << 8);
@@ -162,7 +162,7 @@ Style style_of(uint16_t look, AttributeMeaning meaning) {
     const uint8_t byte = static_cast<uint8_t>(look >> 8);
     const bool blank = code == 0x20;
     Style style;
-    if (meaning == AttributeMeaning::colours) {
+    if (meaning == AttributeMeaning::colors) {
         style.pen.fg = static_cast<int8_t>(fg_of(byte));
         style.pen.bg = static_cast<int8_t>(bg_of(byte));
         style.pen.blink = blinks(byte);

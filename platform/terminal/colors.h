@@ -35,13 +35,13 @@
 
 namespace kombi::terminal {
 
-enum class AttributeMeaning : uint8_t { colours, monochrome, colours_as_monochrome };
+enum class AttributeMeaning : uint8_t { colors, monochrome, colors_as_monochrome };
 
 // A monochrome frame, or any frame on a terminal without colour, is shown
 // without colour codes.
 constexpr AttributeMeaning attribute_meaning(bool monochrome_frame, bool monochrome_terminal) {
     if (monochrome_frame) return AttributeMeaning::monochrome;
-    return monochrome_terminal ? AttributeMeaning::colours_as_monochrome : AttributeMeaning::colours;
+    return monochrome_terminal ? AttributeMeaning::colors_as_monochrome : AttributeMeaning::colors;
 }
 
 // DOS colour 0-7 (black, blue, green, cyan, red, magenta, brown, light grey)

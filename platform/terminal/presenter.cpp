@@ -17,7 +17,7 @@ constexpr std::string_view clear = "\x1b[2J";
 
 bool on_screen(int row, int col) { return row >= 1 && row <= rows && col >= 1 && col <= columns; }
 
-bool monochrome_output(AttributeMeaning meaning) { return meaning != AttributeMeaning::colours; }
+bool monochrome_output(AttributeMeaning meaning) { return meaning != AttributeMeaning::colors; }
 
 // DECSCUSR: 2 a steady block, 4 a steady underline. The Linux console's
 // cursor types: 6 a block, 2 an underline.

@@ -150,7 +150,7 @@ private:
 
     TerminalCapabilities capabilities_;
     GlyphSet glyphs_;
-    LookTable looks_{AttributeMeaning::colours};
+    LookTable looks_{AttributeMeaning::colors};
     std::array<uint16_t, 2000> shown_{};   // the looks the terminal shows
     std::array<uint16_t, 2000> wanted_{};  // the looks of the frame being presented
     bool clear_pending_ = true;            // the terminal's contents are unknown

@@ -143,7 +143,7 @@ private:
     bool erasable(const Style& style, uint8_t code) const {
         if (!rules_.erase_characters || code != 0x20) return false;
         // The erase gives the background only: no underline, no reverse.
-        return rules_.meaning == AttributeMeaning::colours || (!style.pen.underline && !style.pen.reverse);
+        return rules_.meaning == AttributeMeaning::colors || (!style.pen.underline && !style.pen.reverse);
     }
 
     // A group that changes the pen and is free in some part of it (blanks

@@ -29,7 +29,7 @@ struct Pen {
 };
 
 struct PaintRules {
-    AttributeMeaning meaning = AttributeMeaning::colours;
+    AttributeMeaning meaning = AttributeMeaning::colors;
     bool true_color = false;
     bool erase_characters = false;
     bool repeat_character = false;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int screen_columns = 80;
 constexpr int screen_rows = 25;
-constexpr uint16_t status_port_colour = 0x3DA;
+constexpr uint16_t status_port_color = 0x3DA;
 constexpr uint16_t status_port_mono = 0x3BA;
 constexpr uint16_t blank_cell = 0x0720;
 
@@ -127,7 +127,7 @@ uint8_t* TerminalMachine::byte_at(uint16_t segment, uint16_t offset) {
 }
 
 uint8_t TerminalMachine::read_port(uint16_t port) {
-    if (port != status_port_colour && port != status_port_mono) return 0xFF;
+    if (port != status_port_color && port != status_port_mono) return 0xFF;
     const uint8_t status = clock_.read_status();
     if (clock_.take_frame_end()) frame_ended();
     return status;

@@ -23,7 +23,7 @@ bool ends_with(std::string_view text, std::string_view end) {
 
 // Terminals without colour, by the name TERM gives them; "vt100" also stands
 // for "vt100-am", "vt220-8bit" and the like.
-constexpr std::array<std::string_view, 8> colourless_terminals = {
+constexpr std::array<std::string_view, 8> colorless_terminals = {
     "dumb", "vt52", "vt100", "vt102", "vt220", "vt320", "vt420", "vt510",
 };
 
@@ -129,10 +129,10 @@ int escape_delay_from(std::string_view escdelay) {
     return ms;
 }
 
-bool terminal_lacks_colour(std::string_view term) {
+bool terminal_lacks_color(std::string_view term) {
     if (term.empty()) return true;
     if (ends_with(term, "-m") || ends_with(term, "-mono")) return true;
-    for (std::string_view name : colourless_terminals) {
+    for (std::string_view name : colorless_terminals) {
         if (term == name) return true;
         if (term.starts_with(name) && term[name.size()] == '-') return true;
     }
@@ -142,7 +142,7 @@ bool terminal_lacks_colour(std::string_view term) {
 TerminalProfile profile_from_environment(const Environment& env) {
     TerminalProfile profile;
     profile.family = family_from_environment(env.term, env.vte_version);
-    profile.monochrome = !env.no_color.empty() || terminal_lacks_colour(env.term);
+    profile.monochrome = !env.no_color.empty() || terminal_lacks_color(env.term);
     auto& caps = profile.capabilities;
     caps.monochrome = profile.monochrome;
     caps.true_color = !profile.monochrome && (env.colorterm == "truecolor" || env.colorterm == "24bit");

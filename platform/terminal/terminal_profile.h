@@ -50,7 +50,7 @@ int escape_delay_from(std::string_view escdelay);
 
 // No colour when NO_COLOR is set to anything, or when the terminal's name says
 // it has none (dumb, the DEC text terminals, the "-m" and "-mono" entries).
-bool terminal_lacks_colour(std::string_view term);
+bool terminal_lacks_color(std::string_view term);
 
 TerminalProfile profile_from_environment(const Environment& env);
 

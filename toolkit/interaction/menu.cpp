@@ -29,7 +29,7 @@ struct MenuWindow {
 MenuWindow open_menu_window() {
     WOPEN(menu_row, menu_col, static_cast<int16_t>(menu_count + 2), menu_width, menu_attr, menu_frame,
           menu_shadow, menu_zoom);
-    WPRINT(place_top_centre, menu_title);
+    WPRINT(place_top_center, menu_title);
     const MenuWindow window{WinTop(WinCount), WinLeft(WinCount), WinWidth(WinCount), WinAttr(WinCount)};
     // Centred between the left frame side and the column beyond the right one.
     for (int16_t i = 1; i <= menu_count; ++i) {

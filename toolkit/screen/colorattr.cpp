@@ -2,6 +2,6 @@
 
 namespace kombi {
 
-int16_t COLORATTR(int16_t fg, int16_t bg) { return colour_attr(fg, bg); }
+int16_t COLORATTR(int16_t fg, int16_t bg) { return color_attr(fg, bg); }
 
 }  // namespace kombi

@@ -38,8 +38,8 @@ void QPRINTC(int16_t row, int16_t left_col, int16_t right_col, Cp437Text text, i
     if (text.empty()) return;
     const ScreenLookup screen = screen_lookup();
     const auto sum = static_cast<uint8_t>(static_cast<uint8_t>(left_col) + static_cast<uint8_t>(right_col));
-    const auto centre = static_cast<int16_t>(sum / 2);
-    const auto start = static_cast<int16_t>(centre - static_cast<int16_t>(text.size() / 2));
+    const auto center = static_cast<int16_t>(sum / 2);
+    const auto start = static_cast<int16_t>(center - static_cast<int16_t>(text.size() / 2));
     write_text(screen, screen.offset_of(row, start), text, attr);
 }
 

@@ -98,7 +98,7 @@ int16_t CHOICEBOX(int16_t row, int16_t col, Cp437Text title, Cp437Text line1, Cp
         buttons.place(col, w);
     }
 
-    WOPEN(row, col, box_height, w, attr, frame_double, shadow_lower_left, zoom_from_centre);
+    WOPEN(row, col, box_height, w, attr, frame_double, shadow_lower_left, zoom_from_center);
     WPRINT(place_top_left, title);
     WCENTER(1, line1);
     WCENTER(2, line2);

@@ -15,7 +15,7 @@ namespace {
 
 // The column that centres a box of width on the screen, at least 3, so that a
 // shadow to the left still fits.
-int16_t centred_col(std::size_t width) {
+int16_t centered_col(std::size_t width) {
     const auto col = static_cast<int16_t>((screen_columns - static_cast<int>(width)) / 2 + 1);
     return std::max<int16_t>(col, 3);
 }
@@ -40,7 +40,7 @@ int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std:
     menu_bar_attr = scheme_bright;
     menu_frame = frame_double;
     menu_shadow = shadow_lower_left;
-    menu_zoom = zoom_from_centre;
+    menu_zoom = zoom_from_center;
     menu_choice = 0;
     MENU();
     return menu_choice;
@@ -60,7 +60,7 @@ void tell(Cp437Text title, const std::vector<std::string>& lines) {
     }
     const auto width = longest->size() + 2;
     const auto height = static_cast<int16_t>(shown.size() + 2);
-    MESSAGEBOX(static_cast<int16_t>((screen_rows - height) / 2 + 1), centred_col(width), title, shown,
+    MESSAGEBOX(static_cast<int16_t>((screen_rows - height) / 2 + 1), centered_col(width), title, shown,
                static_cast<int16_t>(shown.size()), scheme_window);
 }
 
@@ -73,7 +73,7 @@ std::string ask_text(Cp437Text title, Cp437Text question, Cp437Text label, int16
                                          label.size() + static_cast<std::size_t>(std::max<int16_t>(width, 0))});
     std::string text;
     int16_t field_width = width;
-    INPUTBOX(ask_row, centred_col(inside + 2), lines, title, text, charset, field_width);
+    INPUTBOX(ask_row, centered_col(inside + 2), lines, title, text, charset, field_width);
     return text;
 }
 
@@ -81,7 +81,7 @@ bool confirm(Cp437Text title, Cp437Text question, Cp437Text yes, Cp437Text no) {
     // Wide enough for both buttons apart, and for the title.
     const std::size_t inside = std::max({question.size(), yes.size() + no.size() + 8, title.size() + 2});
     const std::string padded = std::string(question) + std::string(inside - question.size(), ' ');
-    return CHOICEBOX(confirm_row, centred_col(inside + 4), title, padded, "", yes, no, "", scheme_window,
+    return CHOICEBOX(confirm_row, centered_col(inside + 4), title, padded, "", yes, no, "", scheme_window,
                      scheme_bright) == 1;
 }
 

@@ -61,8 +61,8 @@ void MESSAGEBOX(int16_t row, int16_t col, Cp437Text title, std::span<const std::
     check_ready("MESSAGEBOX");
     const auto height = static_cast<int16_t>(count + 2);
     const int16_t w = box_width(lines, count, "MESSAGEBOX");
-    WOPEN(row, col, height, w, attr, frame_single, shadow_lower_right, zoom_from_centre);
-    WPRINT(place_top_centre, title);
+    WOPEN(row, col, height, w, attr, frame_single, shadow_lower_right, zoom_from_center);
+    WPRINT(place_top_center, title);
     for (int16_t i = 1; i <= count; ++i) WCENTER(i, lines[static_cast<std::size_t>(i) - 1]);
     WAITKEY();
     WCLOSE();
@@ -73,8 +73,8 @@ void INPUTBOX(int16_t row, int16_t col, std::span<const std::string> lines, Cp43
     check_ready("INPUTBOX");
     const std::string& label = line(lines, 3, "INPUTBOX");
     const auto w = std::max(box_width(lines, 3, "INPUTBOX"), input_box_width_for_field(col, label, width));
-    WOPEN(row, col, 5, w, scheme_window, frame_single, shadow_lower_right, zoom_from_centre);
-    WPRINT(place_top_centre, title);
+    WOPEN(row, col, 5, w, scheme_window, frame_single, shadow_lower_right, zoom_from_center);
+    WPRINT(place_top_center, title);
     WCENTER(1, lines[0]);
     WCENTER(2, lines[1]);
     WPRINTAT(3, 1, label);

@@ -42,7 +42,7 @@ struct DisplaySettings {
 };
 
 constexpr DisplaySettings monochrome_settings = {2, 10, {0, 7}, {16, 7}, {9, 0}, {25, 0}, 11, 12, 7, 12};
-constexpr DisplaySettings colour_settings = {6, 15, {0, 7}, {16, 5}, {14, 3}, {30, 3}, 7, 7, 7, 0};
+constexpr DisplaySettings color_settings = {6, 15, {0, 7}, {16, 5}, {14, 3}, {30, 3}, 7, 7, 7, 0};
 
 void apply_display_settings(const DisplaySettings& d) {
     cursor_over_show = d.over_show;
@@ -77,7 +77,7 @@ void STARTUP() {
 
     const uint16_t equipment = machine().equipment_word();
     mono_display = (equipment & initial_video_mode_bits) == initial_video_mode_bits ? TRUE : FALSE;
-    apply_display_settings(mono_display == TRUE ? monochrome_settings : colour_settings);
+    apply_display_settings(mono_display == TRUE ? monochrome_settings : color_settings);
 
     create_window_tables();
     screen_setup_done = TRUE;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace kombi::literals;
 
-constexpr int16_t shadow_attr = colour_attr(colour::black, colour::black);
+constexpr int16_t shadow_attr = color_attr(color::black, color::black);
 
 // What a window saves: the window itself and the cells its shadow band can
 // touch, one row below and two columns to the left or to the right.
@@ -120,7 +120,7 @@ void WOPEN(int16_t row, int16_t col, int16_t height, int16_t width, int16_t attr
 
     SAVEAREA(saved.row, saved.col, saved.height, saved.width, SaveBuf.from(WinSavePos(n)));
 
-    if (zoom == zoom_from_centre) {
+    if (zoom == zoom_from_center) {
         grow(row, col, height, width, attr, style);
     } else {
         BOX(row, col, height, width, attr, style);

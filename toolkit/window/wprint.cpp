@@ -22,10 +22,10 @@ void WPRINT(int16_t place, Cp437Text text) {
 
     switch (place) {
         case place_top_left: QPRINT(top, flush_left, text, attr); break;
-        case place_top_centre: QPRINTC(top, left, right, text, attr); break;
+        case place_top_center: QPRINTC(top, left, right, text, attr); break;
         case place_top_right: QPRINT(top, flush_right, text, attr); break;
         case place_bottom_left: QPRINT(bottom, flush_left, text, attr); break;
-        case place_bottom_centre: QPRINTC(bottom, left, right, text, attr); break;
+        case place_bottom_center: QPRINTC(bottom, left, right, text, attr); break;
         case place_bottom_right: QPRINT(bottom, flush_right, text, attr); break;
         default: break;  // no such place: nothing is written
     }

@@ -7,7 +7,7 @@
 namespace kombi {
 
 // The display's sixteen colours in its own order. Backgrounds take 0 to 7.
-namespace colour {
+namespace color {
 enum : int16_t {
     black, blue, green, cyan, red, magenta, brown, light_grey,
     dark_grey, light_blue, light_green, light_cyan, light_red, light_magenta, yellow, white,
@@ -17,7 +17,7 @@ inline constexpr int16_t blink = 16;
 }  // namespace colour
 
 // COLORATTR as a constant expression, for attributes fixed at compile time.
-constexpr int16_t colour_attr(int16_t fg, int16_t bg) {
+constexpr int16_t color_attr(int16_t fg, int16_t bg) {
     auto a = static_cast<int16_t>(fg + 16 * bg);
     if (fg > 15) a = static_cast<int16_t>(a + 112);
     return a;

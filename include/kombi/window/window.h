@@ -20,7 +20,7 @@ inline constexpr int16_t shadow_lower_right = 2;
 // Whether WOPEN lets the window grow from its centre before it stands. Every
 // number but 1 draws it at once.
 inline constexpr int16_t zoom_none = 0;
-inline constexpr int16_t zoom_from_centre = 1;
+inline constexpr int16_t zoom_from_center = 1;
 
 // The record tables, the save buffer and the count, as members of
 // window_state (kombi/window/window_state.h).

@@ -12,10 +12,10 @@ namespace kombi {
 // The places on the current window's frame. Flush left and flush right keep
 // one frame cell clear of the corner.
 inline constexpr int16_t place_top_left = 1;
-inline constexpr int16_t place_top_centre = 2;
+inline constexpr int16_t place_top_center = 2;
 inline constexpr int16_t place_top_right = 3;
 inline constexpr int16_t place_bottom_left = 4;
-inline constexpr int16_t place_bottom_centre = 5;
+inline constexpr int16_t place_bottom_center = 5;
 inline constexpr int16_t place_bottom_right = 6;
 
 // Writes text in the current window's attribute at a place on its frame;

@@ -12,7 +12,7 @@ namespace {
 constexpr int columns = 80;
 
 // Terminal colour index (ANSI order) to PC colour number.
-constexpr int pc_colour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int pc_color[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 struct Pen {
     int fg = 7;  // the terminal's default colours count as light grey on black
@@ -53,21 +53,21 @@ void apply_sgr(const std::string& params, Pen& pen) {
         else if (v == 27)
             pen.reverse = false;
         else if (v >= 30 && v <= 37)
-            pen.fg = pc_colour[v - 30];
+            pen.fg = pc_color[v - 30];
         else if (v == 39)
             pen.fg = 7;
         else if (v >= 40 && v <= 47)
-            pen.bg = pc_colour[v - 40];
+            pen.bg = pc_color[v - 40];
         else if (v == 49)
             pen.bg = 0;
         else if (v >= 90 && v <= 97)
-            pen.fg = pc_colour[v - 90] + 8;
+            pen.fg = pc_color[v - 90] + 8;
         else if (v >= 100 && v <= 107)
-            pen.bg = pc_colour[v - 100] + 8;
+            pen.bg = pc_color[v - 100] + 8;
         else if ((v == 38 || v == 48) && i + 2 < values.size() && values[i + 1] == 5) {
             const int index = values[i + 2];
-            const int colour = index < 8 ? pc_colour[index] : index < 16 ? pc_colour[index - 8] + 8 : 7;
-            (v == 38 ? pen.fg : pen.bg) = colour;
+            const int color = index < 8 ? pc_color[index] : index < 16 ? pc_color[index - 8] + 8 : 7;
+            (v == 38 ? pen.fg : pen.bg) = color;
             i += 2;
         } else if ((v == 38 || v == 48) && i + 4 < values.size() && values[i + 1] == 2) {
             i += 4;  // true colour: not used by these tests

@@ -60,16 +60,16 @@ const std::vector<Picture> all = {
      [](memory::MemoryMachine& m) {
          started(m);
          WOPEN(2, 5, 5, 22, window, frame_single, shadow_lower_left, zoom_none);
-         WPRINT(place_top_centre, " lower left ");
+         WPRINT(place_top_center, " lower left ");
          WOPEN(2, 32, 5, 22, window, frame_double, shadow_lower_right, zoom_none);
-         WPRINT(place_top_centre, " lower right ");
+         WPRINT(place_top_center, " lower right ");
      }},
     {"frame_places", 1, 7, 1, 70,
      [](memory::MemoryMachine& m) {
          started(m);
          WOPEN(2, 5, 5, 60, window, frame_double, shadow_none, zoom_none);
-         const std::string_view names[] = {"", "1 top left", "2 top centre", "3 top right",
-                                "4 bottom left", "5 bottom centre", "6 bottom right"};
+         const std::string_view names[] = {"", "1 top left", "2 top center", "3 top right",
+                                "4 bottom left", "5 bottom center", "6 bottom right"};
          for (int16_t place = place_top_left; place <= place_bottom_right; ++place) WPRINT(place, names[place]);
          WCENTER(2, "WPRINT(place, text)");
      }},

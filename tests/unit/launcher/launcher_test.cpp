@@ -113,11 +113,11 @@ struct MenuScreen {
 };
 
 const MenuScreen menu_screens[] = {
-    {"colour, at the start", 0x0020, {}, 0x0F, 1},
+    {"color, at the start", 0x0020, {}, 0x0F, 1},
     {"monochrome, at the start", 0x0030, {}, 0x0A, 1},
-    {"colour, after cursor down", 0x0020, {down}, 0x0F, 2},
+    {"color, after cursor down", 0x0020, {down}, 0x0F, 2},
     {"monochrome, after cursor up", 0x0030, {up}, 0x0A, 3},
-    {"colour, after A 1 blank Home F1", 0x0020,
+    {"color, after A 1 blank Home F1", 0x0020,
      {BiosKey::character('A'), BiosKey::character('1'), BiosKey::character(' '), home, f1}, 0x0F, 1},
 };
 

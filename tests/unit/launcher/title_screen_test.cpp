@@ -17,7 +17,7 @@ TEST_F(TitleScreen, CoversTheWholeScreenAndOnlyTheTitleBarDependsOnTheDisplay) {
         const char* display;
         uint16_t equipment_word;
         uint8_t bright;
-    } displays[] = {{"colour", 0x0020, 0x0F}, {"monochrome", 0x0030, 0x0A}};
+    } displays[] = {{"color", 0x0020, 0x0F}, {"monochrome", 0x0030, 0x0A}};
     for (const auto& d : displays) {
         SCOPED_TRACE(d.display);
         kombi::reset_program_state();

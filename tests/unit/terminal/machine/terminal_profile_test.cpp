@@ -11,10 +11,10 @@
 namespace kombi::terminal {
 namespace {
 
-TEST(TerminalProfile, ColourlessTerminalsByName) {
+TEST(TerminalProfile, ColorlessTerminalsByName) {
     struct Case {
         std::string term;
-        bool colourless;
+        bool colorless;
     };
     const std::vector<Case> cases = {
         {"", true},
@@ -33,7 +33,7 @@ TEST(TerminalProfile, ColourlessTerminalsByName) {
         {"vt100ish", false},
         {"rxvt-unicode-256color", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(terminal_lacks_colour(c.term), c.colourless) << "TERM=" << c.term;
+    for (const Case& c : cases) EXPECT_EQ(terminal_lacks_color(c.term), c.colorless) << "TERM=" << c.term;
 }
 
 TEST(TerminalProfile, DisplayTypeAndWhatThePresenterMayUse) {
@@ -96,7 +96,7 @@ TEST(TerminalProfile, CursorShapeFromTheStartLine) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(cursor_is_block(c.start, c.monochrome), c.block)
-            << "start " << c.start << (c.monochrome ? " mono" : " colour");
+            << "start " << c.start << (c.monochrome ? " mono" : " color");
 }
 
 // The message says what is needed, how to get it and the way out.

@@ -167,10 +167,10 @@ constexpr auto latin1 = VirtualTerminal::EightBit::latin1;
 constexpr auto latin9 = VirtualTerminal::EightBit::latin9;
 
 const Setup setups[] = {
-    {"colours16", {false, false, false, false}},
-    {"colours16_ech", {false, false, true, false}},
-    {"colours16_rep", {false, false, false, true}},
-    {"colours16_ech_rep", {false, false, true, true}},
+    {"colors16", {false, false, false, false}},
+    {"colors16_ech", {false, false, true, false}},
+    {"colors16_rep", {false, false, false, true}},
+    {"colors16_ech_rep", {false, false, true, true}},
     {"truecolor", {true, false, false, false}},
     {"truecolor_ech_rep", {true, false, true, true}},
     {"monochrome", {false, true, false, false}},

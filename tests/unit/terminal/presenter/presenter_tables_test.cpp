@@ -41,54 +41,54 @@ int count(std::string_view text, std::string_view part) {
     return n;
 }
 
-struct DosColour {
+struct DosColor {
     int dos;
     int fg_sgr;  // the SGR number of the foreground colour in 16 colours
     const char* rgb;
 };
 
-const DosColour dos_colours[] = {
+const DosColor dos_colors[] = {
     {0, 30, "000000"},  {1, 34, "0000AA"},  {2, 32, "00AA00"},  {3, 36, "00AAAA"},
     {4, 31, "AA0000"},  {5, 35, "AA00AA"},  {6, 33, "AA5500"},  {7, 37, "AAAAAA"},
     {8, 90, "555555"},  {9, 94, "5555FF"},  {10, 92, "55FF55"}, {11, 96, "55FFFF"},
     {12, 91, "FF5555"}, {13, 95, "FF55FF"}, {14, 93, "FFFF55"}, {15, 97, "FFFFFF"},
 };
 
-std::string hex(const Colour& c) {
+std::string hex(const Color& c) {
     char text[8];
     std::snprintf(text, sizeof text, "%02X%02X%02X", c.r, c.g, c.b);
     return text;
 }
 
-TEST(PresenterColours, DosColoursInAnsiOrder) {
-    for (const DosColour& c : dos_colours) {
-        SCOPED_TRACE("DOS colour " + std::to_string(c.dos));
+TEST(PresenterColors, DosColorsInAnsiOrder) {
+    for (const DosColor& c : dos_colors) {
+        SCOPED_TRACE("DOS color " + std::to_string(c.dos));
         const int background = c.dos == 0 ? 7 : 0;
         const Pen fg = shown(static_cast<uint16_t>('A' | (background << 4 | c.dos) << 8), {}).at(1, 1).pen;
-        EXPECT_EQ(fg.fg, (Colour{Colour::Kind::indexed, c.fg_sgr < 90 ? c.fg_sgr - 30 : c.fg_sgr - 90 + 8}));
-        EXPECT_FALSE(fg.bold) << "bright colours are colours of their own, not bold";
+        EXPECT_EQ(fg.fg, (Color{Color::Kind::indexed, c.fg_sgr < 90 ? c.fg_sgr - 30 : c.fg_sgr - 90 + 8}));
+        EXPECT_FALSE(fg.bold) << "bright colors are colors of their own, not bold";
         if (c.dos < 8) {
             const Pen bg = shown(static_cast<uint16_t>('A' | (c.dos << 4 | 15) << 8), {}).at(1, 1).pen;
-            EXPECT_EQ(bg.bg, (Colour{Colour::Kind::indexed, c.fg_sgr - 30}));
+            EXPECT_EQ(bg.bg, (Color{Color::Kind::indexed, c.fg_sgr - 30}));
         }
     }
 }
 
-TEST(PresenterColours, TrueColourIsTheVgaPalette) {
-    const TerminalCapabilities true_colour{true, false, false, false};
-    for (const DosColour& c : dos_colours) {
-        SCOPED_TRACE("DOS colour " + std::to_string(c.dos));
+TEST(PresenterColors, TrueColorIsTheVgaPalette) {
+    const TerminalCapabilities true_color{true, false, false, false};
+    for (const DosColor& c : dos_colors) {
+        SCOPED_TRACE("DOS color " + std::to_string(c.dos));
         const int background = c.dos == 0 ? 7 : 0;
-        EXPECT_EQ(hex(shown(static_cast<uint16_t>('A' | (background << 4 | c.dos) << 8), true_colour).at(1, 1).pen.fg), c.rgb);
+        EXPECT_EQ(hex(shown(static_cast<uint16_t>('A' | (background << 4 | c.dos) << 8), true_color).at(1, 1).pen.fg), c.rgb);
         if (c.dos < 8) {
-            EXPECT_EQ(hex(shown(static_cast<uint16_t>('A' | (c.dos << 4 | 15) << 8), true_colour).at(1, 1).pen.bg), c.rgb);
+            EXPECT_EQ(hex(shown(static_cast<uint16_t>('A' | (c.dos << 4 | 15) << 8), true_color).at(1, 1).pen.bg), c.rgb);
         }
     }
 }
 
-TEST(PresenterColours, BlinkBitBlinksInBothColourModes) {
-    for (bool true_colour : {false, true}) {
-        const Pen pen = shown(0x9E41, {true_colour, false, false, false}).at(1, 1).pen;
+TEST(PresenterColors, BlinkBitBlinksInBothColorModes) {
+    for (bool true_color : {false, true}) {
+        const Pen pen = shown(0x9E41, {true_color, false, false, false}).at(1, 1).pen;
         EXPECT_TRUE(pen.blink);
         EXPECT_FALSE(pen.bold);
     }
@@ -203,8 +203,8 @@ void expect_monochrome(const MonoCase& m, const VirtualTerminal& terminal) {
         EXPECT_EQ(cell.pen.bold, m.bold);
         EXPECT_EQ(cell.pen.blink, m.blink);
     }
-    EXPECT_EQ(cell.pen.fg, Colour{});
-    EXPECT_EQ(cell.pen.bg, Colour{});
+    EXPECT_EQ(cell.pen.fg, Color{});
+    EXPECT_EQ(cell.pen.bg, Color{});
 }
 
 TEST(PresenterMonochrome, MonochromeDisplayAttributes) {
@@ -220,12 +220,12 @@ TEST(PresenterMonochrome, MonochromeDisplayAttributes) {
         {0x71, true, false, false, false, false}, {0x30, true, false, false, false, false},
     };
     // A monochrome frame means the same on a colour terminal and on one without colour.
-    for (bool colourless_terminal : {false, true})
+    for (bool colorless_terminal : {false, true})
         for (const MonoCase& m : cases)
-            expect_monochrome(m, shown(static_cast<uint16_t>('A' | m.attribute << 8), {false, colourless_terminal, false, false}, true));
+            expect_monochrome(m, shown(static_cast<uint16_t>('A' | m.attribute << 8), {false, colorless_terminal, false, false}, true));
 }
 
-TEST(PresenterMonochrome, ColourFrameOnTerminalWithoutColour) {
+TEST(PresenterMonochrome, ColorFrameOnTerminalWithoutColor) {
     const MonoCase cases[] = {
         {0x70, true, false, false, false, true},  // light-grey window
         {0x30, true, false, false, false, true},  // black on cyan
@@ -243,7 +243,7 @@ TEST(PresenterMonochrome, ColourFrameOnTerminalWithoutColour) {
     for (const MonoCase& m : cases) expect_monochrome(m, shown(static_cast<uint16_t>('A' | m.attribute << 8), {false, true, false, false}));
 }
 
-TEST(PresenterMonochrome, NoColourCodesAtAll) {
+TEST(PresenterMonochrome, NoColorCodesAtAll) {
     for (bool monochrome_frame : {false, true}) {
         Frame frame = every_code(1);
         frame.monochrome_attributes = monochrome_frame;
@@ -254,11 +254,11 @@ TEST(PresenterMonochrome, NoColourCodesAtAll) {
         presenter.present(every_code(3), out);
         VirtualTerminal terminal;
         terminal.feed(out);
-        EXPECT_EQ(terminal.colour_parameters(), 0);
+        EXPECT_EQ(terminal.color_parameters(), 0);
     }
 }
 
-TEST(PresenterMouse, MouseCursorColours) {
+TEST(PresenterMouse, MouseCursorColors) {
     const struct {
         uint8_t attribute, shown_as;
     } cases[] = {

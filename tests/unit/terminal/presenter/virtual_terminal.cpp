@@ -25,8 +25,8 @@ void VirtualTerminal::scramble(std::mt19937& random) {
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     auto random_pen = [&] {
         Pen pen;
-        pen.fg = {Colour::Kind::indexed, pick(16)};
-        pen.bg = {Colour::Kind::rgb, 0, static_cast<uint8_t>(pick(256)), 7, 9};
+        pen.fg = {Color::Kind::indexed, pick(16)};
+        pen.bg = {Color::Kind::rgb, 0, static_cast<uint8_t>(pick(256)), 7, 9};
         pen.bold = pick(2);
         pen.underline = pick(2);
         pen.blink = pick(2);
@@ -242,7 +242,7 @@ void VirtualTerminal::csi(char marker, const std::vector<int>& params, char inte
     }
     case 'J':
         if (param(0, 0) != 2) fault("erase of part of the display");
-        cleared_ = {U' ', Pen{Colour{}, pen_.bg}};
+        cleared_ = {U' ', Pen{Color{}, pen_.bg}};
         for (Cell& cell : cells_) cell = cleared_;
         break;
     case 'm':
@@ -267,13 +267,13 @@ void VirtualTerminal::sgr(const std::vector<int>& given) {
         else if (p == 24) pen_.underline = false;
         else if (p == 25) pen_.blink = false;
         else if (p == 27) pen_.reverse = false;
-        else if (p >= 30 && p <= 37) pen_.fg = {Colour::Kind::indexed, p - 30};
-        else if (p >= 90 && p <= 97) pen_.fg = {Colour::Kind::indexed, p - 90 + 8};
-        else if (p >= 40 && p <= 47) pen_.bg = {Colour::Kind::indexed, p - 40};
-        else if (p == 39) pen_.fg = Colour{};
-        else if (p == 49) pen_.bg = Colour{};
+        else if (p >= 30 && p <= 37) pen_.fg = {Color::Kind::indexed, p - 30};
+        else if (p >= 90 && p <= 97) pen_.fg = {Color::Kind::indexed, p - 90 + 8};
+        else if (p >= 40 && p <= 47) pen_.bg = {Color::Kind::indexed, p - 40};
+        else if (p == 39) pen_.fg = Color{};
+        else if (p == 49) pen_.bg = Color{};
         else if ((p == 38 || p == 48) && k + 4 < params.size() && params[k + 1] == 2) {
-            const Colour rgb{Colour::Kind::rgb, 0, static_cast<uint8_t>(params[k + 2]),
+            const Color rgb{Color::Kind::rgb, 0, static_cast<uint8_t>(params[k + 2]),
                              static_cast<uint8_t>(params[k + 3]), static_cast<uint8_t>(params[k + 4])};
             (p == 38 ? pen_.fg : pen_.bg) = rgb;
             k += 4;
@@ -281,7 +281,7 @@ void VirtualTerminal::sgr(const std::vector<int>& given) {
             fault("unexpected SGR parameter " + std::to_string(p));
             continue;
         }
-        if ((p >= 30 && p <= 49 && p != 39 && p != 49) || (p >= 90 && p <= 97)) ++colour_parameters_;
+        if ((p >= 30 && p <= 49 && p != 39 && p != 49) || (p >= 90 && p <= 97)) ++color_parameters_;
     }
 }
 
@@ -294,21 +294,21 @@ constexpr uint32_t vga_rgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA00
                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
-Colour colour_of(int dos, bool true_color) {
-    if (!true_color) return {Colour::Kind::indexed, ansi_number[dos]};
+Color color_of(int dos, bool true_color) {
+    if (!true_color) return {Color::Kind::indexed, ansi_number[dos]};
     const uint32_t v = vga_rgb[dos];
-    return {Colour::Kind::rgb, 0, static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    return {Color::Kind::rgb, 0, static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
 }
 
 std::string describe(const Pen& pen) {
-    auto colour = [](const Colour& c) {
+    auto color = [](const Color& c) {
         char text[24];
-        if (c.kind == Colour::Kind::standard) return std::string("default");
-        if (c.kind == Colour::Kind::indexed) std::snprintf(text, sizeof text, "%d", c.index);
+        if (c.kind == Color::Kind::standard) return std::string("default");
+        if (c.kind == Color::Kind::indexed) std::snprintf(text, sizeof text, "%d", c.index);
         else std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
         return std::string(text);
     };
-    return "fg " + colour(pen.fg) + " bg " + colour(pen.bg) + (pen.bold ? " bold" : "") +
+    return "fg " + color(pen.fg) + " bg " + color(pen.bg) + (pen.bold ? " bold" : "") +
            (pen.underline ? " underline" : "") + (pen.blink ? " blink" : "") + (pen.reverse ? " reverse" : "");
 }
 
@@ -334,10 +334,10 @@ std::string differences(const VirtualTerminal& terminal, const Frame& frame, con
 
         Pen want;
         char32_t glyph = glyphs ? (*glyphs)[code] : kombi::cp437::glyph(code);
-        if (meaning == AttributeMeaning::colours) {
+        if (meaning == AttributeMeaning::colors) {
             if (under_mouse) attribute = kombi::terminal::mouse_inverted(attribute);
-            want.fg = colour_of(attribute & 0x0F, capabilities.true_color);
-            want.bg = colour_of((attribute >> 4) & 0x07, capabilities.true_color);
+            want.fg = color_of(attribute & 0x0F, capabilities.true_color);
+            want.bg = color_of((attribute >> 4) & 0x07, capabilities.true_color);
             want.blink = (attribute & 0x80) != 0;
         } else {
             const bool hidden = kombi::terminal::invisible(attribute, meaning);
@@ -353,12 +353,12 @@ std::string differences(const VirtualTerminal& terminal, const Frame& frame, con
         const Cell& got = terminal.at(row, col);
         bool same = got.glyph == glyph && got.pen.underline == want.underline && got.pen.reverse == want.reverse;
         const bool blank = glyph == U' ';
-        if (meaning == AttributeMeaning::colours) {
+        if (meaning == AttributeMeaning::colors) {
             // A blank shows only its background.
             same = same && got.pen.bg == want.bg;
             if (!blank) same = same && got.pen.fg == want.fg && got.pen.blink == want.blink && !got.pen.bold;
         } else {
-            same = same && got.pen.fg == Colour{} && got.pen.bg == Colour{};
+            same = same && got.pen.fg == Color{} && got.pen.bg == Color{};
             if (!blank) same = same && got.pen.bold == want.bold && got.pen.blink == want.blink;
         }
         if (!same && reported++ < 8) {

@@ -19,15 +19,15 @@
 
 namespace presenter_test {
 
-struct Colour {
+struct Color {
     enum class Kind : uint8_t { standard, indexed, rgb } kind = Kind::standard;  // standard: the default
     int index = 0;                  // 0-15: SGR 30-37 and 40-47 are 0-7, 90-97 are 8-15
     uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Colour&) const = default;
+    bool operator==(const Color&) const = default;
 };
 
 struct Pen {
-    Colour fg, bg;
+    Color fg, bg;
     bool bold = false, underline = false, blink = false, reverse = false;
     bool operator==(const Pen&) const = default;
 };
@@ -61,7 +61,7 @@ public:
     bool cursor_visible() const { return cursor_visible_; }
     int cursor_shape() const { return cursor_shape_; }  // the last DECSCUSR parameter, 0 none
     int console_cursor_type() const { return console_cursor_type_; }  // the last CSI ? n c, -1 none
-    int colour_parameters() const { return colour_parameters_; }
+    int color_parameters() const { return color_parameters_; }
     bool line_drawing_chosen() const { return line_drawing_; }  // G0 holds the line-drawing set
 
     // What the presenter should never have sent; empty when all was well.
@@ -87,7 +87,7 @@ private:
     int cursor_shape_ = 0;
     int console_cursor_type_ = -1;
     char32_t last_printed_ = 0;  // for REP; 0 after anything but a printed character
-    int colour_parameters_ = 0;
+    int color_parameters_ = 0;
     std::vector<std::string> faults_;
     EightBit eight_bit_ = EightBit::none;
     bool line_drawing_ = false;

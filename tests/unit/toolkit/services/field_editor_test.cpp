@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
     DisplayTypes, EditFieldCursor,
     ::testing::Values(
         // colour: the bottom scan line, then the whole cell
-        CursorShape{"colour", 0x0020, {CursorCall::Kind::show, 7, 7}, {CursorCall::Kind::show, 7, 0}},
+        CursorShape{"color", 0x0020, {CursorCall::Kind::show, 7, 7}, {CursorCall::Kind::show, 7, 0}},
         // monochrome: the same cursor in both modes
         CursorShape{
             "monochrome", 0x0030, {CursorCall::Kind::show, 11, 12}, {CursorCall::Kind::show, 7, 12}}));

@@ -39,7 +39,7 @@ TEST_F(ProgramState, AResetGivesBackTheStateOfAProgramJustStarted) {
     STARTUP();
     machine.install_mouse_driver(true);
     MOUSECURSOR(1);
-    WOPEN(3, 5, 10, 40, scheme_window, frame_double, shadow_lower_left, zoom_from_centre);
+    WOPEN(3, 5, 10, 40, scheme_window, frame_double, shadow_lower_left, zoom_from_center);
     menu_items(1) = "Eins";
     menu_items(2) = "Zwei";
     menu_title = "[ Titel ]";

@@ -89,7 +89,7 @@ TEST_F(WindowHelpers, CloseAllClosesEveryWindowAndBringsTheScreenBack) {
     const std::vector<uint16_t> before = picture();
     open_window();
     WOPEN(3, 5, 10, 30, 0x1F, frame_double, shadow_lower_left, zoom_none);
-    WOPEN(8, 20, 5, 40, 0x4E, frame_double_sides, shadow_lower_right, zoom_from_centre);
+    WOPEN(8, 20, 5, 40, 0x4E, frame_double_sides, shadow_lower_right, zoom_from_center);
     WCLOSEALL();
     EXPECT_EQ(WinCount, 0);
     EXPECT_TRUE(changed_cells(before).empty());

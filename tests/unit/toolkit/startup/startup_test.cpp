@@ -42,13 +42,13 @@ TEST_F(Startup, DisplayTypeComesFromBits4And5OfTheEquipmentWord) {
         int16_t over_show, over_start, ins_show, ins_start;
     };
     const Scheme mono = {0, -1, 2, 18, 10, 26, 0x70, 0xF0, 0x09, 0x89, 11, 12, 7, 12};
-    const Scheme colour = {0, 0, 6, 22, 15, 31, 0x70, 0xD0, 0x3E, 0xBE, 7, 7, 7, 0};
+    const Scheme color = {0, 0, 6, 22, 15, 31, 0x70, 0xD0, 0x3E, 0xBE, 7, 7, 7, 0};
     struct Case {
         uint16_t equipment;
         const Scheme& expected;
     };
     const Case cases[] = {{0x0030, mono}, {0x4031, mono}, {0xFFFF, mono},
-                          {0x0020, colour}, {0x0010, colour}, {0x0000, colour}, {0xFFCF, colour}};
+                          {0x0020, color}, {0x0010, color}, {0x0000, color}, {0xFFCF, color}};
     for (const Case& c : cases) {
         machine.set_equipment_word(c.equipment);
         machine.set_video_mode(3);  // the active mode does not decide

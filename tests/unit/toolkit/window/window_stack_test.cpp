@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(WindowStackTest, TheMenuWindowSavesGrowsAndCastsItsShadow) {
-    WOPEN(8, 10, 5, 65, 0x70, frame_double, shadow_lower_left, zoom_from_centre);
+    WOPEN(8, 10, 5, 65, 0x70, frame_double, shadow_lower_left, zoom_from_center);
 
     // Saved: row 8, column 8, 6 rows of 67 cells, into words 0 to 401.
     EXPECT_EQ(save_buf(0, 402), pattern_block(8, 8, 6, 67));
@@ -130,7 +130,7 @@ TEST_F(WindowStackTest, EachShadowKindSavesItsRectangleAndClosingRestoresIt) {
 }
 
 TEST_F(WindowStackTest, OnlyZoomOneGrowsAndBothWaysEndInTheSameWindow) {
-    WOPEN(4, 6, 9, 40, 0x1F, frame_double, shadow_lower_right, zoom_from_centre);
+    WOPEN(4, 6, 9, 40, 0x1F, frame_double, shadow_lower_right, zoom_from_center);
     EXPECT_EQ(boxes_drawn(machine, 0xC9, 0xBC).size(), 5u);
     const ScreenPicture grown = picture_of(machine);
     WCLOSE();
@@ -144,7 +144,7 @@ TEST_F(WindowStackTest, OnlyZoomOneGrowsAndBothWaysEndInTheSameWindow) {
 }
 
 TEST_F(WindowStackTest, AOneCellWindowIsOpenAndSavedButDrawsNothing) {
-    WOPEN(10, 10, 1, 1, 0x70, frame_double, shadow_none, zoom_from_centre);
+    WOPEN(10, 10, 1, 1, 0x70, frame_double, shadow_none, zoom_from_center);
     EXPECT_EQ(WinCount, 1);
     EXPECT_EQ(SaveBuf(0), pattern_cell(10, 10));
     EXPECT_EQ(WinSavePos(2), 3);
@@ -153,9 +153,9 @@ TEST_F(WindowStackTest, AOneCellWindowIsOpenAndSavedButDrawsNothing) {
 
 TEST_F(WindowStackTest, OverlappingWindowsClosedInReverseOrderGiveBackTheScreen) {
     const ScreenPicture before = picture_of(machine);
-    WOPEN(3, 5, 12, 40, 0x1F, frame_double, shadow_lower_left, zoom_from_centre);
+    WOPEN(3, 5, 12, 40, 0x1F, frame_double, shadow_lower_left, zoom_from_center);
     const ScreenPicture first = picture_of(machine);
-    WOPEN(9, 30, 10, 45, 0x4E, frame_single, shadow_lower_right, zoom_from_centre);
+    WOPEN(9, 30, 10, 45, 0x4E, frame_single, shadow_lower_right, zoom_from_center);
     EXPECT_EQ(WinSavePos(3), WinSavePos(2) + 2 * 11 * 47 + 1);
     WCLOSE();
     EXPECT_EQ(picture_of(machine), first);
@@ -276,7 +276,7 @@ TEST_F(WindowStackTest, AVisibleMouseCursorIsHiddenWhileCellsAreCopied) {
         return functions;
     };
     std::size_t from = machine.mouse_requests().size();
-    WOPEN(5, 5, 5, 20, 0x70, frame_double, shadow_lower_left, zoom_from_centre);
+    WOPEN(5, 5, 5, 20, 0x70, frame_double, shadow_lower_left, zoom_from_center);
     EXPECT_EQ(requests_after(from), (std::vector<int16_t>{2, 1}));
     from = machine.mouse_requests().size();
     WCLOSE();
@@ -287,7 +287,7 @@ TEST_F(WindowStackTest, AVisibleMouseCursorIsHiddenWhileCellsAreCopied) {
     // A hidden cursor costs no driver call.
     MOUSECURSOR(0);
     from = machine.mouse_requests().size();
-    WOPEN(5, 5, 5, 20, 0x70, frame_double, shadow_lower_left, zoom_from_centre);
+    WOPEN(5, 5, 5, 20, 0x70, frame_double, shadow_lower_left, zoom_from_center);
     WCLOSE();
     EXPECT_TRUE(requests_after(from).empty());
 }
@@ -300,15 +300,15 @@ TEST_F(WindowStackTest, OddWindowsOpenAndCloseWithoutHarm) {
         int16_t row, col, height, width, shadow, zoom;
         bool draws;
     } cases[] = {
-        {5, 5, 0, 10, shadow_lower_left, zoom_from_centre, false},
-        {5, 5, -3, -4, shadow_lower_right, zoom_from_centre, false},
-        {5, 5, 4, 0, shadow_none, zoom_from_centre, false},
+        {5, 5, 0, 10, shadow_lower_left, zoom_from_center, false},
+        {5, 5, -3, -4, shadow_lower_right, zoom_from_center, false},
+        {5, 5, 4, 0, shadow_none, zoom_from_center, false},
         {5, 5, 0, 0, shadow_lower_right, zoom_none, false},
-        {20, 70, 10, 30, shadow_lower_right, zoom_from_centre, true},
-        {-3, -5, 6, 12, shadow_lower_left, zoom_from_centre, true},
-        {24, 1, 25, 80, shadow_none, zoom_from_centre, true},
-        {1, 1, 1, 1, shadow_lower_left, zoom_from_centre, true},
-        {1, 1, 2, 79, shadow_lower_right, zoom_from_centre, true},
+        {20, 70, 10, 30, shadow_lower_right, zoom_from_center, true},
+        {-3, -5, 6, 12, shadow_lower_left, zoom_from_center, true},
+        {24, 1, 25, 80, shadow_none, zoom_from_center, true},
+        {1, 1, 1, 1, shadow_lower_left, zoom_from_center, true},
+        {1, 1, 2, 79, shadow_lower_right, zoom_from_center, true},
     };
     const ScreenPicture before = picture_of(machine);
     for (const auto& c : cases) {

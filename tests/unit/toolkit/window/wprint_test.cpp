@@ -21,8 +21,8 @@ TEST_F(WprintTest, EachPlaceWritesOnItsFrameLineInTheWindowsAttribute) {
     const struct {
         int16_t place;
         int row, first_col;
-    } cases[] = {{place_top_left, 5, 12},     {place_top_centre, 5, 18},    {place_top_right, 5, 25},
-                 {place_bottom_left, 10, 12}, {place_bottom_centre, 10, 18}, {place_bottom_right, 10, 25}};
+    } cases[] = {{place_top_left, 5, 12},     {place_top_center, 5, 18},    {place_top_right, 5, 25},
+                 {place_bottom_left, 10, 12}, {place_bottom_center, 10, 18}, {place_bottom_right, 10, 25}};
     for (const auto& c : cases) {
         SCOPED_TRACE("place " + std::to_string(c.place));
         WOPEN(5, 10, 6, 20, 0x4E, frame_single, shadow_none, zoom_none);
@@ -39,8 +39,8 @@ TEST_F(WprintTest, EachPlaceWritesOnItsFrameLineInTheWindowsAttribute) {
 }
 
 TEST_F(WprintTest, TheMenuTitleStandsCentredOverTheDoubleLine) {
-    WOPEN(8, 10, 5, 65, 0x70, frame_double, shadow_lower_left, zoom_from_centre);
-    WPRINT(place_top_centre, "[ Spiele ]"_cp437);
+    WOPEN(8, 10, 5, 65, 0x70, frame_double, shadow_lower_left, zoom_from_center);
+    WPRINT(place_top_center, "[ Spiele ]"_cp437);
     EXPECT_EQ(row_text(machine, 8, 10, 74), "╔" + repeat("═", 26) + "[ Spiele ]" + repeat("═", 27) + "╗");
     for (int col = 37; col <= 46; ++col) EXPECT_EQ(machine.attr_at(8, col), 0x70);
 }
@@ -50,7 +50,7 @@ TEST_F(WprintTest, OtherPlacesAnEmptyTextOrNoWindowWriteNothing) {
     WOPEN(5, 10, 6, 20, 0x4E, frame_single, shadow_none, zoom_none);
     machine.clear_traffic();
     for (int16_t place : {0, 7, -1}) WPRINT(place, "ABC");
-    WPRINT(place_top_centre, "");
+    WPRINT(place_top_center, "");
     EXPECT_TRUE(machine.transfers().empty());
     EXPECT_EQ(machine.total_port_reads(), 0);
 }
