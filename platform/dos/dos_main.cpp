@@ -3,15 +3,37 @@
 #include "kombi/base/the_machine.h"
 #include "platform/dos/dos_machine.h"
 #include "platform/dos/program_end.h"
+#include "platform/dos/way_back.h"
 
 namespace kombi::dos {
 
-int run_on_dos(void (*program)()) {
+namespace {
+
+// Where start_again goes: the frame and stack of run_on_dos, as when it
+// first called the program, so that no trip leaves anything on the stack.
+void* restart_point[5];
+void (*running)() = nullptr;
+void (*fresh_state_of_running)() = nullptr;
+
+}  // namespace
+
+int run_on_dos(void (*program)(), void (*fresh_state)()) {
     static DosMachine machine;
+    running = program;
+    fresh_state_of_running = fresh_state;
     keep_cursor_shape();
     install_machine(machine);
-    program();
+    keep_start_directory();
+    if (__builtin_setjmp(restart_point) != 0) {
+        back_to_start_directory();
+        if (fresh_state_of_running != nullptr) fresh_state_of_running();
+    }
+    running();
     machine.end_program(0);
+}
+
+void start_again() {
+    __builtin_longjmp(restart_point, 1);
 }
 
 }  // namespace kombi::dos

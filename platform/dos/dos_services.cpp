@@ -2,11 +2,13 @@
 // DOS's error codes turned into the outcomes the core knows.
 #include <string>
 
+#include "kombi/base/way_back.h"
 #include "platform/dos/dos_machine.h"
 #include "platform/dos/program_end.h"
 #include "platform/dos/program_start.h"
 #include "platform/dos/registers.h"
 #include "platform/dos/speaker.h"
+#include "platform/dos/way_back.h"
 
 namespace kombi::dos {
 
@@ -32,14 +34,24 @@ DosResult DosMachine::change_directory(std::string_view name) {
 }
 
 // Only the current directory is looked in, never the search path. Once the
-// program has run, this one ends with its exit code and draws nothing more.
+// program has run, this one ends with its exit code and draws nothing more;
+// a program that comes back with status_back_to_launcher has this one start
+// again instead. A start of the program that waits for this one is the way
+// back to it (kombi/base/way_back.h): this one ends with that status.
 DosResult DosMachine::start_program(std::string_view name) {
     speaker_silence();
     for (const std::string_view extension : program_extensions) {
-        std::string file(name);
-        file += extension;
-        const StartOutcome outcome = run_program_file(file);
-        if (outcome.dos_error == 0) end_to_dos(outcome.exit_code);
+        StartOutcome outcome;
+        {
+            std::string file(name);
+            file += extension;
+            if (is_waiting_parent(file)) end_to_dos(static_cast<uint8_t>(status_back_to_launcher));
+            outcome = run_program_file(file);
+        }
+        if (outcome.dos_error == 0) {
+            if (outcome.exit_code == status_back_to_launcher) start_again();
+            end_to_dos(outcome.exit_code);
+        }
         if (outcome.dos_error != dos_file_not_found && outcome.dos_error != dos_path_not_found) {
             return DosResult::cannot_start;
         }

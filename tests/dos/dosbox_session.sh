@@ -2,13 +2,15 @@
 # its own (a free display number that Xvfb picks), DOSBox with a folder as
 # drive C: and an autoexec of the test's, keys typed through XTEST. Every
 # process started here is ended when the script exits, however it exits, and
-# ends by itself within a minute should the script be killed outright; the
-# work folder goes too, unless DOS_KEEP is set.
+# ends by itself within dos_limit seconds (a minute unless the script sets
+# more) should the script be killed outright; the work folder goes too,
+# unless DOS_KEEP is set.
 set -euo pipefail
 
 dos_work=$(mktemp -d)
 dos_xvfb_pid=
 dos_box_pid=
+dos_limit=60
 
 dos_cleanup() {
     [[ -n $dos_box_pid ]] && kill "$dos_box_pid" 2>/dev/null && wait "$dos_box_pid" 2>/dev/null
@@ -32,7 +34,7 @@ dos_fail() {
 dos_start_display() {
     local fifo=$dos_work/display
     mkfifo "$fifo"
-    timeout 60 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 800x600x24 3>"$fifo" >"$dos_work/xvfb.log" 2>&1 &
+    timeout "$dos_limit" Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 800x600x24 3>"$fifo" >"$dos_work/xvfb.log" 2>&1 &
     dos_xvfb_pid=$!
     local number
     read -r -t 10 number <"$fifo" || dos_fail "the virtual display did not start: $(cat "$dos_work/xvfb.log")"
@@ -59,7 +61,7 @@ dos_start() {
         printf '%s\n' "$@"
         printf 'exit\n'
     } >"$conf"
-    HOME=$dos_work SDL_AUDIODRIVER=dummy timeout 50 dosbox -conf "$conf" >"$dos_work/dosbox.log" 2>&1 &
+    HOME=$dos_work SDL_AUDIODRIVER=dummy timeout "$((dos_limit - 10))" dosbox -conf "$conf" >"$dos_work/dosbox.log" 2>&1 &
     dos_box_pid=$!
 }
 

@@ -12,6 +12,7 @@ cp -r "$dos_dir/pack" "$drive"
 cp "$dos_dir/RECORD.COM" "$drive/"
 program=KOMBI.COM
 options=()
+seconds=20
 
 # The keys (X key names; "grave", the key `, takes a snapshot of the screen),
 # and what the recorded screen must show at the end.
@@ -34,9 +35,18 @@ venda_plays)
     # differ from the memory machine's: the snapshot is of the welcome.
     keys=(Down Return grave x a Return Up Return Return Return Right Return Right Return) want=status=0 ;;
 venda_goes_back)
-    # As above, but yes to the way back: the launcher again, from the root,
-    # started by VENDA and so nested in it; Esc ends all three.
+    # As above, but yes to the way back: the launcher, still VENDA's parent,
+    # shows its menu again from the root; Esc ends it.
     keys=(Down Return x a Return Up Return Return Return Right Return Return grave Escape) want=status=0 ;;
+ten_round_trips)
+    # The way back ten times: each trip ends VENDA with the launcher's
+    # status for it, so memory stays as it was and the tenth trip still
+    # finds its 64 KiB; Esc at the last menu ends the launcher.
+    keys=()
+    for ((trip = 0; trip < 10; trip++)); do
+        keys+=(Down Return x a Return Up Return Return Return Right Return Return)
+    done
+    keys+=(grave Escape) want=status=0 seconds=120 ;;
 duekat_plays)
     # Started by hand, from a directory DOSBox can enter: the welcome, a key
     # for it, a name, <Ende> at the stock exchange, yes, the reckoning, no to
@@ -57,6 +67,11 @@ venda_cannot_start)
     head -c 512 /dev/zero >>"$drive/VENDA/VENDA.EXE"
     options=(venda=broken)
     keys=(Down Return) want=status=75 ;;
+too_little_memory)
+    # Less than 64 KiB for the launcher: its refusal on a line of its own,
+    # below what was on the screen, and status 8.
+    program="/SQUEEZE KOMBI.COM"
+    keys=() want=refused=8 ;;
 mouse_driver_is_reached)
     # DOSBox's mouse driver, asked through the machine, has three buttons.
     cp "$dos_dir/MOUSE.COM" "$drive/"
@@ -72,11 +87,12 @@ monochrome_display)
     dos_fail "no such case: $case" ;;
 esac
 
+dos_limit=$((seconds + 40))
 dos_start_display
 dos_start "$drive" "RECORD $program"
 dos_wait_for "$drive/RECORD.GO" 10
 ((${#keys[@]} == 0)) || dos_keys "${keys[@]}"
-dos_wait_end 20
+dos_wait_end "$seconds"
 
 # Each snapshot shows the screen after the keys before it.
 before=()
@@ -94,6 +110,8 @@ if [[ $want == buttons=* ]]; then
     status=$(head -1 "$drive/RECORD.OUT" | tr -d '\r')
     [[ ${status%% *} == "${want#buttons=}" ]] || dos_fail "the mouse driver did not report ${want#buttons=} buttons: $status"
     echo "the mouse driver reports ${want#buttons=} buttons"
+elif [[ $want == refused=* ]]; then
+    "$check" "$drive/RECORD.OUT" "$want"
 elif [[ $want == directory=* ]]; then
     [[ -e $drive/STANDIN.OUT ]] || dos_fail "the launcher did not start VENDA.COM"
     status=$(head -1 "$drive/RECORD.OUT" | tr -d '\r')

@@ -8,6 +8,9 @@
 //       which must be the same)
 //   dos_screen_check FILE [game=NAME] waiting KEY...   the screen once the
 //       program has acted on these keys and waits for the next (a snapshot)
+//   dos_screen_check FILE refused=N                     the program refused to
+//       start for too little memory with status N, its message on a line
+//       of its own below the text cursor (FILE from RECORD /SQUEEZE)
 //   dos_screen_check FILE directory=NAME KEY...        the launcher on these
 //       keys starts a program, which finds itself in directory NAME (FILE
 //       from STANDIN)
@@ -20,7 +23,8 @@
 // KEY is a key name as the X server knows it: Down, Up, Left, Right, Return,
 // Escape, or a single character. On the memory machine both game directories
 // hold their programs, except that "dükat" is missing, as it is in DOSBox, and
-// the launcher is found from VENDA's directory by "..".
+// the launcher is found from VENDA's directory by "..", as often as a run
+// goes there and back.
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -34,10 +38,10 @@
 #include "app/launcher.h"
 #include "games/duekat/duekat_game.h"
 #include "games/venda/venda_game.h"
-#include "kombi/cp437.h"
-#include "kombi/program_state.h"
-#include "kombi/testing/memory_machine.h"
-#include "kombi/the_machine.h"
+#include "kombi/base/cp437.h"
+#include "kombi/services/program_state.h"
+#include "kombi/memory/memory_machine.h"
+#include "kombi/base/the_machine.h"
 
 namespace {
 
@@ -96,13 +100,13 @@ Outcome run(void (*program)(), bool play_started_game) {
         kombi::reset_program_state();
         try {
             program();
-        } catch (const kombi::ProgramEnded& end) {
+        } catch (const kombi::memory::ProgramEnded& end) {
             return {Outcome::Kind::ended, end.status};
-        } catch (const kombi::ProgramStarted& start) {
+        } catch (const kombi::memory::ProgramStarted& start) {
             const auto game = games.find(start.program);
             if (!play_started_game || game == games.end()) return {Outcome::Kind::started};
             program = game->second;  // a fresh program on the same screen
-        } catch (const kombi::InputExhausted&) {
+        } catch (const kombi::memory::InputExhausted&) {
             return {Outcome::Kind::waiting};
         }
     }
@@ -122,6 +126,33 @@ std::string row_text(const std::array<uint8_t, page_bytes>& page, int row) {
 int fail(const std::string& why) {
     std::cerr << "FAIL: " << why << "\n";
     return 1;
+}
+
+// The program refused to start for want of memory: it ended with status
+// (RECORD's line) and its message begins a row of its own, the one below
+// the text cursor's, while the text before the cursor stays as it was.
+int check_refusal(const Dump& dump, const std::string& status) {
+    int ended = -1, row = 0, col = 0;
+    std::istringstream line(dump.line);
+    if (!(line >> ended >> row >> col)) return fail("the program did not run: " + dump.line);
+    if (std::to_string(ended) != status) return fail("ended with status " + std::to_string(ended) + ", not " + status);
+    const auto text_of_row = [&](int r) {
+        std::string text;
+        for (int c = 0; c < 80; ++c) text += static_cast<char>(dump.page[static_cast<std::size_t>((r - 1) * 160 + c * 2)]);
+        return text;
+    };
+    const std::string before = "PICTURE";
+    const std::string message = "Not enough memory: the program needs 64 KiB";
+    if (col <= static_cast<int>(before.size()) || row >= 25) return fail("the text cursor did not stand after PICTURE");
+    const std::string cursor_row = text_of_row(row);
+    if (cursor_row.substr(static_cast<std::size_t>(col) - 1 - before.size(), before.size()) != before) {
+        return fail("the text before the cursor was written over: " + cursor_row);
+    }
+    if (text_of_row(row + 1).rfind(message, 0) != 0) {
+        return fail("the message does not begin the row below the cursor's: " + text_of_row(row + 1));
+    }
+    std::cout << "the refusal stands on a line of its own, with status " << status << "\n";
+    return 0;
 }
 
 }  // namespace
@@ -153,15 +184,21 @@ int main(int argc, char** argv) {
     }
     if (arg == argc) return fail("what to check is missing");
     const std::string want = argv[arg++];
+    if (want.rfind("refused=", 0) == 0) return check_refusal(dump, want.substr(8));
     const bool until_end = want.rfind("status=", 0) == 0;
     const bool waiting = want == "waiting";
     if (!until_end && !waiting && want.rfind("directory=", 0) != 0) return fail("nothing to check: " + want);
 
-    kombi::MemoryMachine machine;
+    kombi::memory::MemoryMachine machine;
     kombi::install_machine(machine);
-    machine.add_directory("venda", venda_programs, venda_start);
-    // A game's way back: the memory machine keeps a path as it was walked.
-    machine.add_directory("venda/..", {"kombi"});
+    // A game's way back: the memory machine keeps a path as it was walked,
+    // "venda/../venda/.." after two trips.
+    std::string walked = "venda";
+    for (int trip = 0; trip < 20; ++trip) {
+        machine.add_directory(walked, venda_programs, venda_start);
+        machine.add_directory(walked + "/..", {"kombi"});
+        walked += "/../venda";
+    }
     if (monochrome) {
         machine.set_video_mode(7);
         machine.set_equipment_word(0x0030);

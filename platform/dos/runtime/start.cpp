@@ -1,7 +1,8 @@
 // Start-up of a .COM program built by g++ -m16: DOS has loaded the image at
 // offset 100h of one segment (CS = DS = ES = SS = the program segment prefix)
 // and given the program all free memory. The stub checks that the whole 64 KiB
-// segment is ours, puts the stack at its top, clears the BSS, runs the static
+// segment is ours (or says on a line of its own that it is not, and ends
+// with status 8), puts the stack at its top, clears the BSS, runs the static
 // constructors and calls main; main's return value is the exit status.
 //
 // The compiled code uses 32-bit registers, returns and addresses: the upper
@@ -46,6 +47,15 @@ _start:
     int $0x21
 
 .Lno_memory:
+    movb $0x03, %ah             # the text cursor: a line of its own unless
+    xorb %bh, %bh               # it stands at the start of one already
+    int $0x10
+    testb %dl, %dl
+    jz .Lno_memory_report
+    movw $.Lnew_line_text, %dx
+    movb $0x09, %ah
+    int $0x21
+.Lno_memory_report:
     movw $.Lno_memory_text, %dx
     movb $0x09, %ah
     int $0x21
@@ -53,6 +63,8 @@ _start:
     int $0x21
 
     .section .rodata.start,"a",@progbits
+.Lnew_line_text:
+    .ascii "\r\n$"
 .Lno_memory_text:
     .ascii "Not enough memory: the program needs 64 KiB\r\n$"
     .text

@@ -7,6 +7,9 @@
 // after it ended, or "DOS error <code>" when it did not run;
 // then the screen as PROG.COM left it. Both files go to the root directory,
 // since the program may change the current one.
+//
+// "RECORD /SQUEEZE PROG.COM" first writes "PICTURE" at the text cursor, with
+// no line break, and leaves PROG.COM less than 64 KiB of memory.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +27,16 @@ int main() {
     // the characters from 81h.
     std::string_view program(reinterpret_cast<const char*>(0x81), *reinterpret_cast<const uint8_t*>(0x80));
     while (!program.empty() && program.front() == ' ') program.remove_prefix(1);
+    constexpr std::string_view squeeze = "/SQUEEZE ";
+    if (program.starts_with(squeeze)) {
+        program.remove_prefix(squeeze.size());
+        static const char picture[] = "PICTURE$";
+        interrupt<0x21>({.ax = 0x0900, .dx = near_offset(picture)});
+        // Our 64 KiB, then all the rest but 32 KiB for a block of our own.
+        interrupt<0x21>({.ax = 0x4A00, .bx = 0x1000});
+        const uint16_t largest = interrupt<0x21>({.ax = 0x4800, .bx = 0xFFFF}).bx;
+        if (largest > 0x0800) interrupt<0x21>({.ax = 0x4800, .bx = static_cast<uint16_t>(largest - 0x0800)});
+    }
 
     const Registers cursor = interrupt<0x10>({.ax = 0x0300, .bx = 0});
     testing::write_dump("\\RECORD.GO", "");
