@@ -1,0 +1,90 @@
+# The web machine: the core in a browser page, built with Emscripten.
+#
+# Under Emscripten (emcmake cmake -S . -B build-web) this builds kombi::web,
+# the machine, and the pages: web_page, the pack in <build>/page/, and
+# web_hello, examples/hello in <build>/hello/; `make web` builds web_pages.
+# A program on the toolkit links kombi::web and calls kombi_web_page() to get
+# its folder (see the README).
+#
+# In the host build it builds the pages the same way in <build>/web/ and
+# registers the browser tests (label web), where Emscripten, Chromium and
+# the npm packages are there.
+
+set(kombi_web_source_dir ${CMAKE_CURRENT_LIST_DIR})
+set(KOMBI_NODE_MODULES ${PROJECT_SOURCE_DIR}/node_modules CACHE PATH "Where npm installed the page's packages")
+
+if(EMSCRIPTEN)
+  # A program start or end unwinds the program that ran, through every layer:
+  # the whole build must run destructors on the way, so every object is
+  # compiled with exceptions.
+  set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} -fexceptions")
+
+  # The terminal machine's parts that serve the page as well: the presenter,
+  # the key decoder, the terminal input, the mouse driver, the display clock
+  # and frame pacing; not what only a host's terminal has.
+  set(kombi_web_terminal_sources)
+  foreach(part colors display_clock error_report glyph_set host_dos key_decoder locale_charset mouse_driver
+      presenter presenter_moves presenter_painter terminal_family terminal_input terminal_profile)
+    list(APPEND kombi_web_terminal_sources ${PROJECT_SOURCE_DIR}/platform/terminal/${part}.cpp)
+  endforeach()
+  kombi_component(web FOLDERS platform/web)
+  kombi_add_library(web ${kombi_web_sources} ${kombi_web_terminal_sources})
+  # clang's -Wconversion also warns of every change of signedness, which g++
+  # (the host's and the DOS build's compiler) does not; the core is held to
+  # g++'s.
+  foreach(target kombi kombi_web kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
+    if(TARGET ${target})
+      target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+    endif()
+  endforeach()
+  target_link_libraries(kombi_web PUBLIC kombi)
+  target_compile_options(kombi_web PUBLIC -fexceptions)
+  # The waits that suspend the program (platform/web/page.cpp); a wait not
+  # named here would trap.
+  target_link_options(kombi_web INTERFACE
+    -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    "-sASYNCIFY_IMPORTS=[\"kombi_page_wait_for_input\",\"kombi_page_sleep\",\"kombi_page_wait_for_restart\"]"
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0)
+
+  # kombi_web_page(TARGET folder TITLE title SOURCES source...): the program
+  # from the sources as <build>/folder/, a page with everything it loads:
+  # index.html, the page's script and style, xterm.js, the program's script
+  # and wasm file.
+  function(kombi_web_page target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;TITLE;NAME" "SOURCES;LIBRARIES")
+    set(folder ${PROJECT_BINARY_DIR}/${arg_FOLDER})
+    add_executable(${target} EXCLUDE_FROM_ALL ${arg_SOURCES})
+    kombi_own_target(${target})
+    target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+    target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} kombi_web)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_NAME} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${folder})
+    set(KOMBI_PAGE_TITLE ${arg_TITLE})
+    set(KOMBI_PAGE_PROGRAM ${arg_NAME})
+    configure_file(${kombi_web_source_dir}/page/index.html.in ${folder}/index.html @ONLY)
+    set(copied)
+    foreach(file ${kombi_web_source_dir}/page/kombi-page.js ${kombi_web_source_dir}/page/kombi-page.css
+        ${KOMBI_NODE_MODULES}/@xterm/xterm/lib/xterm.js ${KOMBI_NODE_MODULES}/@xterm/xterm/css/xterm.css)
+      get_filename_component(name ${file} NAME)
+      add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${folder}/${name}
+        DEPENDS ${file} VERBATIM)
+      list(APPEND copied ${folder}/${name})
+    endforeach()
+    add_custom_target(${target}_files DEPENDS ${copied})
+    add_dependencies(${target} ${target}_files)
+  endfunction()
+
+  if(NOT EXISTS ${KOMBI_NODE_MODULES}/@xterm/xterm/lib/xterm.js)
+    message(FATAL_ERROR "xterm.js is not in ${KOMBI_NODE_MODULES}: run `npm ci` in ${PROJECT_SOURCE_DIR}")
+  endif()
+  kombi_web_page(web_page FOLDER page NAME kombi TITLE "kombi"
+    SOURCES ${kombi_web_source_dir}/entries/pack.cpp LIBRARIES kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
+  kombi_web_page(web_hello FOLDER hello NAME hello TITLE "hello"
+    SOURCES ${kombi_web_source_dir}/entries/hello.cpp ${PROJECT_SOURCE_DIR}/examples/hello/hello.cpp)
+  add_custom_target(web_pages DEPENDS web_page web_hello)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/tests/web/pack_variants.cpp)
+    kombi_web_page(web_variants FOLDER variants NAME variants TITLE "kombi"
+      SOURCES ${PROJECT_SOURCE_DIR}/tests/web/pack_variants.cpp LIBRARIES kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
+    add_custom_target(web_test_pages DEPENDS web_pages web_variants)
+  endif()
+  return()
+endif()

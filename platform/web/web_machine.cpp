@@ -1,0 +1,330 @@
+#include "platform/web/web_machine.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/terminal/host_dos.h"
+#include "platform/terminal/terminal_profile.h"
+#include "platform/web/page.h"
+
+namespace kombi::web {
+
+namespace {
+
+constexpr uint16_t status_port_color = 0x3DA;
+constexpr uint16_t status_port_mono = 0x3BA;
+constexpr uint16_t blank_cell = 0x0720;
+constexpr uint16_t page_segment = 0xB800;
+
+// The page's terminal is an xterm in all it is asked here: colours by the
+// sixteen ANSI numbers (the page's palette is the VGA one), erase and repeat,
+// UTF-8, and xterm's mouse reports.
+constexpr terminal::TerminalCapabilities page_terminal{
+    .true_color = false,
+    .monochrome = false,
+    .erase_characters = true,
+    .repeat_character = true,
+    .charset = terminal::LocaleCharset::utf8,
+    .line_drawing = false,
+    .console_cursor = false,
+};
+constexpr std::string_view mouse_on = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view mouse_off = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+std::string current_folder() {
+    char* folder = getcwd(nullptr, 0);
+    std::string text = folder ? folder : "/";
+    std::free(folder);
+    return text;
+}
+
+// The console line is the report of a fatal error with this number.
+bool reports_error(std::string_view line, int number) {
+    const std::string start = "Error " + std::to_string(number);
+    return line.starts_with(start) && (line.size() == start.size() || line[start.size()] == ' ');
+}
+
+void make_directories(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0755);
+}
+
+}  // namespace
+
+int64_t PageTime::now_ns() {
+    return static_cast<int64_t>(page::now_ms() * 1'000'000.0);
+}
+
+void PageTime::sleep_until_ns(int64_t deadline) {
+    const int64_t left_ns = deadline - now_ns();
+    if (left_ns > 0) page::sleep_ms(static_cast<int>((left_ns + 999'999) / 1'000'000));
+}
+
+WebMachine::WebMachine()
+    : memory_(memory_size),
+      clock_(time_),
+      presenter_(page_terminal),
+      decoder_(terminal::TerminalFamily::xterm),
+      input_(decoder_),
+      mouse_(true),
+      console_(*this) {}
+
+void WebMachine::add_program(const std::string& path, Program program) {
+    make_directories(path);
+    if (FILE* file = std::fopen(path.c_str(), "w")) std::fclose(file);
+    chmod(path.c_str(), 0755);
+    programs_[path] = program;
+}
+
+std::string WebMachine::path_of(Program program) const {
+    for (const auto& [path, known] : programs_)
+        if (known == program) return path;
+    return "";
+}
+
+void WebMachine::begin_run() {
+    for (std::size_t i = 0; i + 1 < memory_.size(); i += 2) {
+        memory_[i] = static_cast<uint8_t>(blank_cell);
+        memory_[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
+    }
+    keyboard_.clear();
+    decoder_ = terminal::KeyDecoder(terminal::TerminalFamily::xterm);
+    mouse_ = terminal::MouseDriver(true);
+    mouse_reporting_ = false;
+    console_.place(1, 1);
+    console_.set_attribute(0x07);
+    cursor_visible_ = false;
+    cursor_block_ = false;
+    bell_pending_ = false;
+    last_console_line_.clear();
+    last_failure_.reset();
+    presenter_.invalidate();
+    page::drop_input();
+}
+
+void WebMachine::finish_run() {
+    present();
+    if (mouse_reporting_) page::write(mouse_off);
+    mouse_reporting_ = false;
+    page::drop_input();
+}
+
+std::string WebMachine::explanation(std::string_view program, int status) const {
+    if (!reports_error(last_console_line_, status)) return "";
+    return terminal::error_explanation(program, status, last_failure_);
+}
+
+// --- video memory and the status port ------------------------------------------
+
+uint8_t* WebMachine::byte_at(uint16_t segment, uint16_t offset) {
+    const uint32_t address = static_cast<uint32_t>(segment) * 16 + offset;
+    if (address < memory_base || address >= memory_base + memory_size) return nullptr;
+    return &memory_[address - memory_base];
+}
+
+uint8_t WebMachine::read_port(uint16_t port) {
+    if (port != status_port_color && port != status_port_mono) return 0xFF;
+    const uint8_t status = clock_.read_status();
+    if (clock_.take_frame_end()) frame_ended();
+    return status;
+}
+
+uint8_t WebMachine::read_byte(uint16_t segment, uint16_t offset) {
+    const uint8_t* byte = byte_at(segment, offset);
+    return byte ? *byte : 0xFF;
+}
+
+void WebMachine::write_byte(uint16_t segment, uint16_t offset, uint8_t value) {
+    if (uint8_t* byte = byte_at(segment, offset)) *byte = value;
+}
+
+uint16_t WebMachine::read_word(uint16_t segment, uint16_t offset) {
+    return static_cast<uint16_t>(read_byte(segment, offset) |
+                                 read_byte(segment, static_cast<uint16_t>(offset + 1)) << 8);
+}
+
+void WebMachine::write_word(uint16_t segment, uint16_t offset, uint16_t value) {
+    write_byte(segment, offset, static_cast<uint8_t>(value));
+    write_byte(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
+}
+
+uint16_t WebMachine::read_cell(uint16_t offset) {
+    return read_word(page_segment, offset);
+}
+
+void WebMachine::write_cell(uint16_t offset, uint16_t word) {
+    write_word(page_segment, offset, word);
+}
+
+uint16_t WebMachine::equipment_word() {
+    return terminal::equipment_word_for(false);
+}
+
+// --- the picture -----------------------------------------------------------------
+
+terminal::Frame WebMachine::current_frame() {
+    terminal::Frame frame;
+    const uint8_t* cells = byte_at(page_segment, 0);
+    for (std::size_t i = 0; i < frame.cells.size(); ++i)
+        frame.cells[i] = static_cast<uint16_t>(cells[2 * i] | cells[2 * i + 1] << 8);
+    frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};
+    if (const auto cell = mouse_.cursor_cell())
+        frame.mouse_cursor = std::array<int16_t, 2>{cell->first, cell->second};
+    return frame;
+}
+
+void WebMachine::present() {
+    last_present_ns_ = time_.now_ns();
+    out_.clear();
+    presenter_.present(current_frame(), out_);
+    if (bell_pending_) {
+        out_ += '\a';  // the page rings it
+        bell_pending_ = false;
+    }
+    if (!out_.empty()) page::write(out_);
+}
+
+void WebMachine::frame_ended() {
+    if (keyboard_.empty() && !page::input_waiting()) {
+        clock_.pace();
+        present();
+        return;
+    }
+    // Keys are waiting: they are taken at once, the picture follows at the
+    // display's pace.
+    clock_.keep_up();
+    if (time_.now_ns() - last_present_ns_ >= terminal::DisplayClock::frame_ns) present();
+}
+
+// --- keyboard and mouse --------------------------------------------------------------
+
+void WebMachine::deliver(const std::vector<terminal::InputEvent>& events) {
+    using Kind = terminal::InputEvent::Kind;
+    for (const terminal::InputEvent& event : events) {
+        switch (event.kind) {
+            case Kind::key:
+                keyboard_.push_back(event.key);
+                break;
+            case Kind::mouse:
+                mouse_.report(event.mouse);
+                break;
+            case Kind::attributes:
+                break;  // never asked for
+        }
+    }
+}
+
+void WebMachine::take_input(int timeout_ms) {
+    std::vector<terminal::InputEvent> events;
+    input_.take(*this, timeout_ms, events);
+    deliver(events);
+}
+
+bool WebMachine::wait_for_bytes(int timeout_ms) {
+    return page::wait_for_input(timeout_ms);
+}
+
+std::size_t WebMachine::read_bytes(uint8_t* buffer, std::size_t size) {
+    return page::read_input(buffer, size);
+}
+
+BiosKey WebMachine::read_key() {
+    if (keyboard_.empty()) take_input(0);
+    if (keyboard_.empty()) return BiosKey::nothing();
+    const BiosKey key = keyboard_.front();
+    keyboard_.pop_front();
+    return key;
+}
+
+bool WebMachine::key_waiting() {
+    if (keyboard_.empty()) take_input(0);
+    return !keyboard_.empty();
+}
+
+MouseRegisters WebMachine::mouse_request(MouseRegisters in) {
+    const MouseRegisters out = mouse_.request(in);
+    if (mouse_.reporting_wanted() && !mouse_reporting_) {
+        mouse_reporting_ = true;
+        page::write(mouse_on);
+    }
+    return out;
+}
+
+void WebMachine::release_time_slice() {
+    mouse_.time_slice_released();
+    present();
+    if (!keyboard_.empty()) return;
+    // Nothing to do until input comes: the page's event loop runs meanwhile.
+    take_input(-1);
+}
+
+// --- console, cursor, time ---------------------------------------------------------
+
+void WebMachine::console_write_line(std::string_view text) {
+    console_.write_line(text);
+    last_console_line_ = text;
+}
+
+void WebMachine::cursor_show(int16_t visibility, int16_t start_line) {
+    cursor_visible_ = visibility != 0;
+    cursor_block_ = terminal::cursor_is_block(start_line, false);
+}
+
+void WebMachine::pause(uint16_t milliseconds) {
+    present();
+    page::sleep_ms(milliseconds);
+}
+
+uint32_t WebMachine::ticks() {
+    constexpr int64_t tick_ns = 54'925'439;
+    return static_cast<uint32_t>(time_.now_ns() / tick_ns);
+}
+
+// --- DOS in the page's file system ----------------------------------------------------
+
+void WebMachine::remember_failure(terminal::DosFailure::What what, std::string name, int host_error) {
+    last_failure_ = terminal::DosFailure{what, std::move(name), current_folder(), host_error};
+}
+
+DosResult WebMachine::change_directory(std::string_view name) {
+    const std::string host = terminal::host_name(name);
+    const DosResult result = terminal::change_directory_result(chdir(host.c_str()) == 0 ? 0 : errno);
+    if (result != DosResult::ok) remember_failure(terminal::DosFailure::What::directory, host, 0);
+    return result;
+}
+
+DosResult WebMachine::start_program(std::string_view name) {
+    const std::string program = terminal::host_name(name);
+    struct stat file {};
+    if (stat(terminal::program_path(name).c_str(), &file) != 0) {
+        const int error = errno;
+        remember_failure(terminal::DosFailure::What::program, program, error);
+        return terminal::program_lookup_result(error);
+    }
+    // Found: it starts when it is a program of this page, executable.
+    std::string path = current_folder();
+    if (path.back() != '/') path += '/';
+    path += program;
+    const auto known = programs_.find(path);
+    const bool executable = S_ISREG(file.st_mode) && (file.st_mode & S_IXUSR) != 0;
+    if (known == programs_.end() || !executable) {
+        remember_failure(terminal::DosFailure::What::program, program, executable ? ENOEXEC : EACCES);
+        return DosResult::cannot_start;
+    }
+    // It starts on the picture exactly as it is.
+    present();
+    throw ProgramStart{known->second, program};
+}
+
+void WebMachine::end_program(int status) {
+    present();
+    throw ProgramEnd{status};
+}
+
+}  // namespace kombi::web

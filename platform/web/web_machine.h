@@ -1,0 +1,144 @@
+// The web machine: the PC emulated in a terminal in a browser page.
+//
+// It is the terminal machine's picture and input in another house: video
+// memory (physical B0000h to C7FFFh) is mirrored onto the page's terminal by
+// the terminal machine's presenter, at the end of each frame of its display
+// clock (which keeps the program's drawing to the display's pace), whenever
+// the program waits and before it ends or starts another. Bytes typed into the page's terminal go through the
+// same key decoder and terminal input to the keyboard buffer, its mouse reports to the same mouse driver.
+//
+// What the host's process does is the page's here: the program's waits
+// suspend it (page.h) and give the page's event loop its turn, so a program
+// waiting for a key uses no processor time; the file system is the page's own
+// in memory; and since a page cannot start another process, a program start
+// finds the program's function in a table (add_program) and unwinds the
+// program that started it: start_program and end_program throw, and run()
+// catches what they throw.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kombi/base/machine.h"
+#include "kombi/common/teletype.h"
+#include "platform/terminal/display_clock.h"
+#include "platform/terminal/error_report.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/mouse_driver.h"
+#include "platform/terminal/presenter.h"
+#include "platform/terminal/terminal_input.h"
+
+namespace kombi::web {
+
+using Program = void (*)();
+
+// Thrown by a start_program that found its program: it takes the place of
+// the one running.
+struct ProgramStart {
+    Program program;
+    std::string name;  // the file's name, for the page's title and reports
+};
+
+// Thrown by end_program.
+struct ProgramEnd {
+    int status;
+};
+
+// The page's clock, and sleeps that give the page its turn.
+class PageTime final : public terminal::RealTime {
+public:
+    int64_t now_ns() override;
+    void sleep_until_ns(int64_t deadline) override;
+};
+
+class WebMachine final : public Machine, private TeletypeScreen, private terminal::InputSource {
+public:
+    WebMachine();
+
+    // A program start will find program at path (absolute): the file is made
+    // in the page's file system, with its directories.
+    void add_program(const std::string& path, Program program);
+    // The path of a program in the table, "" for one that is not.
+    std::string path_of(Program program) const;
+
+    // A fresh run: blank video memory, the terminal cleared, no keys waiting,
+    // the mouse driver as the run found it.
+    void begin_run();
+    // The run has ended: the picture as it stands goes out, the mouse stops
+    // reporting, and nothing typed waits for the next run.
+    void finish_run();
+    // The explanation of a fatal error the program ended with ("" for none).
+    std::string explanation(std::string_view program, int status) const;
+
+    // --- the Machine interface -----------------------------------------------
+    VideoMode video_mode() override { return {3, 80}; }
+    uint8_t read_port(uint16_t port) override;
+    uint8_t read_byte(uint16_t segment, uint16_t offset) override;
+    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override;
+    uint16_t read_word(uint16_t segment, uint16_t offset) override;
+    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override;
+    void disable_interrupts() override {}
+    void enable_interrupts() override {}
+    uint16_t equipment_word() override;
+    BiosKey read_key() override;
+    bool key_waiting() override;
+    MouseRegisters mouse_request(MouseRegisters in) override;
+    void console_write_line(std::string_view text) override;
+    void cursor_place(int16_t row, int16_t col) override { console_.place(row, col); }
+    void cursor_show(int16_t visibility, int16_t start_line) override;
+    void cursor_hide() override { cursor_visible_ = false; }
+    void beep() override { bell_pending_ = true; }
+    void pause(uint16_t milliseconds) override;
+    uint32_t ticks() override;
+    void release_time_slice() override;
+    DosResult change_directory(std::string_view name) override;
+    DosResult start_program(std::string_view name) override;
+    [[noreturn]] void end_program(int status) override;
+
+private:
+    uint16_t read_cell(uint16_t offset) override;
+    void write_cell(uint16_t offset, uint16_t word) override;
+    uint8_t* byte_at(uint16_t segment, uint16_t offset);
+
+    terminal::Frame current_frame();
+    // The picture as it stands, into the page's terminal.
+    void present();
+    void frame_ended();
+    void take_input(int timeout_ms);
+    void deliver(const std::vector<terminal::InputEvent>& events);
+    bool wait_for_bytes(int timeout_ms) override;
+    std::size_t read_bytes(uint8_t* buffer, std::size_t size) override;
+    int64_t now_ms() override { return time_.now_ns() / 1'000'000; }
+    void remember_failure(terminal::DosFailure::What what, std::string name, int host_error);
+
+    static constexpr uint32_t memory_base = 0xB0000;
+    static constexpr uint32_t memory_size = 0x18000;
+    std::vector<uint8_t> memory_;
+
+    std::map<std::string, Program> programs_;  // by the path of the program's file
+
+    PageTime time_;
+    terminal::DisplayClock clock_;
+    terminal::Presenter presenter_;
+    terminal::KeyDecoder decoder_;
+    terminal::TerminalInput input_;
+    terminal::MouseDriver mouse_;
+    Teletype console_;
+    std::deque<BiosKey> keyboard_;
+
+    bool bell_pending_ = false;
+    bool mouse_reporting_ = false;
+    int64_t last_present_ns_ = 0;
+    bool cursor_visible_ = false;
+    bool cursor_block_ = false;
+    std::string out_;
+    std::string last_console_line_;
+    std::optional<terminal::DosFailure> last_failure_;
+};
+
+}  // namespace kombi::web

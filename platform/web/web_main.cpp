@@ -1,0 +1,72 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "kombi/base/the_machine.h"
+#include "kombi/web/web.h"
+#include "platform/web/page.h"
+#include "platform/web/web_machine.h"
+
+namespace kombi::web {
+
+namespace {
+
+// Lives as long as the page: the program ends through it, and a start again
+// finds it as it was left.
+WebMachine& page_machine() {
+    static WebMachine* machine = new WebMachine();
+    return *machine;
+}
+
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+void add_program(std::string_view path, void (*program)()) {
+    page_machine().add_program(std::string(path), program);
+}
+
+int run(void (*program)()) {
+    WebMachine& machine = page_machine();
+    install_machine(machine);
+    // A program of the table starts in its own folder, as it would be started
+    // from there; any other where the page's file system starts.
+    const std::string path = machine.path_of(program);
+    std::string home = "/";
+    if (!path.empty()) {
+        home = folder_of(path);
+    } else if (char* folder = getcwd(nullptr, 0)) {
+        home = folder;
+        std::free(folder);
+    }
+    const std::string first_name = path.empty() ? "program" : path.substr(path.rfind('/') + 1);
+    for (;;) {
+        machine.begin_run();
+        if (chdir(home.c_str()) != 0) home = "/";
+        Program current = program;
+        std::string name = first_name;
+        int status = 0;
+        for (;;) {
+            page::program_started(name);
+            try {
+                current();
+                machine.end_program(0);
+            } catch (const ProgramStart& start) {
+                current = start.program;
+                name = start.name;
+            } catch (const ProgramEnd& end) {
+                status = end.status;
+                break;
+            }
+        }
+        machine.finish_run();
+        page::show_end(status, machine.explanation(name, status));
+        page::wait_for_restart();
+    }
+}
+
+}  // namespace kombi::web

@@ -1,0 +1,119 @@
+// What the page's tests share: a static server for a page's folder on a
+// loopback port, headless Chromium through puppeteer-core, and the page's
+// terminal read back cell by cell.
+import { createServer } from 'node:http';
+import { readFile, mkdtemp, rm } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.png': 'image/png' };
+
+// Serves folder on 127.0.0.1 at a free port; what any static server does.
+export async function serve(folder) {
+  const server = createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
+    try {
+      if (!file.startsWith(folder)) throw new Error('outside');
+      const body = await readFile(file);
+      response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+export function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':').concat(['/usr/bin'])) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+      const candidate = path.join(dir, name);
+      if (existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error('no Chromium found (install Debian\'s chromium)');
+}
+
+// Headless Chromium with a fresh profile; nothing of it reaches the network.
+export async function launch() {
+  const profile = await mkdtemp(path.join(tmpdir(), 'kombi-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+    pipe: true, protocolTimeout: 60000 });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the page; every console message and page error is kept.
+export async function open(browser, url, { width = 900, height = 700 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  const messages = [];
+  page.on('console', (message) => messages.push(`${message.type()}: ${message.text()}`));
+  page.on('pageerror', (error) => messages.push(`pageerror: ${error.message}`));
+  page.on('requestfailed', (request) => messages.push(`requestfailed: ${request.url()}`));
+  await page.goto(url, { waitUntil: 'load' });
+  return { page, messages };
+}
+
+// The terminal's cells: text rows and, for each cell, the colours as DOS
+// colour numbers (text 0-15, background 0-7), read from xterm.js's buffer.
+export async function cells(page) {
+  return page.evaluate(() => {
+    const ansiToDos = [0, 4, 2, 6, 1, 5, 3, 7];
+    const buffer = Module.kombi.terminal.buffer.active;
+    const text = [];
+    const colours = [];
+    const cell = buffer.getNullCell();
+    for (let y = 0; y < 25; y++) {
+      const line = buffer.getLine(buffer.viewportY + y);
+      let row = '';
+      const rowColours = [];
+      for (let x = 0; x < 80; x++) {
+        line.getCell(x, cell);
+        row += cell.getChars() || ' ';
+        // The default colours are light grey on black.
+        let fg = cell.isFgDefault() ? 7 : cell.getFgColor();
+        let bg = cell.isBgDefault() ? 0 : cell.getBgColor();
+        if (!cell.isFgDefault()) fg = (fg & 8) | ansiToDos[fg & 7];
+        if (!cell.isBgDefault()) bg = ansiToDos[bg & 7];
+        if (cell.isInverse()) [fg, bg] = [bg, fg];
+        rowColours.push({ fg, bg, blank: (cell.getChars() || ' ') === ' ' });
+      }
+      text.push(row);
+      colours.push(rowColours);
+    }
+    return { text, colours };
+  });
+}
+
+// Waits until the screen's text holds what, or fails after timeout.
+export async function waitForText(page, what, timeout = 15000) {
+  await page.waitForFunction((wanted) => {
+    if (typeof Module === 'undefined' || !Module.kombi || !Module.kombi.terminal) return false;
+    const buffer = Module.kombi.terminal.buffer.active;
+    for (let y = 0; y < 25; y++) {
+      const line = buffer.getLine(buffer.viewportY + y);
+      if (line && line.translateToString(true).includes(wanted)) return true;
+    }
+    return false;
+  }, { timeout, polling: 50 }, what);
+}
+
+export async function screenText(page) {
+  return (await cells(page)).text.join('\n');
+}
