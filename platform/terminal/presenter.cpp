@@ -44,13 +44,9 @@ void Presenter::present(const Frame& frame, std::string& out, std::size_t budget
         // The same style byte means something else now: every cell is sent again.
         shown_.fill(unknown_look);
         looks_ = LookTable(meaning);
+        looks_known_ = false;
     }
-
-    for (int i = 0; i < rows * columns; ++i) wanted_[i] = looks_.look(frame.cells[i]);
-    if (frame.mouse_cursor && on_screen((*frame.mouse_cursor)[0], (*frame.mouse_cursor)[1])) {
-        const int i = ((*frame.mouse_cursor)[0] - 1) * columns + ((*frame.mouse_cursor)[1] - 1);
-        wanted_[i] = look_of(frame.cells[i], meaning, true);
-    }
+    take_looks(frame);
 
     if (clear_pending_ || wanted_ != shown_) {
         if (cursor_shown_ != CursorShown::hidden) {
@@ -65,44 +61,80 @@ void Presenter::present(const Frame& frame, std::string& out, std::size_t budget
     if (complete_) place_text_cursor(frame.cursor, out);
 }
 
+void Presenter::take_looks(const Frame& frame) {
+    if (!looks_known_) {
+        cells_ = frame.cells;
+        for (std::size_t i = 0; i < cells_.size(); ++i) wanted_[i] = looks_.look(cells_[i]);
+        looks_known_ = true;
+        mouse_at_ = -1;
+    } else if (frame.cells != cells_) {
+        // Most frames change a few rows, if any: only their cells are looked up.
+        for (std::size_t first = 0; first < cells_.size(); first += columns) {
+            const auto row = static_cast<std::ptrdiff_t>(first);
+            if (std::equal(frame.cells.begin() + row, frame.cells.begin() + row + columns, cells_.begin() + row))
+                continue;
+            for (std::size_t i = first; i < first + columns; ++i) {
+                if (frame.cells[i] == cells_[i]) continue;
+                cells_[i] = frame.cells[i];
+                wanted_[i] = looks_.look(cells_[i]);
+            }
+        }
+    }
+    int mouse = -1;
+    if (frame.mouse_cursor && on_screen((*frame.mouse_cursor)[0], (*frame.mouse_cursor)[1]))
+        mouse = ((*frame.mouse_cursor)[0] - 1) * columns + ((*frame.mouse_cursor)[1] - 1);
+    if (mouse_at_ >= 0 && mouse_at_ != mouse) wanted_[mouse_at_] = looks_.look(cells_[mouse_at_]);
+    if (mouse >= 0) wanted_[mouse] = look_of(cells_[mouse], looks_.meaning(), true);
+    mouse_at_ = mouse;
+}
+
 bool Presenter::repaint_cells(std::string& out, std::size_t budget) {
     if (clear_pending_) {
         out.reserve(out.size() + 8 * 1024);
-        out.append(reset);
         pen_.rendition = Rendition{};
         pen_.rendition_known = true;
         pen_.spot = CursorSpot{};  // the clear does not say where the cursor went
         if (monochrome_output(looks_.meaning())) {
             // The cleared terminal shows blanks in its own colours, which is
             // what a plain blank looks like on a monochrome output.
+            out.append(reset);
             out.append(clear);
             shown_.fill(look_of(0x0720, AttributeMeaning::monochrome, false));
         } else if (capabilities_.erase_characters) {
             // A terminal whose erases take the background colour is cleared
             // in black: every cell then shows the blank of a fresh screen,
             // which need not be sent again, and nothing stale stays around
-            // the picture on a larger terminal.
+            // the picture on a larger terminal. The reset and the black go
+            // in one SGR.
             const uint16_t blank = looks_.look(0x0720);
             SgrText sgr;
-            pen_.rendition = sgr_for(&pen_.rendition, style_of(blank, looks_.meaning()), capabilities_.true_color, sgr);
+            pen_.rendition = sgr_for(nullptr, style_of(blank, looks_.meaning()), capabilities_.true_color, sgr);
             out.append(sgr.bytes.data(), sgr.size);
             out.append(clear);
             shown_.fill(blank);
         } else {
             // Elsewhere the clear leaves the terminal's own background, which
             // may be any colour: every cell is sent.
+            out.append(reset);
             out.append(clear);
             shown_.fill(unknown_look);
         }
         clear_pending_ = false;
     }
-    const PaintRules rules{looks_.meaning(), capabilities_.true_color, capabilities_.erase_characters,
-                           capabilities_.repeat_character, &glyphs_};
+    const PaintRules rules{looks_.meaning(),
+                           capabilities_.true_color,
+                           capabilities_.erase_characters,
+                           capabilities_.repeat_character,
+                           capabilities_.repeat_ascii,
+                           &glyphs_};
     const std::size_t start = out.size();
     bool complete = true;
     for (int row = 1; row <= rows; ++row) {
         // Whole rows only, from the top, within the budget (but at least one
         // that changed); the rest follows with the next frame.
+        const auto first = static_cast<std::ptrdiff_t>((row - 1) * columns);
+        if (std::equal(wanted_.begin() + first, wanted_.begin() + first + columns, shown_.begin() + first))
+            continue;
         const std::size_t before = out.size();
         const Pen pen_before = pen_;
         paint_row(shown_, wanted_, row, rules, pen_, out);
@@ -112,7 +144,6 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget) {
             complete = false;
             break;
         }
-        const auto first = static_cast<std::ptrdiff_t>((row - 1) * columns);
         std::copy(wanted_.begin() + first, wanted_.begin() + first + columns, shown_.begin() + first);
     }
     if (pen_.line_drawing) {

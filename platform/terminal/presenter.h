@@ -52,6 +52,7 @@ struct TerminalCapabilities {
     LocaleCharset charset = LocaleCharset::utf8;  // what the terminal's text is written in
     bool line_drawing = false;       // DEC special graphics, for an 8-bit or ASCII locale
     bool console_cursor = false;     // the Linux console's cursor type (CSI ? n c) in place of DECSCUSR
+    bool repeat_ascii = false;       // REP is safe after a character of one ASCII byte (tmux)
 };
 
 struct TextCursor {
@@ -142,9 +143,18 @@ public:
     // shape must be given back at the end.
     bool cursor_shape_sent() const { return shape_sent_; }
 
+    // What the terminal was found to repeat: after a character of one ASCII
+    // byte (ascii), after any (all).
+    void use_repeat(bool ascii, bool all) {
+        capabilities_.repeat_ascii = ascii;
+        capabilities_.repeat_character = all;
+    }
+
 private:
     enum class CursorShown : uint8_t { unknown, hidden, shown };
 
+    // The looks of frame's cells into wanted_.
+    void take_looks(const Frame& frame);
     bool repaint_cells(std::string& out, std::size_t budget);
     void place_text_cursor(const TextCursor& cursor, std::string& out);
 
@@ -153,6 +163,9 @@ private:
     LookTable looks_{AttributeMeaning::colors};
     std::array<uint16_t, 2000> shown_{};   // the looks the terminal shows
     std::array<uint16_t, 2000> wanted_{};  // the looks of the frame being presented
+    std::array<uint16_t, 2000> cells_{};   // the cell words wanted_ was made from
+    bool looks_known_ = false;             // wanted_ holds the looks of cells_ (and the mouse cursor)
+    int mouse_at_ = -1;                    // the cell wanted_ shows under the mouse cursor; -1 none
     bool clear_pending_ = true;            // the terminal's contents are unknown
     bool complete_ = true;
     Pen pen_;

@@ -40,9 +40,14 @@ Candidate absolute(int row, int col) {
     return c.text("H");
 }
 
-Candidate vertical(int from_row, int row) {
+// To row, in the column the horizontal part of the move leaves; first_column:
+// that is the first.
+Candidate vertical(int from_row, int row, bool first_column) {
     Candidate c;
     const int rows = row - from_row;
+    // A line feed also goes back to the first column where the terminal's
+    // new line mode is set: it is used only where the cursor goes there.
+    if (rows == 1 && first_column) return c.text("\n");
     if (rows == 1) return c.text("\x1b" "D");  // index: one row down, the column kept
     if (rows > 1) return c.csi(rows, 'B');
     if (rows < 0) return c.csi(-rows, 'A');
@@ -81,7 +86,7 @@ void cursor_move(CursorSpot from, int row, int col, MoveText& text) {
     Candidate best = absolute(row, col);
     if (from.row != 0) {
         Candidate relative = horizontal(from.col, col);
-        relative.append(vertical(from.row, row));
+        relative.append(vertical(from.row, row, col == 1));
         best = shortest(best, relative);
     }
     text.bytes = best.bytes;

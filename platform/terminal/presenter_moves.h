@@ -1,7 +1,7 @@
 // Cursor moves for the presenter: the fewest bytes that take the terminal's
 // cursor from where it is to a cell, chosen among the absolute position
 // (CUP), relative moves (CUU, CUD, CUF, CUB), carriage return, backspace,
-// index (one row down) and the absolute column (CHA).
+// index and line feed (one row down) and the absolute column (CHA).
 #pragma once
 
 #include <array>

@@ -140,6 +140,11 @@ private:
         return resend_cost.size < move_cost.size;
     }
 
+    bool repeats(const Glyph& glyph) const {
+        if (rules_.repeat_character) return true;
+        return rules_.repeat_ascii && glyph.size == 1 && static_cast<unsigned char>(glyph.bytes[0]) < 0x80;
+    }
+
     bool erasable(const Style& style, uint8_t code) const {
         if (!rules_.erase_characters || code != 0x20) return false;
         // The erase gives the background only: no underline, no reverse.
@@ -169,7 +174,7 @@ private:
 
         enum class Way { print, repeat, erase } way = Way::print;
         std::size_t best = static_cast<std::size_t>(count) * glyph.size;
-        if (rules_.repeat_character && count >= 2) {
+        if (count >= 2 && repeats(glyph)) {
             const std::size_t repeat = glyph.size + csi_size(count - 1);
             if (repeat < best) {
                 best = repeat;

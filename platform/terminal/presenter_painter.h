@@ -33,6 +33,7 @@ struct PaintRules {
     bool true_color = false;
     bool erase_characters = false;
     bool repeat_character = false;
+    bool repeat_ascii = false;  // REP only after a character of one ASCII byte
     const GlyphSet* glyphs = nullptr;  // null: UTF-8
 };
 

@@ -160,11 +160,17 @@ struct Setup {
     const char* name;
     TerminalCapabilities capabilities;
     VirtualTerminal::EightBit eight_bit = VirtualTerminal::EightBit::none;
+    VirtualTerminal::Repeats repeats = VirtualTerminal::Repeats::any;
 };
 
 using kombi::terminal::LocaleCharset;
 constexpr auto latin1 = VirtualTerminal::EightBit::latin1;
 constexpr auto latin9 = VirtualTerminal::EightBit::latin9;
+
+constexpr TerminalCapabilities ascii_repeat(TerminalCapabilities capabilities) {
+    capabilities.repeat_ascii = true;
+    return capabilities;
+}
 
 const Setup setups[] = {
     {"colors16", {false, false, false, false}},
@@ -181,6 +187,11 @@ const Setup setups[] = {
     {"latin1_drawing_ech_rep", {false, false, true, true, LocaleCharset::latin1, true}, latin1},
     {"latin9_drawing_monochrome_ech", {false, true, true, false, LocaleCharset::latin9, true}, latin9},
     {"ascii_ech", {false, false, true, false, LocaleCharset::ascii, false}, latin1},
+    // tmux: REP only after a character of one ASCII byte.
+    {"colors16_ech_rep_ascii", ascii_repeat({false, false, true, false}), VirtualTerminal::EightBit::none,
+     VirtualTerminal::Repeats::ascii},
+    {"latin1_drawing_ech_rep_ascii", ascii_repeat({false, false, true, false, LocaleCharset::latin1, true}), latin1,
+     VirtualTerminal::Repeats::ascii},
 };
 
 // What each code shows under a setup's character sets, as the model shows it
@@ -211,6 +222,7 @@ class PresenterScreen : public testing::TestWithParam<Param> {};
 TEST_P(PresenterScreen, TerminalShowsEveryFrame) {
     const auto& [scenario, setup, size] = GetParam();
     VirtualTerminal terminal(size.width, size.height, setup.eight_bit);
+    terminal.repeats(setup.repeats);
     Presenter presenter(setup.capabilities);
     const auto glyphs = glyphs_shown(setup);
     std::mt19937 random(99);

@@ -103,6 +103,15 @@ void VirtualTerminal::feed(std::string_view bytes) {
             ++i;
             continue;
         }
+        if (c == '\n') {  // line feed: one row down, and to the first column in new line mode
+            if (col_ != 1) fault("line feed away from the first column");
+            if (row_ >= height_) fault("line feed at the bottom would scroll");
+            else ++row_;
+            wrap_pending_ = false;
+            last_printed_ = 0;
+            ++i;
+            continue;
+        }
         if (c == '\b') {
             if (wrap_pending_) fault("backspace from the last column");
             if (col_ > 1) --col_;
@@ -119,11 +128,13 @@ void VirtualTerminal::feed(std::string_view bytes) {
         if (eight_bit_ != EightBit::none) {
             ++i;
             print(eight_bit_glyph(c));
+            last_printed_ascii_ = c < 0x80;
             continue;
         }
         const char32_t glyph = kombi::utf8::next(bytes, i);
         if (glyph == 0xFFFD) fault("malformed UTF-8");
         print(line_drawing_ && glyph < 0x80 ? line_drawing_glyph(static_cast<char>(glyph)) : glyph);
+        last_printed_ascii_ = glyph < 0x80;
     }
 }
 
@@ -232,6 +243,9 @@ void VirtualTerminal::csi(char marker, const std::vector<int>& params, char inte
         break;
     }
     case 'b': {
+        // A terminal without it ignores the sequence; tmux ignores it after a
+        // character beyond ASCII.
+        if (repeats_ == Repeats::none || (repeats_ == Repeats::ascii && !last_printed_ascii_)) break;
         if (last_printed_ == 0) {
             fault("repeat without a character just printed");
             break;
@@ -247,6 +261,10 @@ void VirtualTerminal::csi(char marker, const std::vector<int>& params, char inte
         break;
     case 'm':
         sgr(params);
+        break;
+    case 'n':
+        if (param(0, 0) != 6) fault("unexpected status request");
+        answers_ += "\x1b[" + std::to_string(row_) + ";" + std::to_string(col_) + "R";
         break;
     default:
         fault(std::string("unexpected control sequence ") + final);

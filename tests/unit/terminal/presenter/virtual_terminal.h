@@ -1,11 +1,17 @@
 // A small model of an xterm-like terminal for the presenter's tests: it
 // interprets exactly the sequences the presenter may send (cursor position,
-// relative moves, carriage return, backspace, index, absolute column, SGR,
-// erase characters, repeat, erase display, cursor shape (DECSCUSR, or the
-// Linux console's cursor type, CSI ? n c) and visibility, the
-// choice of the line-drawing or the ASCII set into G0, and text in UTF-8 or,
-// as an 8-bit terminal, one ISO 8859-1 or -15 character a byte) and records as a fault anything else, and anything that would land
-// outside the picture or depend on how a terminal treats its last column.
+// relative moves, carriage return, line feed, backspace, index, absolute
+// column, SGR, erase characters, repeat, erase display, cursor shape
+// (DECSCUSR, or the Linux console's cursor type, CSI ? n c) and visibility,
+// the choice of the line-drawing or the ASCII set into G0, and text in UTF-8
+// or, as an 8-bit terminal, one ISO 8859-1 or -15 character a byte), answers
+// the cursor position request (CSI 6n), and records as a fault anything else,
+// and anything that would land outside the picture or depend on how a
+// terminal treats its last column.
+//
+// Its repeat (REP) is xterm's, for any character, or tmux's, which does
+// nothing after a character beyond ASCII, or none at all: a terminal that
+// ignores the sequence.
 #pragma once
 
 #include <array>
@@ -13,6 +19,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/terminal/presenter.h"
@@ -42,10 +49,15 @@ class VirtualTerminal {
 public:
     // What the terminal's text bytes are: UTF-8, or one character a byte.
     enum class EightBit : uint8_t { none, latin1, latin9 };
+    // What a repeat (REP) repeats.
+    enum class Repeats : uint8_t { any, ascii, none };
 
     explicit VirtualTerminal(int width = 80, int height = 25, EightBit eight_bit = EightBit::none);
 
     void feed(std::string_view bytes);
+    void repeats(Repeats repeats) { repeats_ = repeats; }
+    // What the terminal sent back since the last call: its position reports.
+    std::string take_answers() { return std::exchange(answers_, {}); }
 
     // Fills every cell, the pen and the cursor with random things, as a
     // terminal looks whose contents nobody knows.
@@ -87,6 +99,9 @@ private:
     int cursor_shape_ = 0;
     int console_cursor_type_ = -1;
     char32_t last_printed_ = 0;  // for REP; 0 after anything but a printed character
+    bool last_printed_ascii_ = false;  // it came as one ASCII byte
+    Repeats repeats_ = Repeats::any;
+    std::string answers_;
     int color_parameters_ = 0;
     std::vector<std::string> faults_;
     EightBit eight_bit_ = EightBit::none;
