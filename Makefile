@@ -11,7 +11,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # compiler says.
 COMPILE = if [ -t 1 ]; then cmake --build $(BUILD) -j $(JOBS) $(1); else cmake --build $(BUILD) -j $(JOBS) $(1) -- --quiet; fi
 
-.PHONY: all setup configure build run test pictures bench fuzz package check-deb dos run-dos clean
+.PHONY: all setup configure build run test pictures bench fuzz package check-deb dos run-dos web run-web clean
 
 all: build
 
@@ -79,5 +79,16 @@ dos: configure
 run-dos: dos
 	@bash platform/dos/run-dos.sh $(BUILD)/dos/pack
 
+# The pack in a browser page, built with Emscripten into $(BUILD)-web/page/
+# (index.html, the scripts and the wasm file: any static file server serves
+# it); run-web serves it on 127.0.0.1 and prints the address.
+web:
+	@bash tools/setup.sh web
+	@bash platform/web/build-pages.sh $(BUILD)-web web_pages $(JOBS)
+	@echo "the page: $(BUILD)-web/page/ ($$(du -cb $(BUILD)-web/page/* | tail -1 | cut -f1) bytes)"
+
+run-web: web
+	@node platform/web/serve.mjs $(BUILD)-web/page
+
 clean:
-	@rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan
+	@rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-web

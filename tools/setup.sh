@@ -3,8 +3,10 @@
 # CMake and Ninja; for the tests also GoogleTest, Google Benchmark, tmux (the
 # end-to-end tests) and pkg-config (the examples are built with it once), and
 # for the DOS programs the compiler's 32-bit support, with DOSBox, Xvfb and
-# xdotool to test them. `setup.sh run` installs only what the launcher and the
-# games need. Safe to run again: it installs nothing that is there already.
+# xdotool to test them, and for the web page Emscripten (with acorn, which its
+# optimiser needs), Chromium and the page's npm packages. `setup.sh run`
+# installs only what the launcher and the games need, `setup.sh web` only what
+# the page needs. Safe to run again: it installs nothing that is there already.
 set -euo pipefail
 
 # command or file that shows the package is there -> Debian package
@@ -13,7 +15,16 @@ declare -A needs=(
   [cmake]=cmake
   [ninja]=ninja-build
 )
-if [[ ${1:-} != run ]]; then
+if [[ ${1:-} == web || ${1:-} == "" ]]; then
+  needs+=(
+    [emcc]=emscripten
+    [/usr/share/nodejs/acorn]=node-acorn
+  )
+fi
+if [[ ${1:-} == "" ]]; then
+  needs+=([chromium]=chromium)
+fi
+if [[ ${1:-} != run && ${1:-} != web ]]; then
   needs+=(
     [tmux]=tmux
     [pkg-config]=pkg-config
@@ -36,12 +47,28 @@ for what in "${!needs[@]}"; do
   fi
 done
 
-((${#missing[@]} == 0)) && exit 0
+# The page's npm packages (xterm.js, and puppeteer-core for the tests), as
+# package-lock.json pins them.
+npm_packages() {
+  [[ ${1:-} == run ]] && return 0
+  local root
+  root=$(cd "$(dirname "$0")/.." && pwd)
+  [[ -e $root/node_modules/.package-lock.json && $root/node_modules/.package-lock.json -nt $root/package-lock.json ]] &&
+    return 0
+  command -v npm >/dev/null 2>&1 || { echo "the web page needs npm (Debian: apt-get install npm)" >&2; return 1; }
+  (cd "$root" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+}
+
+if ((${#missing[@]} == 0)); then
+  npm_packages "${1:-}"
+  exit 0
+fi
 
 if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
   echo "Installing: ${missing[*]}"
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  npm_packages "${1:-}"
 else
   echo "kombi needs these packages, which are not installed: ${missing[*]}" >&2
   echo "Install them (for example: sudo apt-get install ${missing[*]}) and try again." >&2

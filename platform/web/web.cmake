@@ -88,3 +88,40 @@ if(EMSCRIPTEN)
   endif()
   return()
 endif()
+
+# --- the host build: the pages beside it, and their tests in Chromium -----------
+if(NOT kombi_is_top_level OR NOT KOMBI_TESTS OR KOMBI_SANITIZE OR KOMBI_FUZZ)
+  return()
+endif()
+find_program(KOMBI_EMCMAKE emcmake)
+find_program(KOMBI_NODE node)
+find_program(KOMBI_CHROMIUM NAMES chromium chromium-browser)
+if(NOT KOMBI_EMCMAKE OR NOT KOMBI_NODE OR NOT KOMBI_CHROMIUM)
+  message(STATUS "The web machine's pages and tests need emscripten, node and chromium (tools/setup.sh installs them)")
+  return()
+endif()
+
+set(kombi_web_build ${PROJECT_BINARY_DIR}/web)
+add_custom_target(web_build ALL
+  COMMAND bash ${kombi_web_source_dir}/build-pages.sh ${kombi_web_build} web_test_pages 4
+  COMMENT "The web pages in ${kombi_web_build}")
+
+# The memory machine's picture of the moments the tests look at.
+add_executable(web_memory_screens ${PROJECT_SOURCE_DIR}/tests/web/memory_screens.cpp)
+kombi_own_target(web_memory_screens)
+target_link_libraries(web_memory_screens PRIVATE kombi_memory kombi_launcher game_venda_lib)
+
+set(kombi_web_test_environment
+  KOMBI_WEB_PAGES=${kombi_web_build} KOMBI_MEMORY_SCREENS=$<TARGET_FILE:web_memory_screens>
+  KOMBI_CHROMIUM=${KOMBI_CHROMIUM})
+foreach(case IN ITEMS menu venda mouse errors hello fatal)
+  add_test(NAME web.${case} COMMAND ${KOMBI_NODE} ${PROJECT_SOURCE_DIR}/tests/web/page_test.mjs ${case})
+  set_tests_properties(web.${case} PROPERTIES LABELS web TIMEOUT 120 ENVIRONMENT "${kombi_web_test_environment}")
+endforeach()
+
+# The idle page's processor time, its size and the time to a usable menu.
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/web_idle_bench CONTENT
+"#!/bin/sh
+# The web page at rest: what it loads, how soon its menu is usable, and the processor time of 3 s at the menu.
+KOMBI_CHROMIUM='${KOMBI_CHROMIUM}' exec '${KOMBI_NODE}' '${PROJECT_SOURCE_DIR}/bench/web_idle_bench.mjs' '${kombi_web_build}/page'
+" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,3 +1,5 @@
+#include <emscripten.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -43,7 +45,8 @@ int run(void (*program)()) {
         home = folder;
         std::free(folder);
     }
-    const std::string first_name = path.empty() ? "program" : path.substr(path.rfind('/') + 1);
+    // A program outside the table goes by the page's own title.
+    const std::string first_name = path.empty() ? "" : path.substr(path.rfind('/') + 1);
     for (;;) {
         machine.begin_run();
         if (chdir(home.c_str()) != 0) home = "/";
@@ -64,9 +67,16 @@ int run(void (*program)()) {
             }
         }
         machine.finish_run();
-        page::show_end(status, machine.explanation(name, status));
+        page::show_end(status, machine.explanation(name.empty() ? "the program" : name, status));
         page::wait_for_restart();
     }
 }
 
 }  // namespace kombi::web
+
+// What the heap holds now, in bytes: a program started again and again in
+// the page, as the games and the launcher start each other, must not make it
+// grow. For the page's script and anyone looking.
+extern "C" EMSCRIPTEN_KEEPALIVE int kombi_web_heap_in_use() {
+    return static_cast<int>(mallinfo().uordblks);
+}

@@ -127,7 +127,7 @@ var Module = (function () {
       return out;
     },
     dropInput() { queue = []; queued = 0; },
-    programStarted(name) { document.title = name; },
+    programStarted(name) { if (name) document.title = name; },
     showEnd(status, explanation) {
       accepting = false;
       kombi.dropInput();
