@@ -38,6 +38,7 @@ test: build
 # machine; `make test` checks that they are still true.
 pictures: build
 	@KOMBI_WRITE_PICTURES=1 $(BUILD)/docs_tests --gtest_brief=1
+	@if [ -d $(BUILD)/web/page ]; then node tests/web/picture.mjs $(BUILD)/web/page docs/web-page.png; fi
 
 bench: build
 	@bash tools/bench.sh $(BUILD)

@@ -15,8 +15,9 @@ if [[ -n $cache && ! -w $cache ]]; then export EM_CACHE=${XDG_CACHE_HOME:-$HOME/
 if [[ ! -e $root/node_modules/@xterm/xterm/lib/xterm.js ]]; then
   (cd "$root" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi
+# (emcmake tells the command it runs on standard error: left out)
 emcmake cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF -DKOMBI_INSTALL=OFF >/dev/null
+  -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF -DKOMBI_INSTALL=OFF 2> >(grep -v "^configure: " >&2) >/dev/null
 if [[ -t 1 ]]; then
   cmake --build "$folder" -j "$jobs" --target "$target"
 else
