@@ -141,11 +141,22 @@ var Module = (function () {
   };
 
   showPanel('Loading…', '', false);
+  let started = false;
+  if (location.protocol === 'file:') {
+    fatal('This page must come from a web server: a browser does not let a page opened as a file load its ' +
+          'program. Serve the folder (make run-web, or any static file server) and open its address.');
+  } else {
+    // A program that neither starts nor fails in this time did not load.
+    setTimeout(() => { if (!started) fatal('The program did not load.'); }, 30000);
+  }
   return {
     kombi,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => fatal(what),
-    onRuntimeInitialized: () => { if (!failed) panel.hidden = true; },
+    onRuntimeInitialized: () => {
+      started = true;
+      if (!failed) panel.hidden = true;
+    },
   };
 })();
