@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "kombi/base/bios_keys.h"
 #include "app/launcher.h"
 #include "kombi/services/program_state.h"
 #include "kombi/memory/memory_machine.h"
@@ -59,7 +60,7 @@ std::vector<kombi::memory::MemoryMachine::Transfer> launcher_transfers(int down_
     kombi::memory::MemoryMachine machine;
     kombi::install_machine(machine);
     kombi::reset_program_state();
-    for (int i = 0; i < down_presses; ++i) machine.script_key(kombi::BiosKey::extended(80));
+    for (int i = 0; i < down_presses; ++i) machine.script_key(kombi::bios_keys::down);
     try {
         kombi::run_launcher();
     } catch (const kombi::memory::InputExhausted&) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kombi/base/bios_keys.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_input.h"
 
@@ -61,7 +62,7 @@ Events decode(TerminalFamily family, Bytes bytes, std::minstd_rand& rng, std::si
     // no key).
     Events after;
     decoder.feed(bytes_of("\x1b[201~\x1b[A"), after);
-    require(after.size() == 1 && after[0].key == BiosKey::extended(72));
+    require(after.size() == 1 && after[0].key == kombi::bios_keys::up);
     return events;
 }
 
@@ -101,13 +102,13 @@ struct KnownKey {
 constexpr KnownKey known_keys[] = {
     {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", {}, true},
     {"\x1b[?6c", {}, true},
-    {"a", BiosKey::character('a')},          {"\r", BiosKey::character(13)},
-    {"\x7f", BiosKey::character(8)},         {"\xc3\xa4", BiosKey::character(132)},
-    {"\x1b[A", BiosKey::extended(72)},       {"\x1bOB", BiosKey::extended(80)},
-    {"\x1b[1;5D", BiosKey::extended(115)},   {"\x1b[5^", BiosKey::extended(132)},
-    {"\x1b[3$", BiosKey::extended(83)},      {"\x1b[[A", BiosKey::extended(59)},
-    {"\x1b[21;3~", BiosKey::extended(113)},  {"\x1b\x1b[A", BiosKey::extended(152)},
-    {"\x1bq", BiosKey::extended(16)},        {"\x1b[Z", BiosKey::extended(15)},
+    {"a", BiosKey::character('a')},          {"\r", kombi::bios_keys::enter},
+    {"\x7f", kombi::bios_keys::backspace},         {"\xc3\xa4", BiosKey::character(132)},
+    {"\x1b[A", kombi::bios_keys::up},       {"\x1bOB", kombi::bios_keys::down},
+    {"\x1b[1;5D", kombi::bios_keys::ctrl_left},   {"\x1b[5^", kombi::bios_keys::ctrl_pgup},
+    {"\x1b[3$", kombi::bios_keys::del},      {"\x1b[[A", kombi::bios_keys::f1},
+    {"\x1b[21;3~", kombi::bios_keys::alt_f10},  {"\x1b\x1b[A", kombi::bios_keys::alt_up},
+    {"\x1bq", kombi::bios_keys::alt('q')},        {"\x1b[Z", kombi::bios_keys::back_tab},
 };
 
 InputEvent expected_event(const KnownKey& known) {

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "kombi/base/bios_keys.h"
+
 namespace kombi::terminal::keys {
 
 // The keys a terminal names with a sequence rather than a character.
@@ -32,32 +34,34 @@ struct BiosCodes {
     uint8_t plain, with_shift, with_ctrl, with_alt;
 };
 
+// clang-format off
 inline constexpr std::array<BiosCodes, key_count> bios_codes = {{
-    {72, 0, 141, 152},    // up
-    {80, 0, 145, 160},    // down
-    {77, 0, 116, 157},    // right
-    {75, 0, 115, 155},    // left
-    {71, 0, 119, 151},    // home
-    {79, 0, 117, 159},    // end
-    {82, 0, 146, 162},    // insert
-    {83, 0, 147, 163},    // delete
-    {73, 0, 132, 153},    // page up
-    {81, 0, 118, 161},    // page down
-    {76, 0, 143, 0},      // begin
-    {15, 0, 148, 165},    // back tab: Ctrl+Tab and Alt+Tab share its row
-    {59, 84, 94, 104},    // F1
-    {60, 85, 95, 105},    // F2
-    {61, 86, 96, 106},    // F3
-    {62, 87, 97, 107},    // F4
-    {63, 88, 98, 108},    // F5
-    {64, 89, 99, 109},    // F6
-    {65, 90, 100, 110},   // F7
-    {66, 91, 101, 111},   // F8
-    {67, 92, 102, 112},   // F9
-    {68, 93, 103, 113},   // F10
-    {133, 135, 137, 139}, // F11
-    {134, 136, 138, 140}, // F12
+    {bios_keys::up.code, 0, bios_keys::ctrl_up.code, bios_keys::alt_up.code},  // up
+    {bios_keys::down.code, 0, bios_keys::ctrl_down.code, bios_keys::alt_down.code},  // down
+    {bios_keys::right.code, 0, bios_keys::ctrl_right.code, bios_keys::alt_right.code},  // right
+    {bios_keys::left.code, 0, bios_keys::ctrl_left.code, bios_keys::alt_left.code},  // left
+    {bios_keys::home.code, 0, bios_keys::ctrl_home.code, bios_keys::alt_home.code},  // home
+    {bios_keys::end.code, 0, bios_keys::ctrl_end.code, bios_keys::alt_end.code},  // end
+    {bios_keys::ins.code, 0, bios_keys::ctrl_ins.code, bios_keys::alt_ins.code},  // insert
+    {bios_keys::del.code, 0, bios_keys::ctrl_del.code, bios_keys::alt_del.code},  // delete
+    {bios_keys::pgup.code, 0, bios_keys::ctrl_pgup.code, bios_keys::alt_pgup.code},  // page up
+    {bios_keys::pgdn.code, 0, bios_keys::ctrl_pgdn.code, bios_keys::alt_pgdn.code},  // page down
+    {bios_keys::begin.code, 0, bios_keys::ctrl_begin.code, 0},  // begin
+    {bios_keys::back_tab.code, 0, bios_keys::ctrl_tab.code, bios_keys::alt_tab.code},  // back tab: Ctrl+Tab and Alt+Tab share its row
+    {bios_keys::f1.code, bios_keys::shift_f1.code, bios_keys::ctrl_f1.code, bios_keys::alt_f1.code},  // F1
+    {bios_keys::f2.code, bios_keys::shift_f2.code, bios_keys::ctrl_f2.code, bios_keys::alt_f2.code},  // F2
+    {bios_keys::f3.code, bios_keys::shift_f3.code, bios_keys::ctrl_f3.code, bios_keys::alt_f3.code},  // F3
+    {bios_keys::f4.code, bios_keys::shift_f4.code, bios_keys::ctrl_f4.code, bios_keys::alt_f4.code},  // F4
+    {bios_keys::f5.code, bios_keys::shift_f5.code, bios_keys::ctrl_f5.code, bios_keys::alt_f5.code},  // F5
+    {bios_keys::f6.code, bios_keys::shift_f6.code, bios_keys::ctrl_f6.code, bios_keys::alt_f6.code},  // F6
+    {bios_keys::f7.code, bios_keys::shift_f7.code, bios_keys::ctrl_f7.code, bios_keys::alt_f7.code},  // F7
+    {bios_keys::f8.code, bios_keys::shift_f8.code, bios_keys::ctrl_f8.code, bios_keys::alt_f8.code},  // F8
+    {bios_keys::f9.code, bios_keys::shift_f9.code, bios_keys::ctrl_f9.code, bios_keys::alt_f9.code},  // F9
+    {bios_keys::f10.code, bios_keys::shift_f10.code, bios_keys::ctrl_f10.code, bios_keys::alt_f10.code},  // F10
+    {bios_keys::f11.code, bios_keys::shift_f11.code, bios_keys::ctrl_f11.code, bios_keys::alt_f11.code},  // F11
+    {bios_keys::f12.code, bios_keys::shift_f12.code, bios_keys::ctrl_f12.code, bios_keys::alt_f12.code},  // F12
 }};
+// clang-format on
 
 // A key and the modifiers its sequence implies by itself (rxvt's Shift
 // cursor keys, the function rows that continue as shifted keys).
@@ -160,27 +164,7 @@ inline constexpr SuffixForm number_suffixes[] = {
     {'~', 0}, {'$', shift}, {'^', ctrl}, {'@', ctrl | shift},
 };
 
-// Alt with a character key gives 0 and the key's scan code. One row of the
-// keyboard at a time: its characters and the code of the first. Only codes
-// from 32 up are given; Alt+[ and Alt+] would give 26 and 27, which the
-// system reads as Ctrl+Z and Esc, so they stay plain characters.
-struct KeyboardRow {
-    const char* characters;
-    uint8_t first_code;
-};
-
-inline constexpr KeyboardRow alt_rows[] = {
-    {"qwertyuiop", 16}, {"asdfghjkl;'`", 30}, {"\\zxcvbnm,./", 43},
-    {"1234567890-=", 120},
-};
-
-// The Alt code of a character (letters in either case), or 0 for none.
-constexpr uint8_t alt_code(uint8_t character) {
-    if (character >= 'A' && character <= 'Z') character = static_cast<uint8_t>(character - 'A' + 'a');
-    for (const KeyboardRow& row : alt_rows)
-        for (int i = 0; row.characters[i] != '\0'; ++i)
-            if (static_cast<uint8_t>(row.characters[i]) == character) return static_cast<uint8_t>(row.first_code + i);
-    return 0;
-}
+// Alt with a character key: its code is the BIOS's own (bios_keys::alt_code).
+using bios_keys::alt_code;
 
 }  // namespace kombi::terminal::keys

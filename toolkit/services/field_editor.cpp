@@ -13,6 +13,7 @@
 #include "kombi/screen/screen.h"
 #include "kombi/startup/startup.h"
 #include "kombi/services/string_helpers.h"
+#include "kombi/base/bios_keys.h"
 #include "kombi/base/the_machine.h"
 
 namespace kombi {
@@ -115,8 +116,8 @@ struct CodeRange {
     const int16_t* last;
 };
 
-constexpr int16_t shifted_f1 = 84;  // Shift+F1
-constexpr int16_t alt_f10 = 113;    // Alt+F10, the last of the shifted function keys
+constexpr int16_t shifted_f1 = bios_keys::shift_f1.code;
+constexpr int16_t alt_f10 = bios_keys::alt_f10.code;  // the last of the shifted function keys
 
 const std::array<CodeRange, 10> exit_keys{{
     {&key_up, &key_up},

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "kombi/screen/colorattr.h"
+#include "kombi/base/bios_keys.h"
 #include "kombi/base/the_machine.h"
 #include "kombi/window/window.h"
 
@@ -16,18 +17,47 @@ struct NamedKey {
 };
 
 // The named key codes, in the order the start-up sets them.
+// clang-format off
 const NamedKey key_table[] = {
-    {&key_esc, 27},         {&key_right, 77},      {&key_left, 75},       {&key_up, 72},
-    {&key_down, 80},        {&key_enter, 13},      {&key_home, 71},       {&key_end, 79},
-    {&key_del, 83},         {&key_ins, 82},        {&key_backspace, 8},   {&key_pgup, 73},
-    {&key_pgdn, 81},        {&key_ctrl_right, 116}, {&key_ctrl_left, 115}, {&key_ctrl_home, 119},
-    {&key_ctrl_end, 117},   {&key_ctrl_c, 3},      {&key_ctrl_y, 25},     {&key_ctrl_n, 14},
-    {&key_ctrl_t, 20},      {&key_ctrl_pgup, 132}, {&key_ctrl_pgdn, 118}, {&key_tab, 9},
-    {&mouse_left, 1},       {&mouse_right, 2},     {&mouse_both, 3},      {&key_f1, 59},
-    {&key_f2, 60},          {&key_f3, 61},         {&key_f4, 62},         {&key_f5, 63},
-    {&key_f6, 64},          {&key_f7, 65},         {&key_f8, 66},         {&key_f9, 67},
-    {&key_f10, 68},
+    {&key_esc, bios_keys::esc.code},
+    {&key_right, bios_keys::right.code},
+    {&key_left, bios_keys::left.code},
+    {&key_up, bios_keys::up.code},
+    {&key_down, bios_keys::down.code},
+    {&key_enter, bios_keys::enter.code},
+    {&key_home, bios_keys::home.code},
+    {&key_end, bios_keys::end.code},
+    {&key_del, bios_keys::del.code},
+    {&key_ins, bios_keys::ins.code},
+    {&key_backspace, bios_keys::backspace.code},
+    {&key_pgup, bios_keys::pgup.code},
+    {&key_pgdn, bios_keys::pgdn.code},
+    {&key_ctrl_right, bios_keys::ctrl_right.code},
+    {&key_ctrl_left, bios_keys::ctrl_left.code},
+    {&key_ctrl_home, bios_keys::ctrl_home.code},
+    {&key_ctrl_end, bios_keys::ctrl_end.code},
+    {&key_ctrl_c, bios_keys::ctrl_c.code},
+    {&key_ctrl_y, bios_keys::ctrl_y.code},
+    {&key_ctrl_n, bios_keys::ctrl_n.code},
+    {&key_ctrl_t, bios_keys::ctrl_t.code},
+    {&key_ctrl_pgup, bios_keys::ctrl_pgup.code},
+    {&key_ctrl_pgdn, bios_keys::ctrl_pgdn.code},
+    {&key_tab, bios_keys::tab.code},
+    {&mouse_left, 1},
+    {&mouse_right, 2},
+    {&mouse_both, 3},
+    {&key_f1, bios_keys::f1.code},
+    {&key_f2, bios_keys::f2.code},
+    {&key_f3, bios_keys::f3.code},
+    {&key_f4, bios_keys::f4.code},
+    {&key_f5, bios_keys::f5.code},
+    {&key_f6, bios_keys::f6.code},
+    {&key_f7, bios_keys::f7.code},
+    {&key_f8, bios_keys::f8.code},
+    {&key_f9, bios_keys::f9.code},
+    {&key_f10, bios_keys::f10.code},
 };
+// clang-format on
 
 // Bits 4 and 5 of the equipment word: the initial video mode; both set is the
 // 80 x 25 monochrome display.

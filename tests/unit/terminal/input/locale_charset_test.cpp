@@ -2,6 +2,7 @@
 // is one character of that set, as the PC's code page has it where it has it.
 #include <gtest/gtest.h>
 
+#include "kombi/base/bios_keys.h"
 #include "tests/unit/terminal/input/decoder_harness.h"
 
 namespace kombi::terminal {
@@ -29,7 +30,7 @@ TEST(LocaleCharsetInput, EightBitCharactersAreReadInTheLocalesSet) {
         {"latin-9: the euro is no PC character", LocaleCharset::latin9, "\xA4", {}},
         {"the C1 range gives nothing", LocaleCharset::latin1, "\x85\x9B", {}},
         {"ASCII: high bytes give nothing", LocaleCharset::ascii, "a\xE4z", {character('a'), character('z')}},
-        {"keys around them as ever", LocaleCharset::latin1, "\xE4\x1b[B\r", {character(0x84), extended(80), character(13)}},
+        {"keys around them as ever", LocaleCharset::latin1, "\xE4\x1b[B\r", {character(0x84), key(bios_keys::down), key(bios_keys::enter)}},
         {"Alt with a latin-1 letter: the letter", LocaleCharset::latin1, "\x1b\xE4", {character(0x84)}},
     };
     for (const Case& c : cases) {

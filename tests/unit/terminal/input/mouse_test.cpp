@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "kombi/base/bios_keys.h"
 #include "decoder_harness.h"
 
 namespace kombi::terminal {
@@ -114,8 +115,8 @@ TEST(KeyDecoderMouse, PositionsNeverBelowTheFirstCell) {
 
 TEST(KeyDecoderMouse, ReportsBetweenKeysStayReports) {
     const std::string bytes = "a" + sgr(0, 2, 3) + "\x1b[A" + x10(3, 4, 5) + "\x1b" "b" + urxvt(2, 6, 7) + "c";
-    const Events events = {character('a'), mouse(1, 2, 3), extended(72), mouse(0, 4, 5),
-                           extended(48), mouse(2, 6, 7), character('c')};
+    const Events events = {character('a'), mouse(1, 2, 3), key(bios_keys::up), mouse(0, 4, 5),
+                           key(bios_keys::alt('b')), mouse(2, 6, 7), character('c')};
     EXPECT_EQ(decode(bytes), events);
     EXPECT_EQ(decode_bytewise(bytes), events);
     EXPECT_EQ(decode("\x1b" + sgr(0, 8, 9)), Events{mouse(1, 8, 9)}) << "Alt with a click is a click";

@@ -2,6 +2,7 @@
 // broken UTF-8, pasted text, runaway sequences.
 #include <gtest/gtest.h>
 
+#include "kombi/base/bios_keys.h"
 #include "decoder_harness.h"
 
 namespace kombi::terminal {
@@ -15,17 +16,17 @@ TEST(KeyDecoderWait, OpenBytesWaitForExpire) {
         Events after_wait;
     };
     const Case cases[] = {
-        {"\x1b", {character(27)}},                   // the Esc key
-        {"\x1b\x1b", {character(27), character(27)}},
-        {"\x1bO", {extended(24)}},                   // Alt+O
-        {"\x1b\x1bO", {character(27), extended(24)}},
+        {"\x1b", {key(bios_keys::esc)}},                   // the Esc key
+        {"\x1b\x1b", {key(bios_keys::esc), key(bios_keys::esc)}},
+        {"\x1bO", {key(bios_keys::alt('o'))}},                   // Alt+O
+        {"\x1b\x1bO", {key(bios_keys::esc), key(bios_keys::alt('o'))}},
         {"\x1b[", {character('[')}},                 // Alt+[ has no code of its own
         {"\x1b]", {character(']')}},
-        {"\x1bP", {extended(25)}},                   // Alt+P, not the start of a string
-        {"\xe1", {extended(30)}},                    // eighth bit set: Alt+A
-        {"\xb1", {extended(120)}},                   // Alt+1
-        {"\xc3", {extended(46)}},                    // Alt+C
-        {"\x1b\xe1", {extended(30)}},
+        {"\x1bP", {key(bios_keys::alt('p'))}},                   // Alt+P, not the start of a string
+        {"\xe1", {key(bios_keys::alt('a'))}},                    // eighth bit set: Alt+A
+        {"\xb1", {key(bios_keys::alt('1'))}},                   // Alt+1
+        {"\xc3", {key(bios_keys::alt('c'))}},                    // Alt+C
+        {"\x1b\xe1", {key(bios_keys::alt('a'))}},
         {"\xff", {}},                                // Alt+Del has no key
         {"\xe2\x82", {}},                            // a character cut short
         {"\x1b[1;5", {}},                            // a sequence cut short
@@ -48,21 +49,21 @@ TEST(KeyDecoderWait, OpenBytesWaitForExpire) {
 TEST(KeyDecoderWait, EscThenAKeyBeforeTheWaitEndsIsAlt) {
     KeyDecoder decoder(TerminalFamily::vte);
     EXPECT_EQ(feed(decoder, "\x1b"), Events{});
-    EXPECT_EQ(feed(decoder, "x"), Events{extended(45)});
+    EXPECT_EQ(feed(decoder, "x"), Events{key(bios_keys::alt('x'))});
     EXPECT_FALSE(decoder.pending());
 }
 
 TEST(KeyDecoderWait, EscAfterTheWaitIsEscAndTheNextKeyIsPlain) {
     KeyDecoder decoder(TerminalFamily::vte);
     EXPECT_EQ(feed(decoder, "\x1b"), Events{});
-    EXPECT_EQ(expire(decoder), Events{character(27)});
+    EXPECT_EQ(expire(decoder), Events{key(bios_keys::esc)});
     EXPECT_EQ(feed(decoder, "x"), Events{character('x')});
 }
 
 TEST(KeyDecoderWait, NothingOpenMeansNothingToWaitFor) {
     KeyDecoder decoder(TerminalFamily::xterm);
     EXPECT_FALSE(decoder.pending());
-    EXPECT_EQ(feed(decoder, "ab\x1b[A"), (Events{character('a'), character('b'), extended(72)}));
+    EXPECT_EQ(feed(decoder, "ab\x1b[A"), (Events{character('a'), character('b'), key(bios_keys::up)}));
     EXPECT_FALSE(decoder.pending());
     EXPECT_EQ(expire(decoder), Events{});
 }
@@ -108,12 +109,12 @@ TEST(KeyDecoderJunk, BrokenSequencesAreDroppedUpToTheBreak) {
         Events events;
     };
     const Case cases[] = {
-        {"\x1b[1;\x1b[A", {extended(72)}},
-        {"\x1b[1\x03", {character(3)}},
-        {"\x1b[[\x1bOP", {extended(59)}},
-        {"\x1bO5\r", {character(13)}},
-        {"\x1bO\r", {extended(24), character(13)}},  // Alt+O, then Enter
-        {"\x1b]0;title\x1b[B", {extended(80)}},       // a string ended by the next sequence
+        {"\x1b[1;\x1b[A", {key(bios_keys::up)}},
+        {"\x1b[1\x03", {key(bios_keys::ctrl_c)}},
+        {"\x1b[[\x1bOP", {key(bios_keys::f1)}},
+        {"\x1bO5\r", {key(bios_keys::enter)}},
+        {"\x1bO\r", {key(bios_keys::alt('o')), key(bios_keys::enter)}},  // Alt+O, then Enter
+        {"\x1b]0;title\x1b[B", {key(bios_keys::down)}},       // a string ended by the next sequence
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.bytes));
@@ -146,7 +147,7 @@ TEST(KeyDecoderJunk, BrokenUtf8IsDroppedWithoutTheInputAfterIt) {
 }
 
 TEST(KeyDecoderJunk, PastedTextPassesAsCharacters) {
-    const Events typed = {character('h'), character(132), character(13), character('!')};
+    const Events typed = {character('h'), character(132), key(bios_keys::enter), character('!')};
     EXPECT_EQ(decode("\x1b[200~hä\n!\x1b[201~"), typed);
     EXPECT_EQ(decode_bytewise("\x1b[200~hä\n!\x1b[201~"), typed);
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "kombi/base/bios_keys.h"
 #include "kombi/base/text.h"
 #include "tests/unit/terminal/presenter/cursor_model.h"
 #include "tests/unit/terminal/pty_output.h"
@@ -202,7 +203,7 @@ TEST_F(InputLoop, KeysTypedWhileWaitingArriveInOrder) {
     EXPECT_FALSE(machine->key_waiting());
     type("\x1b[Ba\r");
     machine->release_time_slice();
-    for (BiosKey key : {BiosKey::extended(80), BiosKey::character('a'), BiosKey::character(13)}) {
+    for (BiosKey key : {kombi::bios_keys::down, BiosKey::character('a'), kombi::bios_keys::enter}) {
         ASSERT_TRUE(machine->key_waiting());
         EXPECT_EQ(machine->read_key(), key);
     }
@@ -214,7 +215,7 @@ TEST_F(InputLoop, KeysTypedWhileWaitingArriveInOrder) {
 TEST_F(InputLoop, ALoneEscBecomesTheEscKey) {
     type("\x1b");
     for (int i = 0; i < 100 && !machine->key_waiting(); ++i) machine->release_time_slice();
-    EXPECT_EQ(machine->read_key(), BiosKey::character(27));
+    EXPECT_EQ(machine->read_key(), kombi::bios_keys::esc);
 }
 
 // The terminal's answers to the questions asked at start (its cursor style,
@@ -222,7 +223,7 @@ TEST_F(InputLoop, ALoneEscBecomesTheEscKey) {
 TEST_F(InputLoop, AnswersOfTheTerminalAreNoKeys) {
     type("\x1bP1$r2 q\x1b\\a\x1b[?64;1;2;6;9;15;18;21;22cb\x1bP0$r\x1b\\\x1b[?1;2c\r");
     for (int i = 0; i < 3; ++i) machine->release_time_slice();
-    for (BiosKey key : {BiosKey::character('a'), BiosKey::character('b'), BiosKey::character(13)})
+    for (BiosKey key : {BiosKey::character('a'), BiosKey::character('b'), kombi::bios_keys::enter})
         EXPECT_EQ(machine->read_key(), key);
     EXPECT_EQ(machine->read_key(), BiosKey::nothing());
 }
@@ -248,7 +249,7 @@ TEST_F(InputLoop, TheRestOfASequenceWaitingInTheTerminalIsNoLoneEsc) {
     usleep(2 * KeyDecoder::default_escape_delay_ms * 1000);  // busy for longer than the Esc delay
     for (int i = 0; i < 20; ++i) ASSERT_EQ(machine->read_key(), BiosKey::character(1)) << i;
     for (int i = 0; i < 100 && !machine->key_waiting(); ++i) machine->release_time_slice();
-    EXPECT_EQ(machine->read_key(), BiosKey::extended(80)) << "the Esc and [B taken apart";
+    EXPECT_EQ(machine->read_key(), kombi::bios_keys::down) << "the Esc and [B taken apart";
 }
 
 // Keys typed ahead are taken as fast as the program can take them: the

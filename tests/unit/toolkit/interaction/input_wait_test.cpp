@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kombi/base/bios_keys.h"
 #include "kombi/interaction/input_wait.h"
 #include "kombi/window/mouse.h"
 #include "kombi/startup/startup.h"
@@ -63,15 +64,15 @@ struct KeyCase {
 const KeyCase key_cases[] = {
     {"letter A", BiosKey::character('A'), 65, "A", 0},
     {"letter H", BiosKey::character('H'), 72, "H", 0},
-    {"cursor up", BiosKey::extended(72), 72, "", -1},
-    {"cursor down", BiosKey::extended(80), 80, "", -1},
-    {"Esc", BiosKey::character(27), 27, "\x1b", -1},
-    {"Enter", BiosKey::character(13), 13, "\r", -1},
+    {"cursor up", kombi::bios_keys::up, 72, "", -1},
+    {"cursor down", kombi::bios_keys::down, 80, "", -1},
+    {"Esc", kombi::bios_keys::esc, 27, "\x1b", -1},
+    {"Enter", kombi::bios_keys::enter, 13, "\r", -1},
     {"Ctrl+A, lowest control code", BiosKey::character(1), 1, "\x01", -1},
     {"unit separator, highest control code", BiosKey::character(31), 31, "\x1f", -1},
     {"blank", BiosKey::character(' '), 32, " ", 0},
     {"a umlaut (code 132)", BiosKey::character(0x84), 132, "\x84", 0},
-    {"Ctrl+PgUp (extended 132)", BiosKey::extended(132), 132, "", -1},
+    {"Ctrl+PgUp (extended 132)", kombi::bios_keys::ctrl_pgup, 132, "", -1},
     {"block (code 255)", BiosKey::character(0xFF), 255, "\xff", 0},
 };
 
@@ -108,7 +109,7 @@ TEST_F(InputWait, EmptyPollsReleaseTheTimeSliceUntilTheKeyComes) {
         SCOPED_TRACE(wait_mode);
         if (wait_mode == wait_any_button) find_mouse();
         const int before = machine.time_slices_released();
-        machine.script_key(BiosKey::extended(80));
+        machine.script_key(kombi::bios_keys::down);
         const WaitResult r = wait(wait_mode);
         EXPECT_EQ(r.key_code, 80);
         EXPECT_EQ(r.special, -1);

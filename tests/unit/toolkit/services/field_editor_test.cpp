@@ -319,7 +319,7 @@ TEST_P(EditFieldExitKeys, DoNothingWithEndkeyZero) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditFieldExitKeys,
     ::testing::Values(ExitKeyCase{f1, 59}, ExitKeyCase{f5, 63}, ExitKeyCase{f10, 68},
-                      ExitKeyCase{shift_f1, 84}, ExitKeyCase{BiosKey::extended(100), 100},
+                      ExitKeyCase{shift_f1, 84}, ExitKeyCase{kombi::bios_keys::ctrl_f7, 100},
                       ExitKeyCase{alt_f10, 113}, ExitKeyCase{up, 72}, ExitKeyCase{down, 80},
                       ExitKeyCase{pgup, 73}, ExitKeyCase{pgdn, 81}, ExitKeyCase{ctrl_pgup, 132},
                       ExitKeyCase{ctrl_pgdn, 118}, ExitKeyCase{ctrl_home, 119}, ExitKeyCase{ctrl_end, 117}));
