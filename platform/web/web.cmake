@@ -10,7 +10,9 @@
 # registers the browser tests (label web), where Emscripten, Chromium and
 # the npm packages are there.
 
-set(kombi_web_source_dir ${CMAKE_CURRENT_LIST_DIR})
+# Kept in the cache, so that kombi_web_page() finds the page in a project that
+# takes kombi in.
+set(kombi_web_source_dir ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The web machine's folder")
 set(KOMBI_NODE_MODULES ${PROJECT_SOURCE_DIR}/node_modules CACHE PATH "Where npm installed the page's packages")
 
 if(EMSCRIPTEN)
