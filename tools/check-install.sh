@@ -14,7 +14,7 @@ source=$PWD
 build=$(cd "${1:-build}" && pwd)
 only_examples=$([[ ${2:-} == examples ]] && echo yes || echo no)
 work=$(mktemp -d)
-trap "rm -rf $work" EXIT
+trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 
 step() { echo "== $*"; }
@@ -22,10 +22,12 @@ step() { echo "== $*"; }
 step "install into a temporary prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-step "every installed header compiles on its own"
+step "every installed header compiles on its own, clean under a user's strict warnings"
 compile_alone() {  # header
-  printf '#include "%s"\n' "$1" | c++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I"$prefix/include" -x c++ - ||
-    { echo "$1 does not compile on its own from the prefix" >&2; return 1; }
+  printf '#include "%s"\n' "$1" |
+    c++ -std=c++20 -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror -fsyntax-only \
+      -I"$prefix/include" -x c++ - ||
+    { echo "$1 does not compile on its own from the prefix, or warns" >&2; return 1; }
 }
 export -f compile_alone
 export prefix

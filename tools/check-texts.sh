@@ -5,9 +5,9 @@
 # offending lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-hits=$(grep -nP '^(?!\s*//).*"(?:[^"\\]|\\.)*[^\x00-\x7F](?:[^"\\]|\\.)*"(?!_cp437)' \
-  $(git ls-files 'app/*.cpp' 'app/*.h' 'include/*.h' 'toolkit/*.cpp' 'toolkit/*.h' \
-                'games/*.cpp' 'games/*.h') || true)
+mapfile -t files < <(git ls-files 'app/*.cpp' 'app/*.h' 'include/*.h' 'toolkit/*.cpp' 'toolkit/*.h' \
+  'games/*.cpp' 'games/*.h')
+hits=$(grep -nP '^(?!\s*//).*"(?:[^"\\]|\\.)*[^\x00-\x7F](?:[^"\\]|\\.)*"(?!_cp437)' "${files[@]}" || true)
 if [[ -n $hits ]]; then
   echo "texts with characters beyond ASCII that are not written as \"…\"_cp437:"
   echo "$hits"

@@ -45,7 +45,7 @@ finish() {
 # which records where it ran.
 make_play_folder() {
     # The pane's shell stays in the folder: only its contents are made anew.
-    rm -rf "$PLAY"/* "$WORK"/ran-*
+    rm -rf "${PLAY:?}"/* "$WORK"/ran-*
     mkdir -p "$PLAY/dükat" "$PLAY/venda"
     local game dir
     for game in duekat:dükat venda:venda; do

@@ -73,10 +73,10 @@ constexpr char32_t glyph(uint8_t code) {
 // control range are found too, so a source text may write "◄" for code 11h.
 constexpr int from_code_point(char32_t cp) {
     if (cp < 0x80) return static_cast<int>(cp);
-    for (int code = 0x80; code <= 0xFF; ++code)
-        if (code_points[code] == cp) return code;
-    for (int code = 0x01; code < 0x20; ++code)
-        if (code_points[code] == cp) return code;
+    for (std::size_t code = 0x80; code <= 0xFF; ++code)
+        if (code_points[code] == cp) return static_cast<int>(code);
+    for (std::size_t code = 0x01; code < 0x20; ++code)
+        if (code_points[code] == cp) return static_cast<int>(code);
     if (cp == code_points[0x7F]) return 0x7F;
     return -1;
 }
@@ -84,7 +84,7 @@ constexpr int from_code_point(char32_t cp) {
 // A code-page-437 text as UTF-8 (for host file names and screen dumps).
 inline std::string to_utf8(std::string_view text) {
     std::string out;
-    for (unsigned char c : text) utf8::append(out, code_points[c]);
+    for (const char c : text) utf8::append(out, code_points[static_cast<unsigned char>(c)]);
     return out;
 }
 

@@ -34,7 +34,7 @@ private:
     static void check(int index) {
         if (index < 0 || index > Upper) fatal_error(error::index_out_of_range, "table index");
     }
-    std::array<T, Upper + 1> items_{};
+    std::array<T, static_cast<std::size_t>(Upper) + 1> items_{};
 };
 
 }  // namespace kombi

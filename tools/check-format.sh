@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Every C++ file of the project is formatted as .clang-format says; tables
+# that read better aligned stand between "clang-format off" and "on".
+# tools/check-format.sh --fix formats them in place.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files -co --exclude-standard '*.cpp' '*.h' ':!fuzz/corpus/*')
+if [[ ${1:-} == --fix ]]; then
+  clang-format -i "${files[@]}"
+  exit 0
+fi
+if ! clang-format --dry-run --Werror "${files[@]}" 2>"${TMPDIR:-/tmp}/kombi-format.$$"; then
+  echo "files not formatted as .clang-format says (tools/check-format.sh --fix formats them):"
+  grep -oE '^[^:]+:[0-9]+' "${TMPDIR:-/tmp}/kombi-format.$$" | cut -d: -f1 | sort -u | sed 's/^/  /'
+  rm -f "${TMPDIR:-/tmp}/kombi-format.$$"
+  exit 1
+fi
+rm -f "${TMPDIR:-/tmp}/kombi-format.$$"
+echo "${#files[@]} C++ files formatted as .clang-format says"
