@@ -22,7 +22,7 @@ struct Keys {
     Keys() = default;
     Keys(BiosKey key) : list{key} {}
     Keys(const char* text) {
-        for (const unsigned char c : std::string_view(text)) list.push_back(BiosKey::character(c));
+        for (const char c : std::string_view(text)) list.push_back(BiosKey::character(static_cast<uint8_t>(c)));
     }
 };
 
