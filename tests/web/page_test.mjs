@@ -71,7 +71,7 @@ const vendaToItsEndAndBack = ['x', 'a', 'Enter', 'ArrowUp', 'Enter', 'Enter', 'E
 
 const cases = {
   // The title screen and the menu as the memory machine draws them; Esc
-  // ends, the page says so, and starts again.
+  // ends, the page says so, and starts again; Enter starts DÜKAT 7000.
   async menu(browser, server) {
     const { page, messages } = await open(browser, server.url + 'page/');
     await waitForText(page, '<Ende>');
@@ -84,6 +84,10 @@ const cases = {
     await waitForText(page, '<Ende>');
     await assertSamePicture(page, 'menu');
     assert.equal(await page.$eval('#panel', (panel) => panel.hidden), true);
+    // The first item starts DÜKAT 7000 from "dükat".
+    await press(page, 'Enter');
+    await waitForText(page, 'Eine Taste, und es geht los.');
+    assert.equal(await page.title(), 'duekat');
     assertQuietConsole(messages);
   },
 
