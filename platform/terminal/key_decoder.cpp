@@ -480,8 +480,8 @@ void KeyDecoder::feed(std::span<const uint8_t> bytes, int64_t arrival_ms, std::v
 
 bool KeyDecoder::pending() const { return !buffer_.empty() || skip_ != Skip::none; }
 
-int64_t KeyDecoder::decision_due_ms() const {
-    return last_arrival_ms_ + (answer_expected_ ? std::max(answer_delay_ms, escape_delay_ms_) : escape_delay_ms_);
+int64_t KeyDecoder::decision_due_ms(bool answer_on_its_way) const {
+    return last_arrival_ms_ + (answer_on_its_way ? std::max(answer_delay_ms, escape_delay_ms_) : escape_delay_ms_);
 }
 
 void KeyDecoder::expire(std::vector<InputEvent>& out) {

@@ -43,9 +43,9 @@ public:
     // While pending: when its time is up, on the caller's clock. The Esc
     // delay counts from the arrival of the bytes it waits behind; while the
     // terminal's answer to a request is on its way, the wait is longer, so
-    // that an answer split on its way is not taken for keys.
-    int64_t decision_due_ms() const;
-    void expect_answer(bool expected) { answer_expected_ = expected; }
+    // that an answer split on its way is not taken for keys (the output knows
+    // whether one is, and the input asks it).
+    int64_t decision_due_ms(bool answer_on_its_way = false) const;
     static constexpr int answer_delay_ms = 500;
 
     // No more bytes came in time: a lone Esc becomes the Esc key, Esc and a
@@ -75,7 +75,6 @@ private:
     int16_t mouse_buttons_ = 0;    // held state, for encodings that report releases without a button
     Skip skip_ = Skip::none;
     bool in_paste_ = false;        // between the marks of a bracketed paste
-    bool answer_expected_ = false;
     int64_t last_arrival_ms_ = 0;
 };
 

@@ -181,34 +181,4 @@ void Presenter::place_text_cursor(const TextCursor& cursor, std::string& out) {
     }
 }
 
-// --- pacing by the terminal's answers ---------------------------------------------
-
-void FramePacing::answered(int64_t now_ns) {
-    if (!waiting_) return;
-    waiting_ = false;
-    // What the link carried from the request to its answer, and so what it
-    // carries in a budget window.
-    const int64_t took_ns = std::max<int64_t>(now_ns - sent_at_ns_, 1);
-    const double carried = static_cast<double>(sent_bytes_) * static_cast<double>(budget_window_ns) /
-                           static_cast<double>(took_ns);
-    budget_ = std::max(first_budget, static_cast<std::size_t>(std::min(carried, 1e9)));
-}
-
-bool FramePacing::holding(int64_t now_ns) {
-    if (waiting_ && now_ns >= deadline_ns_) {
-        waiting_ = false;  // a terminal that does not answer in time is taken as fast
-        asking_ = false;
-    }
-    return waiting_;
-}
-
-void FramePacing::frame_sent(std::string& out, int64_t now_ns) {
-    if (!asking_ || out.empty()) return;
-    deadline_ns_ = now_ns + base_bound_ns + static_cast<int64_t>(out.size()) * bound_per_byte_ns;
-    out.append(request);
-    waiting_ = true;
-    sent_at_ns_ = now_ns;
-    sent_bytes_ = out.size();
-}
-
 }  // namespace kombi::terminal

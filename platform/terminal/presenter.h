@@ -70,60 +70,6 @@ struct Frame {
     std::optional<std::array<int16_t, 2>> mouse_cursor;  // (row, col) of the inverted cell, if shown
 };
 
-// Frames paced by the terminal's own answers. Over a slow link (a modem, a
-// congested line) the program cannot see the backlog: a pseudo-terminal
-// takes many kilobytes before a write blocks, and over SSH the backlog sits
-// in the network. But a device-attributes request (CSI c) written after a
-// frame is answered only once the terminal has read and processed everything
-// before it. While such an answer is on its way the next frames are held
-// back, and when it comes only the newest picture goes out, with the next
-// request behind it; on a fast link the answer comes within a millisecond
-// and every frame is shown at the display's pace.
-//
-// Only a terminal known to answer is asked (it answered at start). One whose
-// answer is overdue (two seconds, and four milliseconds for each byte sent
-// before the request: 2400 baud) is taken as fast from then on and not asked
-// again.
-//
-// A frame goes out in whole rows up to a budget: what the link carried in a
-// quarter of a second, as the last answer showed, and 256 bytes while that
-// is not known. Over a slow link the picture thus goes out in pieces, each
-// taken from the newest picture, so that little is sent that a later frame
-// overwrites; on a fast link the budget is far larger than any frame.
-class FramePacing {
-public:
-    static constexpr std::string_view request = "\x1b[c";
-    static constexpr int64_t base_bound_ns = 2'000'000'000;
-    static constexpr int64_t bound_per_byte_ns = 4'000'000;
-
-    static constexpr std::size_t first_budget = 256;
-    static constexpr int64_t budget_window_ns = 250'000'000;
-
-    explicit FramePacing(bool terminal_answers = false) : asking_(terminal_answers) {}
-
-    // True while an answer is on its way and not overdue: hold the frame back.
-    bool holding(int64_t now_ns);
-    // A frame of out.size() bytes is about to go out: the request goes behind it.
-    void frame_sent(std::string& out, int64_t now_ns);
-    void answered(int64_t now_ns);
-    // The answer on its way will not come (it went elsewhere): no wait for it.
-    void forget_request() { waiting_ = false; }
-    // How many bytes the next frame may take.
-    std::size_t budget() const { return asking_ ? budget_ : SIZE_MAX; }
-
-    bool waiting() const { return waiting_; }
-    // When the answer on its way becomes overdue.
-    int64_t deadline_ns() const { return deadline_ns_; }
-
-private:
-    bool asking_;
-    bool waiting_ = false;
-    int64_t deadline_ns_ = 0;
-    int64_t sent_at_ns_ = 0;
-    std::size_t sent_bytes_ = 0;
-    std::size_t budget_ = first_budget;
-};
-
 class Presenter {
 public:
     explicit Presenter(TerminalCapabilities capabilities);

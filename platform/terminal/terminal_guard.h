@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/terminal/terminal_answers.h"
 #include "platform/terminal/terminal_family.h"
 
 namespace kombi::terminal {
@@ -65,6 +66,10 @@ public:
     // over a suspension.
     void enable_mouse_reporting();
 
+    // The answers the terminal owes: each give-back, the signals' included,
+    // takes those still on their way first (within a bound).
+    void take_answers_from(AnswersOwed& answers);
+
     // The user's suspend character (stty susp), or -1 when there is none.
     int suspend_character() const;
 
@@ -86,8 +91,5 @@ private:
     int in_fd_;
     int out_fd_;
 };
-
-// Writes everything, riding out interruptions; false when the terminal is gone.
-bool write_all(int fd, const char* data, std::size_t size);
 
 }  // namespace kombi::terminal

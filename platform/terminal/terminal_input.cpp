@@ -12,7 +12,7 @@ void TerminalInput::read(InputSource& source, std::vector<InputEvent>& out) {
 
 void TerminalInput::take(InputSource& source, int timeout_ms, std::vector<InputEvent>& out) {
     if (decoder_.pending()) {
-        const int64_t left = decoder_.decision_due_ms() - source.now_ms();
+        const int64_t left = decoder_.decision_due_ms(source.answer_on_its_way()) - source.now_ms();
         if (left <= 0) {
             // Its time is up, but what waits may be the rest of it.
             if (source.wait_for_bytes(0)) {
@@ -26,7 +26,8 @@ void TerminalInput::take(InputSource& source, int timeout_ms, std::vector<InputE
     }
     if (source.wait_for_bytes(timeout_ms)) {
         read(source, out);
-    } else if (decoder_.pending() && source.now_ms() >= decoder_.decision_due_ms() && !source.wait_for_bytes(0)) {
+    } else if (decoder_.pending() && source.now_ms() >= decoder_.decision_due_ms(source.answer_on_its_way()) &&
+               !source.wait_for_bytes(0)) {
         decoder_.expire(out);
     }
 }

@@ -30,6 +30,9 @@ public:
     virtual std::size_t read_bytes(uint8_t* buffer, std::size_t size) = 0;
     // Now, in milliseconds, on a clock that only goes forward.
     virtual int64_t now_ms() = 0;
+    // True while the terminal's answer to a request is on its way: a lone
+    // Esc then waits longer.
+    virtual bool answer_on_its_way() { return false; }
 };
 
 class TerminalInput {

@@ -5,11 +5,12 @@
 // terminal's top-left 80 x 25 cells by the presenter: at the end of each frame
 // of the display clock, whenever the program waits for input, before it
 // pauses, and before it ends or starts another program, one write per frame.
-// Over a slow link frames are paced by the terminal's answers (FramePacing):
-// only the newest picture goes out once the terminal has shown the last one.
-// While keys are waiting the program takes them as fast as it can, without
-// sleeping for the display, and the picture follows at the display's pace; a
-// bell goes out at most once a frame.
+// The output (TerminalOutput) owns what goes to the terminal: over a slow link
+// frames are paced by the terminal's answers, only the newest picture goes
+// out once the terminal has shown the last one, and a bell goes out at most
+// once a frame. While keys are waiting the program takes them as fast as it
+// can, without sleeping for the display, and the picture follows at the
+// display's pace.
 // Keys come from the terminal through the key decoder into a keyboard buffer;
 // mouse reports feed the mouse driver. While the program waits for input the
 // machine blocks in poll() on the terminal and on the guard's self-pipe, so an
@@ -29,9 +30,9 @@
 #include "platform/terminal/error_report.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/mouse_driver.h"
-#include "platform/terminal/presenter.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_output.h"
 #include "platform/terminal/terminal_profile.h"
 
 namespace kombi::terminal {
@@ -69,6 +70,9 @@ public:
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;
     [[noreturn]] void end_program(int status) override;
+    // The end after a fatal error: its number is explained in words below
+    // the last screen, where the report cannot be scrolled away.
+    [[noreturn]] void end_after_fatal_error(int number) override;
 
 private:
     // The first display page, for the console.
@@ -82,15 +86,16 @@ private:
     // shown the last one, unless this is the last picture before an end or a
     // program start (final).
     void present(bool final = false);
+    // What the guard's signals said since the last look: a resume or a
+    // resize (the size is looked at again).
+    void look_at_signals();
     // At a frame end: keys waiting are taken at once, the picture follows at
     // the display's pace.
     void frame_ended();
     bool input_waiting();
-    // Before the terminal is given back: the answer to a request on its way
-    // is read, so that it reaches neither the shell nor a started program.
-    void await_answer();
-    void look_at_size();
-    bool too_small() const;  // the terminal cannot show the whole screen
+    // Before the terminal is given back: the answers on their way are read,
+    // so that they reach neither the shell nor a started program.
+    void await_answers();
     // Reads what the terminal has sent, waiting at most timeout_ms (-1: until
     // something arrives); resolves a lone Esc once the decoder's delay is over.
     void take_input(int timeout_ms);
@@ -99,7 +104,8 @@ private:
     bool wait_for_bytes(int timeout_ms) override;
     std::size_t read_bytes(uint8_t* buffer, std::size_t size) override;
     int64_t now_ms() override { return time_.now_ns() / 1'000'000; }
-    void send(const std::string& bytes);
+    bool answer_on_its_way() override { return output_.answer_on_its_way(); }
+    void send(std::string_view bytes);
     [[noreturn]] void hang_up();
     // At start: the user's cursor style, where the terminal tells it, and a
     // terminal too small asked to grow.
@@ -107,6 +113,9 @@ private:
     void ask_to_grow();
     // Esc or Ctrl+C while the size message shows.
     [[noreturn]] void end_while_too_small();
+    // The end of every program: the last picture, the answers on their way,
+    // the terminal given back, and a fatal error explained.
+    [[noreturn]] void end(int status, bool fatal_error);
     void remember_failure(DosFailure::What what, std::string name, int host_error);
 
     // Physical memory from B0000h to C7FFFh.
@@ -123,13 +132,9 @@ private:
     HostTime time_;
     DisplayClock clock_;
     TerminalGuard guard_;
-    Presenter presenter_;
+    TerminalOutput output_;
     KeyDecoder decoder_;
     TerminalInput input_;
-    FramePacing pacing_;
-    bool frame_held_ = false;    // a picture waits for the terminal's answer
-    bool bell_pending_ = false;  // rung since the last frame
-    int64_t last_present_ns_ = 0;
     MouseDriver mouse_;
     Teletype console_;
 
@@ -138,13 +143,6 @@ private:
     bool cursor_visible_ = false;
     bool cursor_block_ = false;
 
-    int columns_ = 80;
-    int rows_ = 25;
-    bool clear_before_next_frame_ = true;  // the terminal's contents are unknown
-    bool message_shown_ = false;
-    std::string out_;
-
-    std::string last_console_line_;  // a fatal error's report is the last one
     std::optional<DosFailure> last_failure_;
 };
 

@@ -77,37 +77,6 @@ std::string locale_codeset() {
     return codeset;
 }
 
-// The text in lines of at most width characters, broken between words (a
-// word longer than a line is broken where the line ends), the lines joined
-// by a carriage return and a line feed.
-std::string wrapped(std::string_view text, int width) {
-    const std::size_t limit = width > 0 ? static_cast<std::size_t>(width) : text.size();
-    std::string out;
-    std::size_t line = 0;  // characters on the current line
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view word = text.substr(at, end - at);
-        at = end + 1;
-        while (!word.empty()) {
-            if (line > 0 && line + 1 + word.size() > limit) {
-                out += "\r\n";
-                line = 0;
-            }
-            if (line > 0) {
-                out += ' ';
-                ++line;
-            }
-            const std::size_t piece = std::min(word.size(), limit - line);
-            out += word.substr(0, piece);
-            line += piece;
-            word.remove_prefix(piece);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 Environment Environment::from_process() {
@@ -169,16 +138,6 @@ uint8_t video_mode_for(bool monochrome) {
 bool cursor_is_block(int16_t start_line, bool monochrome) {
     const int16_t lines_in_cell = monochrome ? 14 : 8;
     return start_line < lines_in_cell / 2;
-}
-
-std::string size_message(std::string_view program, int columns, int rows) {
-    std::string text(program);
-    text += " needs a terminal of 80 x 25; this one is ";
-    text += std::to_string(columns) + " x " + std::to_string(rows) + ".";
-    text += " Please make it larger (drag its corner, or make its font smaller); ";
-    text += std::string(program) + " goes on when it fits.";
-    text += " Esc or Ctrl+C ends " + std::string(program) + " here.";
-    return wrapped(text, columns);
 }
 
 }  // namespace kombi::terminal

@@ -62,8 +62,4 @@ uint8_t video_mode_for(bool monochrome);
 // bottom an underline. A colour cell has scan lines 0-7, a monochrome one 0-13.
 bool cursor_is_block(int16_t start_line, bool monochrome);
 
-// The text shown while the terminal is smaller than the screen: what is
-// needed, how to get it, and the way out, in lines that fit its width.
-std::string size_message(std::string_view program, int columns, int rows);
-
 }  // namespace kombi::terminal

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "platform/terminal/terminal_guard.h"
+#include "platform/terminal/terminal_output.h"
 
 namespace kombi::terminal {
 

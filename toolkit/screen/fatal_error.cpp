@@ -29,7 +29,8 @@ void fatal_error(int16_t number, std::string_view where) {
     }
     machine().console_write_line("");
     machine().console_write_line(report);
-    end_program(number);
+    machine().end_after_fatal_error(number);
+    __builtin_trap();  // a machine's end never returns
 }
 
 }  // namespace kombi

@@ -99,6 +99,13 @@ public:
     // place of this one. Returns only when the start failed.
     virtual DosResult start_program(std::string_view name) = 0;
     [[noreturn]] virtual void end_program(int status) = 0;
+    // The end after a fatal error, whose report the console already shows;
+    // a machine may explain the number further. By default an end like any
+    // other, with the number as the status.
+    [[noreturn]] virtual void end_after_fatal_error(int number) {
+        end_program(number);
+        __builtin_trap();  // a machine's end never returns
+    }
 };
 
 }  // namespace kombi

@@ -86,10 +86,8 @@ TEST(KeyDecoderAnswers, APendingEscIsDueByItsArrival) {
     decoder.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(esc.data()), 1), 1000, events);
     EXPECT_TRUE(decoder.pending());
     EXPECT_EQ(decoder.decision_due_ms(), 1040);
-    decoder.expect_answer(true);
-    EXPECT_EQ(decoder.decision_due_ms(), 1000 + KeyDecoder::answer_delay_ms);
-    decoder.expect_answer(false);
-    EXPECT_EQ(decoder.decision_due_ms(), 1040);
+    EXPECT_EQ(decoder.decision_due_ms(true), 1000 + KeyDecoder::answer_delay_ms);
+    EXPECT_EQ(decoder.decision_due_ms(false), 1040);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/terminal/terminal_guard.h"
+#include "platform/terminal/terminal_output.h"
 
 namespace kombi::terminal {
 namespace {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/terminal/presenter.h"
+#include "platform/terminal/frame_pacing.h"
 #include "platform/terminal/terminal_machine.h"
 #include "tests/unit/terminal/pty_output.h"
 
@@ -94,6 +94,10 @@ protected:
     void run(const std::function<void(TerminalMachine&)>& body) {
         child = fork();
         if (child == 0) {
+            // A process group of its own, in the test's session: one the
+            // kernel lets stop wherever the tests run, a session without a
+            // terminal included, and whose stop stops nothing else.
+            setpgid(0, 0);
             close(master);
             TerminalProfile profile;
             profile.family = TerminalFamily::xterm;

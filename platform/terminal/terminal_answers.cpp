@@ -1,0 +1,89 @@
+#include "platform/terminal/terminal_answers.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+
+namespace kombi::terminal {
+
+namespace {
+
+// Finds the end of each answer in the bytes as they come: Esc, '[', '?',
+// digits and ';', then 'c'. Any other byte starts the search anew.
+class AnswerScanner {
+public:
+    // True when byte ends an answer.
+    bool feed(uint8_t byte) {
+        switch (state_) {
+            case State::outside:
+                break;
+            case State::esc:
+                state_ = byte == '[' ? State::csi : State::outside;
+                return false;
+            case State::csi:
+                state_ = byte == '?' ? State::parameters : State::outside;
+                return false;
+            case State::parameters:
+                if ((byte >= '0' && byte <= '9') || byte == ';') return false;
+                state_ = State::outside;
+                if (byte == 'c') return true;
+                break;
+        }
+        if (byte == 0x1B) state_ = State::esc;
+        return false;
+    }
+
+private:
+    enum class State : uint8_t { outside, esc, csi, parameters };
+    State state_ = State::outside;
+};
+
+}  // namespace
+
+int64_t monotonic_now_ns() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+void AnswersOwed::asked(int64_t deadline_ns) {
+    // The handlers that read the record wait while it changes.
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
+    const int64_t before_ns = deadline_ns_;
+    deadline_ns_ = count_ > 0 ? std::max(before_ns, deadline_ns) : deadline_ns;
+    count_ = count_ + 1;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+void AnswersOwed::answered() {
+    if (count_ > 0) count_ = count_ - 1;
+}
+
+void AnswersOwed::take(int in_fd, int64_t latest_ns) {
+    const int saved_errno = errno;
+    const int64_t deadline = deadline_ns_;
+    const int64_t until = std::min(deadline, latest_ns);
+    AnswerScanner scanner;
+    while (owed()) {
+        const int64_t left_ms = (until - monotonic_now_ns()) / 1'000'000;
+        if (left_ms <= 0) break;
+        pollfd watched{in_fd, POLLIN, 0};
+        const int ready = poll(&watched, 1, static_cast<int>(left_ms));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || (watched.revents & POLLIN) == 0) break;
+        uint8_t byte = 0;
+        const ssize_t n = read(in_fd, &byte, 1);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n != 1) break;
+        if (scanner.feed(byte)) answered();
+    }
+    forget();  // what did not come in time is not waited for again
+    errno = saved_errno;
+}
+
+}  // namespace kombi::terminal

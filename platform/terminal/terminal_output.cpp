@@ -1,0 +1,149 @@
+#include "platform/terminal/terminal_output.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace kombi::terminal {
+
+namespace {
+
+constexpr int screen_columns = 80;
+constexpr int screen_rows = 25;
+
+// Clears what the terminal shows, for the message on a terminal too small.
+constexpr std::string_view clear_screen = "\x1b[0m\x1b[H\x1b[2J";
+constexpr std::string_view hide_cursor = "\x1b[?25l";
+
+// The text in lines of at most width characters, broken between words (a
+// word longer than a line is broken where the line ends), the lines joined
+// by a carriage return and a line feed.
+std::string wrapped(std::string_view text, int width) {
+    const std::size_t limit = width > 0 ? static_cast<std::size_t>(width) : text.size();
+    std::string out;
+    std::size_t line = 0;  // characters on the current line
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view word = text.substr(at, end - at);
+        at = end + 1;
+        while (!word.empty()) {
+            if (line > 0 && line + 1 + word.size() > limit) {
+                out += "\r\n";
+                line = 0;
+            }
+            if (line > 0) {
+                out += ' ';
+                ++line;
+            }
+            const std::size_t piece = std::min(word.size(), limit - line);
+            out += word.substr(0, piece);
+            line += piece;
+            word.remove_prefix(piece);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TerminalOutput::TerminalOutput(int out_fd, const TerminalCapabilities& capabilities, std::string program_name,
+                               RealTime& time)
+    : out_fd_(out_fd), program_name_(std::move(program_name)), time_(time), presenter_(capabilities) {}
+
+void TerminalOutput::look_at_size() {
+    winsize size{};
+    if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+        columns_ = size.ws_col;
+        rows_ = size.ws_row;
+    } else {
+        columns_ = screen_columns;  // a terminal that does not say is taken as large enough
+        rows_ = screen_rows;
+    }
+    repaint_pending_ = true;
+    message_shown_ = false;
+}
+
+bool TerminalOutput::too_small() const {
+    return columns_ < screen_columns || rows_ < screen_rows;
+}
+
+void TerminalOutput::repaint() {
+    repaint_pending_ = true;
+    message_shown_ = false;
+}
+
+bool TerminalOutput::holding(bool final) {
+    if (final || !pacing_.holding(time_.now_ns())) return false;
+    held_ = true;  // the terminal has not shown the last one yet
+    return true;
+}
+
+bool TerminalOutput::present(const Frame& frame, bool final) {
+    if (holding(final)) return true;
+    const int64_t now = time_.now_ns();
+    last_present_ns_ = now;
+    out_.clear();
+    if (too_small()) {
+        // Too small: a message instead of the picture, until a resize.
+        if (!message_shown_) {
+            out_ += clear_screen;
+            out_ += hide_cursor;
+            out_ += size_message(program_name_, columns_, rows_);
+            message_shown_ = true;
+        }
+        repaint_pending_ = true;
+    } else {
+        if (repaint_pending_) {
+            presenter_.invalidate();  // it clears the terminal and paints every cell
+            repaint_pending_ = false;
+        }
+        presenter_.present(frame, out_, final ? SIZE_MAX : pacing_.budget());
+    }
+    if (bell_pending_) {
+        out_ += '\a';
+        bell_pending_ = false;
+    }
+    if (!final) pacing_.frame_sent(out_, now);
+    // Rows of this picture still to go follow the answer.
+    held_ = !too_small() && !presenter_.complete();
+    return out_.empty() || send(out_);
+}
+
+bool TerminalOutput::send(std::string_view bytes) {
+    return write_all(out_fd_, bytes.data(), bytes.size());
+}
+
+std::string size_message(std::string_view program, int columns, int rows) {
+    std::string text(program);
+    text += " needs a terminal of 80 x 25; this one is ";
+    text += std::to_string(columns) + " x " + std::to_string(rows) + ".";
+    text += " Please make it larger (drag its corner, or make its font smaller); ";
+    text += std::string(program) + " goes on when it fits.";
+    text += " Esc or Ctrl+C ends " + std::string(program) + " here.";
+    return wrapped(text, columns);
+}
+
+bool write_all(int fd, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, data + done, size - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd p{fd, POLLOUT, 0};
+            poll(&p, 1, -1);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace kombi::terminal

@@ -1,0 +1,96 @@
+// The terminal machine's output: everything that goes to the terminal while
+// the program runs, and the one owner of what that output waits for.
+//
+// present() shows the picture (or, on a terminal smaller than the screen, a
+// message asking it to grow) as the presenter draws it, paced by the
+// terminal's answers (FramePacing): a picture is held back while the
+// terminal has not shown the last one, and the newest goes out once it has.
+// A bell goes out with the next picture, once however often it rang. The
+// input asks the output whether an answer is on its way (a lone Esc then
+// waits longer, as the answer may arrive in pieces) and tells it when one
+// came; every way out takes the answers still owed (answers()).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/terminal/display_clock.h"
+#include "platform/terminal/frame_pacing.h"
+#include "platform/terminal/presenter.h"
+
+namespace kombi::terminal {
+
+class TerminalOutput {
+public:
+    // program_name names the program in the size message.
+    TerminalOutput(int out_fd, const TerminalCapabilities& capabilities, std::string program_name,
+                   RealTime& time);
+
+    // --- the terminal's answers ------------------------------------------------
+    // Frames are paced by answers where the terminal answered at start.
+    void pace_by_answers(bool terminal_answers) { pacing_.pace(terminal_answers); }
+    AnswersOwed& answers() { return pacing_.answers(); }
+    bool answer_on_its_way() { return pacing_.waiting(time_.now_ns()); }
+    int64_t answer_deadline_ns() const { return pacing_.deadline_ns(); }
+    // An answer came.
+    void answered() { pacing_.answered(time_.now_ns()); }
+
+    // --- the size ------------------------------------------------------------
+    // Looks at the terminal's size again (at start and after a resize); the
+    // next picture is painted whole.
+    void look_at_size();
+    bool too_small() const;
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+
+    // --- pictures --------------------------------------------------------------
+    // True while the next picture must wait for the terminal's answer; a
+    // final picture (before an end or a program start) never waits.
+    bool holding(bool final = false);
+    // Shows frame, unless holding (final: the last picture before an end or
+    // a program start, sent whole and without a request). False when the
+    // terminal is gone.
+    [[nodiscard]] bool present(const Frame& frame, bool final = false);
+    // A picture, or rows of one, waits to go out.
+    bool held() const { return held_; }
+    int64_t last_present_ns() const { return last_present_ns_; }
+    // The terminal's contents are unknown (a resume, a program that failed
+    // to start): the next picture is painted whole.
+    void repaint();
+    void bell() { bell_pending_ = true; }
+    // True once the program's cursor shape was sent.
+    bool cursor_shape_sent() const { return presenter_.cursor_shape_sent(); }
+    // What the terminal was found to repeat (REP): after a character of one
+    // ASCII byte, after any.
+    void use_repeat(bool ascii, bool all) { presenter_.use_repeat(ascii, all); }
+
+    // --- bytes -----------------------------------------------------------------
+    // Writes everything to the terminal; false when it is gone.
+    [[nodiscard]] bool send(std::string_view bytes);
+
+private:
+    int out_fd_;
+    std::string program_name_;
+    RealTime& time_;
+    Presenter presenter_;
+    FramePacing pacing_;
+    bool held_ = false;          // a picture waits for the terminal's answer
+    bool bell_pending_ = false;  // rung since the last picture
+    int64_t last_present_ns_ = 0;
+    int columns_ = 80;
+    int rows_ = 25;
+    bool repaint_pending_ = true;  // the terminal's contents are unknown
+    bool message_shown_ = false;
+    std::string out_;
+};
+
+// The text shown while the terminal is smaller than the screen: what is
+// needed, how to get it, and the way out, in lines that fit its width.
+std::string size_message(std::string_view program, int columns, int rows);
+
+// Writes everything, riding out interruptions; false when the terminal is gone.
+bool write_all(int fd, const char* data, std::size_t size);
+
+}  // namespace kombi::terminal

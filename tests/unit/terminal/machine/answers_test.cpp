@@ -1,0 +1,283 @@
+// The terminal's answers and the keys around them, with the machine in a
+// child on a pseudo-terminal and the test as a terminal that answers when it
+// chooses: an answer on its way is taken on every way out (never left as
+// input for the shell), the size message does not lose answers, and every
+// byte that is no answer is a key, whenever it comes.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/terminal/terminal_machine.h"
+#include "tests/unit/terminal/pty_output.h"
+
+namespace kombi::terminal {
+namespace {
+
+// The answers of an xterm to the start's questions: the cursor style, then
+// the device attributes.
+constexpr std::string_view cursor_answer = "\x1bP1$r2 q\x1b\\";
+constexpr std::string_view attributes_answer = "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c";
+constexpr std::string_view request = "\x1b[c";
+
+constexpr uint8_t esc = 0x1B;
+constexpr int status_not_finished = 130;  // the end by Esc while the terminal is too small
+
+class AnswersOnPty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        // The user's modes are non-canonical, so that an answer left behind
+        // counts as input though it ends no line.
+        termios modes{};
+        tcgetattr(slave, &modes);
+        cfmakeraw(&modes);
+        tcsetattr(slave, TCSANOW, &modes);
+        resize(80, 25);
+    }
+    void TearDown() override {
+        if (child > 0 && waitpid(child, nullptr, WNOHANG) == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        close(master);
+        close(slave);
+    }
+
+    void resize(int columns, int rows) {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
+        ioctl(master, TIOCSWINSZ, &size);
+    }
+
+    // Starts the machine in a child (in a process group of its own, so that
+    // it can be stopped wherever the tests run) and runs body on it; the
+    // child ends with status 0 unless body ends it otherwise.
+    void start(const std::function<void(TerminalMachine&)>& body) {
+        child = fork();
+        if (child == 0) {
+            setpgid(0, 0);
+            close(master);
+            TerminalProfile profile;
+            profile.family = TerminalFamily::xterm;
+            TerminalMachine machine(slave, slave, profile, "kombi");
+            if (!machine.start()) _exit(90);
+            body(machine);
+            _exit(0);
+        }
+    }
+
+    // What the program sends from now on, until it holds the pattern (or ten
+    // seconds passed).
+    std::string read_until(std::string_view pattern) {
+        const std::size_t from = all.size();
+        char buffer[4096];
+        for (int i = 0; i < 1000 && all.find(pattern, from) == std::string::npos; ++i) {
+            pollfd p{master, POLLIN, 0};
+            if (poll(&p, 1, 10) <= 0) continue;
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            all.append(buffer, static_cast<std::size_t>(n));
+        }
+        return all.substr(from);
+    }
+
+    void type(std::string_view bytes) {
+        ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    // The child's wait status, once it ended (or was stopped, with WUNTRACED);
+    // -1 when it is still running after ten seconds.
+    int status_of_child(int flags = 0) {
+        int status = 0;
+        for (int i = 0; i < 1000; ++i) {
+            all += read_until_quiet(master, 0);
+            if (waitpid(child, &status, WNOHANG | flags) == child) return status;
+            usleep(10000);
+        }
+        return -1;
+    }
+
+    // What the terminal's input holds that nobody read: after the end, what
+    // the shell would get.
+    std::string left_for_the_shell() {
+        std::string left;
+        pollfd p{slave, POLLIN, 0};
+        char buffer[256];
+        while (poll(&p, 1, 200) > 0) {
+            const ssize_t n = read(slave, buffer, sizeof buffer);
+            if (n <= 0) break;
+            left.append(buffer, static_cast<std::size_t>(n));
+        }
+        return left;
+    }
+
+    static void show(TerminalMachine& machine, char letter) {
+        machine.write_word(0xB800, 0, static_cast<uint16_t>(0x0700 | letter));
+    }
+
+    // The program waits for keys and ends by Esc with status 0.
+    static void until_esc(TerminalMachine& machine) {
+        for (;;) {
+            machine.release_time_slice();
+            while (machine.key_waiting())
+                if (machine.read_key() == BiosKey::character(esc)) _exit(0);
+        }
+    }
+
+    int master = -1, slave = -1;
+    pid_t child = -1;
+    std::string all;  // everything the program sent
+};
+
+bool ended_with(int status, int code) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+// --- answers on their way at a signal --------------------------------------------
+
+// A signal that ends the program or suspends it comes while an answer is on
+// its way, from the start's questions or from a frame's request; the answer
+// comes 50 ms later, as over SSH. The program takes it before it gives the
+// terminal back: the shell would read it as typed.
+TEST_F(AnswersOnPty, AnAnswerOnItsWayAtASignalIsTakenNotLeftForTheShell) {
+    struct Case {
+        const char* name;
+        bool during_start;  // else at a frame's request, the start answered
+        int signal_number;
+    };
+    for (const Case& c :
+         {Case{"SIGTERM during the start", true, SIGTERM}, Case{"SIGHUP during the start", true, SIGHUP},
+          Case{"SIGTERM at a frame", false, SIGTERM}, Case{"SIGINT at a frame", false, SIGINT},
+          Case{"SIGTSTP at a frame", false, SIGTSTP}}) {
+        SCOPED_TRACE(c.name);
+        all.clear();
+        start([](TerminalMachine& machine) {
+            show(machine, 'A');
+            machine.pause(0);
+            until_esc(machine);
+        });
+        read_until(request);
+        if (!c.during_start) {
+            type(cursor_answer);
+            type(attributes_answer);
+            read_until(request);
+        }
+        kill(child, c.signal_number);
+        usleep(50000);
+        if (c.during_start) type(cursor_answer);
+        type(attributes_answer);
+        const int status = status_of_child(WUNTRACED);
+        if (c.signal_number == SIGTSTP) {
+            EXPECT_TRUE(WIFSTOPPED(status)) << status;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal_number) << status;
+        }
+        EXPECT_EQ(left_for_the_shell(), "");
+        if (c.signal_number == SIGTSTP) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+}
+
+// The program ends while the answer to its last frame is on its way, and
+// SIGCONT comes again and again meanwhile (a shell's job control, a
+// supervisor): no resume happened, and the answer is still taken.
+TEST_F(AnswersOnPty, ResumesWhileEndingDoNotForgetTheAnswerOnItsWay) {
+    start([](TerminalMachine& machine) {
+        show(machine, 'A');
+        machine.pause(0);
+        machine.end_program(0);
+    });
+    read_until(request);
+    type(cursor_answer);
+    type(attributes_answer);
+    read_until(request);  // the first frame's request, then the end
+    for (int i = 0; i < 20; ++i) {
+        kill(child, SIGCONT);
+        usleep(2500);
+    }
+    type(attributes_answer);
+    EXPECT_TRUE(ended_with(status_of_child(), 0));
+    EXPECT_EQ(left_for_the_shell(), "");
+}
+
+// --- the size message --------------------------------------------------------------
+
+// While the terminal is too small its answers still pace the frames: once it
+// has grown, the picture follows at once with a request behind it (the
+// pacing still on), and an Esc typed right after the growth is a key of the
+// program, not the end of a program on a terminal too small.
+TEST_F(AnswersOnPty, WhileTheSizeMessageShowsAnswersStillCount) {
+    resize(80, 24);
+    start(until_esc);
+    read_until(request);
+    type(cursor_answer);
+    type(attributes_answer);
+    const std::string message = read_until(request);
+    ASSERT_NE(message.find("needs a terminal of 80 x 25"), std::string::npos) << message;
+    type(attributes_answer);
+    usleep(20000);
+    resize(80, 25);
+    kill(child, SIGWINCH);
+    type("\x1b");
+    const int status = status_of_child();
+    EXPECT_TRUE(ended_with(status, 0)) << "status " << status << " (130: ended as if still too small)";
+    const std::string picture = all.substr(all.find("needs a terminal"));
+    const std::size_t repaint = picture.find("\x1b[2J");
+    ASSERT_NE(repaint, std::string::npos) << "no picture after the growth";
+    EXPECT_NE(picture.find(request, repaint), std::string::npos) << "the pacing was switched off";
+}
+
+// --- keys typed during the start's questions ------------------------------------
+
+// Keys that come while the start waits for the answers are keys like any
+// other, before, between and after the answers: Ctrl+C or Esc ends a start
+// on a terminal too small, and an Esc reaches a program on one large enough.
+TEST_F(AnswersOnPty, KeysTypedDuringTheStartsQuestionsAreKeys) {
+    struct Case {
+        const char* name;
+        int rows;
+        std::string before, between, after;  // typed around the two answers
+        int status;
+    };
+    for (const Case& c : {
+             Case{"Ctrl+C before the answers, 80 x 24", 24, "\x03", "", "", status_not_finished},
+             Case{"Ctrl+C after the answers, in the same write, 80 x 24", 24, "", "", "\x03",
+                  status_not_finished},
+             Case{"Esc between the answers, 80 x 24", 24, "", "\x1b", "", status_not_finished},
+             Case{"Esc before the answers, 80 x 25", 25, "\x1b", "", "", 0},
+             Case{"Esc after the answers, in the same write, 80 x 25", 25, "", "", "\x1b", 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        all.clear();
+        resize(80, c.rows);
+        start(until_esc);
+        read_until(request);
+        type(c.before);
+        usleep(50000);
+        type(cursor_answer);
+        type(c.between);
+        usleep(50000);
+        type(std::string(attributes_answer) + c.after);
+        const int status = status_of_child();
+        EXPECT_TRUE(ended_with(status, c.status)) << "status " << status;
+        if (status == -1) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kombi::terminal
