@@ -6,4 +6,4 @@ namespace {
 void run_form() { form::run(); }
 }  // namespace
 
-int main() { return kombi::terminal::run_in_terminal(run_form); }
+int main() { return kombi::terminal::run(run_form); }

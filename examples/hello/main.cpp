@@ -2,4 +2,4 @@
 #include "hello.h"
 #include "kombi/terminal/terminal.h"
 
-int main() { return kombi::terminal::run_in_terminal(hello::run); }
+int main() { return kombi::terminal::run(hello::run); }

@@ -9,7 +9,7 @@ namespace kombi::dos {
 
 namespace {
 
-// Where start_again goes: the frame and stack of run_on_dos, as when it
+// Where start_again goes: the frame and stack of run, as when it
 // first called the program, so that no trip leaves anything on the stack.
 void* restart_point[5];
 void (*running)() = nullptr;
@@ -17,7 +17,7 @@ void (*fresh_state_of_running)() = nullptr;
 
 }  // namespace
 
-int run_on_dos(void (*program)(), void (*fresh_state)()) {
+int run(void (*program)(), void (*fresh_state)()) {
     static DosMachine machine;
     running = program;
     fresh_state_of_running = fresh_state;

@@ -8,6 +8,6 @@ namespace kombi::dos {
 // machine (status 0 when it returns). When a program it started comes back
 // (kombi/base/way_back.h), fresh_state sets the program's state as before
 // its first start, and program runs again from its beginning.
-int run_on_dos(void (*program)(), void (*fresh_state)() = nullptr);
+int run(void (*program)(), void (*fresh_state)() = nullptr);
 
 }  // namespace kombi::dos

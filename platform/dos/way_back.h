@@ -20,7 +20,7 @@ void back_to_start_directory();
 bool is_waiting_parent(std::string_view file_name);
 
 // The program starts again from its beginning, back in the directory it
-// started in, its stack as at the first start (run_on_dos).
+// started in, its stack as at the first start (run).
 [[noreturn]] void start_again();
 
 }  // namespace kombi::dos

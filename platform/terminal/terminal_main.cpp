@@ -34,7 +34,7 @@ void say(const std::string& text) {
 
 }  // namespace
 
-int run_in_terminal(void (*program)()) {
+int run(void (*program)()) {
     const std::string name = program_invocation_short_name;
     const Environment environment = Environment::from_process();
     if (terminal_cannot_address(environment.term)) {

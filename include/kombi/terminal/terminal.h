@@ -1,6 +1,6 @@
 // The terminal machine's way in: a PC emulated in the terminal the program was
 // started from. Every program on the toolkit has the same main() there:
-//     int main() { return kombi::terminal::run_in_terminal(play); }
+//     int main() { return kombi::terminal::run(play); }
 #pragma once
 
 namespace kombi::terminal {
@@ -11,6 +11,6 @@ namespace kombi::terminal {
 // when it returns). With no terminal at all, or with one that cannot place the
 // cursor (TERM=dumb), it says so on standard error and returns 1, touching
 // nothing.
-int run_in_terminal(void (*program)());
+int run(void (*program)());
 
 }  // namespace kombi::terminal

@@ -2,4 +2,4 @@
 #include "games/duekat/duekat_game.h"
 #include "platform/dos/dos_main.h"
 
-int main() { return kombi::dos::run_on_dos(kombi::games::duekat::play_duekat); }
+int main() { return kombi::dos::run(kombi::games::duekat::play_duekat); }

@@ -5,5 +5,5 @@
 #include "platform/dos/dos_main.h"
 
 int main() {
-    return kombi::dos::run_on_dos(kombi::run_launcher, kombi::reset_program_state);
+    return kombi::dos::run(kombi::run_launcher, kombi::reset_program_state);
 }

@@ -2,4 +2,4 @@
 #include "games/venda/venda_game.h"
 #include "platform/dos/dos_main.h"
 
-int main() { return kombi::dos::run_on_dos(kombi::games::venda::play_venda); }
+int main() { return kombi::dos::run(kombi::games::venda::play_venda); }

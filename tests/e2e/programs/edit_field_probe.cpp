@@ -49,5 +49,5 @@ int main(int argc, char** argv) {
     }
     result_path = argv[1];
     if (argc == 3) charset = argv[2];
-    return kombi::terminal::run_in_terminal(probe);
+    return kombi::terminal::run(probe);
 }

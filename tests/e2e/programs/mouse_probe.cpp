@@ -46,5 +46,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     result_path = argv[1];
-    return kombi::terminal::run_in_terminal(probe);
+    return kombi::terminal::run(probe);
 }

@@ -2,4 +2,4 @@
 #include "games/venda/venda_game.h"
 #include "kombi/terminal/terminal.h"
 
-int main() { return kombi::terminal::run_in_terminal(kombi::games::venda::play_venda); }
+int main() { return kombi::terminal::run(kombi::games::venda::play_venda); }

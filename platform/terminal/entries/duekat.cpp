@@ -2,4 +2,4 @@
 #include "games/duekat/duekat_game.h"
 #include "kombi/terminal/terminal.h"
 
-int main() { return kombi::terminal::run_in_terminal(kombi::games::duekat::play_duekat); }
+int main() { return kombi::terminal::run(kombi::games::duekat::play_duekat); }

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     const kombi::CommandLine line = kombi::read_command_line("kombi", arguments);
     switch (line.action) {
         case kombi::CommandLine::Action::run:
-            return kombi::terminal::run_in_terminal(kombi::run_launcher);
+            return kombi::terminal::run(kombi::run_launcher);
         case kombi::CommandLine::Action::answer:
             std::fputs(line.text.c_str(), stdout);
             return line.status;
