@@ -49,7 +49,7 @@ TEST_F(WprintTest, OtherPlacesAnEmptyTextOrNoWindowWriteNothing) {
     WPRINT(place_top_left, "ABC");  // no window open
     WOPEN(5, 10, 6, 20, 0x4E, frame_single, shadow_none, zoom_none);
     machine.clear_traffic();
-    for (int16_t place : {0, 7, -1}) WPRINT(place, "ABC");
+    for (int16_t place : std::initializer_list<int16_t>{0, 7, -1}) WPRINT(place, "ABC");
     WPRINT(place_top_center, "");
     EXPECT_TRUE(machine.transfers().empty());
     EXPECT_EQ(machine.total_port_reads(), 0);
