@@ -41,6 +41,7 @@ pictures: build
 	@if [ -d $(BUILD)/web/page ]; then node tests/web/picture.mjs $(BUILD)/web/page docs/web-page.png; fi
 
 bench: build
+	@bash tools/setup.sh bench
 	@bash tools/bench.sh $(BUILD)
 
 # The Debian package of the launcher, the games and the library, in $(BUILD)/.

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -134,6 +136,159 @@ public:
 
 private:
     std::string tail_;
+};
+
+// A terminal's side of the questions a program asks, for the families the
+// benchmarks model: the primary device attributes (CSI c), the cursor style
+// (DECRQSS "SP q") and the cursor's place (CSI 6n), each answered as the
+// family answers it; the place is kept through what the program prints,
+// moves and repeats (REP, CSI n b), with the family's REP: xterm and VTE
+// repeat every character, tmux only one of one ASCII byte, the Linux
+// console none. The program's bytes are taken as they are read, across
+// reads, in UTF-8.
+struct Family {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> environment;  // besides TERM=xterm-256color
+    std::string_view attributes;    // the answer to CSI c; empty: none
+    std::string_view cursor_style;  // the answer to the cursor-style request; empty: none
+    bool reports_position = false;  // answers CSI 6n
+    enum class Repeats : uint8_t { any, ascii, none } repeats = Repeats::none;
+};
+
+inline const std::vector<Family>& families() {
+    static const std::vector<Family> all = {
+        {"xterm", {}, "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", "\x1bP1$r2 q\x1b\\", true, Family::Repeats::any},
+        {"tmux", {{"TERM", "tmux-256color"}, {"TMUX", "/tmp/tmux-0/default,1,0"}}, "\x1b[?1;2c", "", true,
+         Family::Repeats::ascii},
+        {"VTE", {{"VTE_VERSION", "7006"}}, "\x1b[?65;1;9c", "\x1bP1$r2 q\x1b\\", true, Family::Repeats::any},
+        {"Linux console", {{"TERM", "linux"}}, "\x1b[?6c", "", true, Family::Repeats::none},
+        {"unknown (TERM=ansi)", {{"TERM", "ansi"}}, "", "", false, Family::Repeats::none},
+    };
+    return all;
+}
+
+// An xterm-like family that answers but does not repeat: a terminal of the
+// xterm family without REP.
+inline Family without_repeat(Family family) {
+    family.name = "xterm, no REP";
+    family.repeats = Family::Repeats::none;
+    return family;
+}
+
+class TerminalModel {
+public:
+    explicit TerminalModel(Family family) : family_(std::move(family)) {}
+
+    // Takes bytes the program wrote; appends to replies what the terminal
+    // answers to them. The number of device-attributes requests among them.
+    int take(const char* bytes, std::size_t size, std::string& replies) {
+        int requests = 0;
+        for (std::size_t i = 0; i < size; ++i) requests += take(static_cast<unsigned char>(bytes[i]), replies);
+        return requests;
+    }
+
+    const Family& family() const { return family_; }
+
+private:
+    enum class State : uint8_t { ground, escape, csi, string, string_escape, designate };
+
+    int take(unsigned char b, std::string& replies) {
+        switch (state_) {
+            case State::ground:
+                if (b == 0x1B) {
+                    state_ = State::escape;
+                } else if (b == '\r') {
+                    col_ = 1;
+                    last_ = 0;
+                } else if (b == '\n') {
+                    ++row_;
+                    last_ = 0;
+                } else if (b == '\b') {
+                    col_ = col_ > 1 ? col_ - 1 : 1;
+                    last_ = 0;
+                } else if (b >= 0x20 && (b < 0x80 || b >= 0xC0)) {  // a character starts
+                    last_ = b < 0x80 ? 1 : 2;
+                    col_ = col_ < 80 ? col_ + 1 : 80;
+                }
+                return 0;
+            case State::escape:
+                if (b != '[') last_ = 0;  // a control sequence decides for itself (REP keeps it)
+                if (b == '[') {
+                    state_ = State::csi;
+                    sequence_.clear();
+                } else if (b == 'P') {
+                    state_ = State::string;
+                    sequence_.clear();
+                } else if (b == '(' || b == ')') {
+                    state_ = State::designate;
+                } else {
+                    if (b == 'D') ++row_;
+                    state_ = State::ground;
+                }
+                return 0;
+            case State::designate:
+                state_ = State::ground;
+                return 0;
+            case State::string:
+                if (b == 0x1B) state_ = State::string_escape;
+                else sequence_ += static_cast<char>(b);
+                return 0;
+            case State::string_escape:
+                state_ = State::ground;
+                if (sequence_ == "$q q") replies += family_.cursor_style;
+                return 0;
+            case State::csi:
+                if (b < 0x40 || b > 0x7E) {
+                    sequence_ += static_cast<char>(b);
+                    return 0;
+                }
+                state_ = State::ground;
+                return control(static_cast<char>(b), replies);
+        }
+        return 0;
+    }
+
+    int number(std::size_t index, int fallback) const {
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < index; ++k) {
+            at = sequence_.find(';', at);
+            if (at == std::string::npos) return fallback;
+            ++at;
+        }
+        const int n = std::atoi(sequence_.c_str() + at);
+        return n > 0 ? n : fallback;
+    }
+
+    int control(char final, std::string& replies) {
+        const int was_last = last_;
+        last_ = 0;
+        if (final == 'c' && (sequence_.empty() || sequence_ == "0")) {
+            replies += family_.attributes;
+            return 1;
+        }
+        if (final == 'n' && sequence_ == "6" && family_.reports_position)
+            replies += "\x1b[" + std::to_string(row_) + ";" + std::to_string(col_) + "R";
+        if (final == 'H') {
+            row_ = number(0, 1);
+            col_ = number(1, 1);
+        }
+        if (final == 'G') col_ = number(0, 1);
+        if (final == 'C') col_ = std::min(80, col_ + number(0, 1));
+        if (final == 'b' && was_last != 0) {
+            const bool repeats = family_.repeats == Family::Repeats::any ||
+                                 (family_.repeats == Family::Repeats::ascii && was_last == 1);
+            if (repeats) col_ = std::min(80, col_ + number(0, 1));
+            last_ = was_last;
+        }
+        return 0;
+    }
+
+    Family family_;
+    State state_ = State::ground;
+    std::string sequence_;
+    int row_ = 1;
+    int col_ = 1;
+    int last_ = 0;  // the last thing was a printed character: 1 of one ASCII byte, 2 beyond
 };
 
 }  // namespace kombi::bench

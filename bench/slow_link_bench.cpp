@@ -1,8 +1,10 @@
 // The launcher's start over a slow link: the real kombi program on a
 // pseudo-terminal whose reader takes the bytes at a modem's rate (9600 baud
-// by default: ten bits a byte) and, as a terminal does, answers a
-// device-attributes request (CSI c) only once it has read everything sent
-// before it. Reported:
+// by default: ten bits a byte) and, as a terminal does, answers its
+// questions (device attributes, the cursor's place after the repeat probe)
+// only once it has read everything sent before them. Once with an xterm,
+// which repeats (REP), and once with an xterm-like terminal that does not.
+// Reported:
 //
 //   usable        from the start to the last byte of the finished menu
 //   bytes         everything the program sent until then
@@ -33,16 +35,17 @@ struct Result {
     int requests = 0;
 };
 
-Result run_once(const std::string& program, const std::string& folder, int baud) {
+Result run_once(const std::string& program, const std::string& folder, int baud,
+                const kombi::bench::Family& family) {
     int master = -1;
     const int64_t started = now_ns();
-    const pid_t pid = kombi::bench::start_on_terminal(program, {}, folder, {}, master);
+    const pid_t pid = kombi::bench::start_on_terminal(program, {}, folder, family.environment, master);
 
     const int64_t byte_ns = 10'000'000'000LL / baud;
     int64_t line_free_at = started;  // when the line can carry the next byte
     int64_t last_byte = started;
     std::string output;
-    kombi::bench::AttributesAnswerer answerer;
+    kombi::bench::TerminalModel terminal(family);
     Result result;
     for (;;) {
         const int64_t now = now_ns();
@@ -64,7 +67,11 @@ Result run_once(const std::string& program, const std::string& folder, int baud)
         line_free_at += n * byte_ns;
         last_byte = now_ns();
         output.append(buffer, static_cast<std::size_t>(n));
-        result.requests += answerer.answer(master, buffer, static_cast<std::size_t>(n));
+        std::string replies;
+        result.requests += terminal.take(buffer, static_cast<std::size_t>(n), replies);
+        if (!replies.empty()) {
+            [[maybe_unused]] const ssize_t w = write(master, replies.data(), replies.size());
+        }
     }
     if (output.find("<Ende>") == std::string::npos) {
         std::fprintf(stderr, "no menu in %zu bytes of output\n", output.size());
@@ -93,16 +100,19 @@ int main(int argc, char** argv) {
     const std::string folder = kombi::bench::make_play_folder();
     signal(SIGPIPE, SIG_IGN);
 
-    std::printf("kombi %s, 80 x 25, xterm-256color (ECH), a reader at %d baud\n\n", program.c_str(), baud);
-    std::printf("%4s %12s %9s %9s\n", "run", "usable ms", "bytes", "requests");
-    std::vector<double> usable;
-    for (int i = 0; i < runs; ++i) {
-        const Result r = run_once(program, folder, baud);
-        usable.push_back(r.usable_ms);
-        std::printf("%4d %12.0f %9zu %9d\n", i + 1, r.usable_ms, r.bytes, r.requests);
+    std::printf("kombi %s, 80 x 25, xterm-256color, a reader at %d baud\n", program.c_str(), baud);
+    const kombi::bench::Family xterm = kombi::bench::families().front();
+    for (const kombi::bench::Family& family : {xterm, kombi::bench::without_repeat(xterm)}) {
+        std::printf("\n%s\n%4s %12s %9s %9s\n", family.name, "run", "usable ms", "bytes", "requests");
+        std::vector<double> usable;
+        for (int i = 0; i < runs; ++i) {
+            const Result r = run_once(program, folder, baud, family);
+            usable.push_back(r.usable_ms);
+            std::printf("%4d %12.0f %9zu %9d\n", i + 1, r.usable_ms, r.bytes, r.requests);
+        }
+        std::sort(usable.begin(), usable.end());
+        std::printf("median time to a usable menu: %.0f ms\n", usable[usable.size() / 2]);
     }
-    std::sort(usable.begin(), usable.end());
-    std::printf("\nmedian time to a usable menu: %.0f ms\n", usable[usable.size() / 2]);
     const std::string cleanup = "rm -rf '" + folder + "'";
     return std::system(cleanup.c_str()) == 0 ? 0 : 1;
 }

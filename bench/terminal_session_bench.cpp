@@ -1,10 +1,13 @@
 // The launcher's terminal traffic and processor time, measured on a
 // pseudo-terminal of our own: the real kombi program runs in an 80 x 25
-// terminal that says it is xterm-256color with 16 colours, in a play folder
-// with the two game directories. Reported for each way the machine may draw
-// (plain, with ECH, with ECH and REP):
+// terminal with 16 colours, in a play folder with the two game directories,
+// once for each terminal family the benchmarks model (bench_programs.h),
+// whose questions at start (device attributes, the cursor style, the
+// cursor's place after the repeat probe) are answered as that family
+// answers them. Reported for each:
 //
 //   start bytes   everything sent until the menu is complete and the program idles
+//   REP           repeats (CSI n b) among them, outside the probe
 //   start time    from the start to the last byte of the menu (the paced animation)
 //   start cpu     processor time of the program until then (its sleeps do not count)
 //   first frame   processor time until the first frame arrived: loading the
@@ -14,7 +17,7 @@
 //   peak memory   the program's largest resident size
 //
 // The program is taken from KOMBI_BINARY, or else from beside this benchmark.
-// Usage: terminal_session_bench [runs]   (5 runs a setting by default)
+// Usage: terminal_session_bench [runs]   (5 runs a family by default)
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -56,13 +59,11 @@ int64_t wake_ups(pid_t pid) {
     return total;
 }
 
-struct Setting {
-    const char* name;
-    std::vector<std::pair<const char*, const char*>> environment;
-};
+using kombi::bench::Family;
 
 struct Run {
     std::size_t start_bytes = 0;
+    std::size_t repeats = 0;
     double start_ms = 0;
     double start_cpu_ms = 0;
     double first_frame_cpu_ms = 0;
@@ -75,16 +76,15 @@ struct Run {
 
 class Session {
 public:
-    Session(const std::string& program, const std::string& folder, const Setting& setting) {
+    Session(const std::string& program, const std::string& folder, const Family& family) : terminal_(family) {
         started_ = now_ns();
-        pid_ = kombi::bench::start_on_terminal(program, {}, folder, setting.environment, master_);
+        pid_ = kombi::bench::start_on_terminal(program, {}, folder, family.environment, master_);
     }
 
     // Reads until nothing came for quiet_ms; returns the bytes read and the
     // time of the last of them.
     std::pair<std::string, int64_t> read_until_quiet(int quiet_ms) {
         std::string bytes;
-        std::size_t answered = 0;  // past the last request answered
         int64_t last = now_ns();
         char buffer[8192];
         pollfd p{master_, POLLIN, 0};
@@ -94,14 +94,10 @@ public:
             if (first_byte_cpu_ns_ < 0) first_byte_cpu_ns_ = cpu_ns(pid_);
             bytes.append(buffer, static_cast<std::size_t>(n));
             last = now_ns();
-            // As a terminal does, the device attributes are answered: the
-            // program asks for them at start, behind its question for the
-            // cursor style, and would otherwise wait for the answer.
-            for (std::size_t at = bytes.find("\x1b[c", answered); at != std::string::npos;
-                 at = bytes.find("\x1b[c", answered)) {
-                send("\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c");
-                answered = at + 3;
-            }
+            // As the terminal does, its questions are answered.
+            std::string replies;
+            terminal_.take(buffer, static_cast<std::size_t>(n), replies);
+            if (!replies.empty()) send(replies.c_str());
         }
         return {bytes, last};
     }
@@ -129,20 +125,32 @@ private:
     int master_ = -1;
     int64_t started_ = 0;
     int64_t first_byte_cpu_ns_ = -1;
+    kombi::bench::TerminalModel terminal_;
 };
+
+// Repeats (CSI n b) in bytes, but for the probe's own (CSI b).
+std::size_t repeats_in(const std::string& bytes) {
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+        std::size_t i = at + 2;
+        while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') ++i;
+        if (i > at + 2 && i < bytes.size() && bytes[i] == 'b') ++count;
+    }
+    return count;
+}
 
 constexpr int quiet_ms = 300;
 
-Run run_once(const std::string& program, const std::string& folder, const Setting& setting,
-             bool measure_idle) {
+Run run_once(const std::string& program, const std::string& folder, const Family& family, bool measure_idle) {
     Run run;
-    Session session(program, folder, setting);
+    Session session(program, folder, family);
     const auto [start, last_byte] = session.read_until_quiet(quiet_ms);
     if (start.find("<Ende>") == std::string::npos) {
-        std::fprintf(stderr, "%s: no menu in %zu bytes of output\n", setting.name, start.size());
+        std::fprintf(stderr, "%s: no menu in %zu bytes of output\n", family.name, start.size());
         std::exit(1);
     }
     run.start_bytes = start.size();
+    run.repeats = repeats_in(start);
     run.start_ms = static_cast<double>(last_byte - session.started()) / 1e6;
     run.start_cpu_ms = static_cast<double>(cpu_ns(session.pid())) / 1e6;
     run.first_frame_cpu_ms = static_cast<double>(session.first_byte_cpu_ns()) / 1e6;
@@ -179,29 +187,21 @@ int main(int argc, char** argv) {
     const std::string folder = kombi::bench::make_play_folder();
     signal(SIGPIPE, SIG_IGN);
 
-    // A TERM of no known family gets neither ECH nor REP.
-    const std::vector<Setting> settings = {
-        {"plain (TERM=ansi)", {{"TERM", "ansi"}}},
-        {"xterm-256color: ECH", {}},
-        {"xterm-256color + XTERM_VERSION: ECH, REP", {{"XTERM_VERSION", "XTerm(390)"}}},
-    };
-
     std::printf("kombi %s, 80 x 25, 16 colors, median of %d runs\n\n", program.c_str(), runs);
-    std::printf("%-42s %8s %9s %9s %11s %6s %6s %10s %8s %9s\n", "setting", "start B", "start ms",
+    std::printf("%-22s %8s %5s %9s %9s %11s %6s %6s %10s %8s %9s\n", "family", "start B", "REP", "start ms",
                 "start cpu", "first frame", "move B", "max B", "idle cpu", "wake-ups", "peak KiB");
-    for (const Setting& setting : settings) {
+    for (const Family& family : kombi::bench::families()) {
         std::vector<Run> all;
-        for (int i = 0; i < runs; ++i) all.push_back(run_once(program, folder, setting, i == 0));
+        for (int i = 0; i < runs; ++i) all.push_back(run_once(program, folder, family, i == 0));
         auto pick = [&](auto field) {
             std::vector<std::remove_cvref_t<decltype(all[0].*field)>> values;
             for (const Run& run : all) values.push_back(run.*field);
             return median(values);
         };
-        std::printf("%-42s %8zu %9.1f %9.2f %11.2f %6zu %6zu %8.3fms %8lld %9ld\n", setting.name,
-                    pick(&Run::start_bytes), pick(&Run::start_ms), pick(&Run::start_cpu_ms),
-                    pick(&Run::first_frame_cpu_ms), pick(&Run::first_move_bytes),
-                    pick(&Run::largest_move_bytes), all[0].idle_cpu_ms,
-                    static_cast<long long>(all[0].idle_wake_ups), pick(&Run::peak_kib));
+        std::printf("%-22s %8zu %5zu %9.1f %9.2f %11.2f %6zu %6zu %8.3fms %8lld %9ld\n", family.name,
+                    pick(&Run::start_bytes), pick(&Run::repeats), pick(&Run::start_ms), pick(&Run::start_cpu_ms),
+                    pick(&Run::first_frame_cpu_ms), pick(&Run::first_move_bytes), pick(&Run::largest_move_bytes),
+                    all[0].idle_cpu_ms, static_cast<long long>(all[0].idle_wake_ups), pick(&Run::peak_kib));
     }
     std::printf("\nstart cpu counts the program from its exec, dynamic loading included.\n");
     const std::string cleanup = "rm -rf '" + folder + "'";

@@ -37,6 +37,10 @@ if [[ ${1:-} != run && ${1:-} != web ]]; then
     [xdotool]=xdotool
   )
 fi
+# The benchmarks count instructions with callgrind: `setup.sh bench`.
+if [[ ${1:-} == bench ]]; then
+  needs+=([valgrind]=valgrind [callgrind_control]=valgrind)
+fi
 
 missing=()
 for what in "${!needs[@]}"; do

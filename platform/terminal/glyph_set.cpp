@@ -1,5 +1,6 @@
 #include "platform/terminal/glyph_set.h"
 
+#include <array>
 #include <string_view>
 
 #include "kombi/base/cp437.h"
@@ -77,13 +78,21 @@ char ascii_stand_in(char32_t cp) {
     return '?';
 }
 
-Glyph utf8_glyph(char32_t cp) {
+constexpr Glyph utf8_glyph(char32_t cp) {
     const utf8::Encoded encoded = utf8::encode(cp);
     Glyph g;
     for (uint8_t k = 0; k < encoded.size && k < g.bytes.size(); ++k) g.bytes[k] = encoded.bytes[k];
     g.size = static_cast<uint8_t>(encoded.size < g.bytes.size() ? encoded.size : g.bytes.size());
     return g;
 }
+
+// Under UTF-8 every code is its own glyph: the table is made once, at
+// compile time, and only copied at start.
+constexpr std::array<Glyph, 256> utf8_glyphs = [] {
+    std::array<Glyph, 256> glyphs{};
+    for (int code = 0; code < 256; ++code) glyphs[code] = utf8_glyph(cp437::glyph(static_cast<uint8_t>(code)));
+    return glyphs;
+}();
 
 Glyph one_byte(char byte, bool line_drawing) {
     Glyph g;
@@ -104,10 +113,12 @@ Glyph eight_bit_glyph(char32_t cp, LocaleCharset charset, bool line_drawing) {
 }  // namespace
 
 GlyphSet::GlyphSet(LocaleCharset charset, bool line_drawing) {
-    for (int code = 0; code < 256; ++code) {
-        const char32_t cp = cp437::glyph(static_cast<uint8_t>(code));
-        glyphs_[code] = charset == LocaleCharset::utf8 ? utf8_glyph(cp) : eight_bit_glyph(cp, charset, line_drawing);
+    if (charset == LocaleCharset::utf8) {
+        glyphs_ = utf8_glyphs;
+        return;
     }
+    for (int code = 0; code < 256; ++code)
+        glyphs_[code] = eight_bit_glyph(cp437::glyph(static_cast<uint8_t>(code)), charset, line_drawing);
 }
 
 }  // namespace kombi::terminal

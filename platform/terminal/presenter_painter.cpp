@@ -13,9 +13,30 @@ constexpr int columns = 80;
 const GlyphSet utf8_glyphs;
 
 // Where bytes go: the output, or only counted while two ways are weighed.
-struct StringSink {
-    std::string& out;
-    void put(const char* bytes, std::size_t size) { out.append(bytes, size); }
+// The output is written through a buffer of the sink's own, so that a glyph
+// of a few bytes costs a few stores, not an append.
+class StringSink {
+public:
+    explicit StringSink(std::string& out) : out_(out) {}
+    StringSink(const StringSink&) = delete;
+    StringSink& operator=(const StringSink&) = delete;
+    ~StringSink() { flush(); }
+
+    void put(const char* bytes, std::size_t size) {
+        if (used_ + size > buffer_.size()) flush();
+        for (std::size_t i = 0; i < size; ++i) buffer_[used_ + i] = bytes[i];
+        used_ += size;
+    }
+
+private:
+    void flush() {
+        out_.append(buffer_.data(), used_);
+        used_ = 0;
+    }
+
+    std::string& out_;
+    std::array<char, 512> buffer_;  // larger than anything put at once
+    std::size_t used_ = 0;
 };
 struct CountingSink {
     std::size_t size = 0;
@@ -82,7 +103,7 @@ public:
 
     // Sends the changed cells of the row.
     void paint(const std::array<uint16_t, 2000>& shown, Pen& pen, std::string& out) const {
-        StringSink sink{out};
+        StringSink sink(out);
         auto changed = [&](int col) { return shown[index_of(row_, col)] != look(col); };
         auto next_changed = [&](int col) {
             while (col <= columns && !changed(col)) ++col;
