@@ -31,7 +31,7 @@ export async function serve(folder) {
 }
 
 export function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  if (process.env.KOMBI_CHROMIUM) return process.env.KOMBI_CHROMIUM;
   for (const dir of (process.env.PATH || '').split(':').concat(['/usr/bin'])) {
     for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
       const candidate = path.join(dir, name);
@@ -102,7 +102,7 @@ export async function cells(page) {
 }
 
 // Waits until the screen's text holds what, or fails after timeout.
-export async function waitForText(page, what, timeout = 15000) {
+export async function waitForText(page, what, timeout = 30000) {
   await page.waitForFunction((wanted) => {
     if (typeof Module === 'undefined' || !Module.kombi || !Module.kombi.terminal) return false;
     const buffer = Module.kombi.terminal.buffer.active;

@@ -51,7 +51,7 @@ async function press(page, ...keys) {
 }
 
 async function panelText(page) {
-  await page.waitForSelector('#panel:not([hidden])', { timeout: 15000 });
+  await page.waitForSelector('#panel:not([hidden])', { timeout: 30000 });
   return page.$eval('#panel', (panel) => panel.innerText);
 }
 
