@@ -47,9 +47,9 @@ std::string json_lines(const std::string& text) {
     return out + "]";
 }
 
-// Runs program, then whatever it starts, until the script runs out or a
-// program ends.
-void run_chain(MemoryMachine& machine, void (*program)()) {
+// Runs program on the installed machine, then VENDA where it starts VENDA,
+// until the script runs out or a program ends.
+void run_chain(void (*program)()) {
     for (;;) {
         try {
             kombi::reset_program_state();
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const BiosKey key : keys) machine.script_key(key);
-    run_chain(machine, kombi::run_launcher);
+    run_chain(kombi::run_launcher);
     std::printf("{\"text\":%s,\"attributes\":%s}\n", json_lines(kombi::memory::screen_text(machine)).c_str(),
                 json_lines(kombi::memory::attribute_map(machine)).c_str());
     return 0;
