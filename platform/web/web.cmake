@@ -79,7 +79,7 @@ if(EMSCRIPTEN)
     message(FATAL_ERROR "xterm.js is not in ${KOMBI_NODE_MODULES}: run `npm ci` in ${PROJECT_SOURCE_DIR}")
   endif()
   kombi_web_page(web_page FOLDER page NAME kombi TITLE "kombi"
-    SOURCES ${kombi_web_source_dir}/entries/pack.cpp LIBRARIES kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
+    SOURCES ${kombi_web_source_dir}/entries/kombi.cpp LIBRARIES kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
   kombi_web_page(web_hello FOLDER hello NAME hello TITLE "hello"
     SOURCES ${kombi_web_source_dir}/entries/hello.cpp ${PROJECT_SOURCE_DIR}/examples/hello/hello.cpp)
   add_custom_target(web_pages DEPENDS web_page web_hello)
