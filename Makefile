@@ -11,7 +11,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # compiler says.
 COMPILE = if [ -t 1 ]; then cmake --build $(BUILD) -j $(JOBS) $(1); else cmake --build $(BUILD) -j $(JOBS) $(1) -- --quiet; fi
 
-.PHONY: all setup configure build run test pictures bench fuzz package check-deb dos run-dos web run-web clean
+.PHONY: all setup configure build run test pictures bench fuzz package check-deb dos run-dos web run-web windows run-windows clean
 
 all: build
 
@@ -92,5 +92,17 @@ web:
 run-web: web
 	@node platform/web/serve.mjs $(BUILD)-web/page
 
+# The launcher and the games as Windows console programs, cross-compiled with
+# MinGW-w64 into $(BUILD)-windows/pack (and $(BUILD)-windows/kombi-windows.zip);
+# run-windows starts that pack under Wine in this terminal.
+windows:
+	@bash tools/setup.sh windows
+	@cmake -S . -B $(BUILD)-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOMBI_TESTS=ON \
+	  -DCMAKE_TOOLCHAIN_FILE=platform/windows/toolchain-mingw.cmake $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-windows -j $(JOBS) --target windows_pack
+
+run-windows: windows
+	@bash platform/windows/wine.sh $(BUILD)-windows play
+
 clean:
-	@rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-web
+	@rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-web $(BUILD)-windows

@@ -22,7 +22,7 @@ declare -A stands_on=(
   [terminal]="base common"
   [dos]="base"
   [web]="base common terminal"
-  [windows]="base common"
+  [windows]="base common terminal"
   [testing]="base screen window startup interaction services common memory"
 )
 # What a DOS build does not have: host headers, streams, clocks, threads,

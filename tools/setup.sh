@@ -6,7 +6,9 @@
 # xdotool to test them, and for the web page Emscripten (with acorn, which its
 # optimiser needs), Chromium and the page's npm packages. `setup.sh run`
 # installs only what the launcher and the games need, `setup.sh web` only what
-# the page needs. Safe to run again: it installs nothing that is there already.
+# the page needs, `setup.sh windows` only what the Windows programs need (the
+# MinGW-w64 cross compiler and Wine, which the tests also use). Safe to run
+# again: it installs nothing that is there already.
 set -euo pipefail
 
 # command or file that shows the package is there -> Debian package
@@ -24,7 +26,15 @@ fi
 if [[ ${1:-} == "" ]]; then
   needs+=([chromium]=chromium)
 fi
-if [[ ${1:-} != run && ${1:-} != web ]]; then
+# The Windows programs: the MinGW-w64 cross compiler, and Wine to run them.
+if [[ ${1:-} == windows || ${1:-} == "" ]]; then
+  needs+=(
+    [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64-posix
+    [wine]=wine
+    [/usr/lib/wine/wine64]=wine64
+  )
+fi
+if [[ ${1:-} != run && ${1:-} != web && ${1:-} != windows ]]; then
   needs+=(
     [tmux]=tmux
     [pkg-config]=pkg-config
@@ -54,7 +64,7 @@ done
 # The page's npm packages (xterm.js, and puppeteer-core for the tests), as
 # package-lock.json pins them.
 npm_packages() {
-  [[ ${1:-} == run ]] && return 0
+  [[ ${1:-} == run || ${1:-} == windows ]] && return 0
   local root
   root=$(cd "$(dirname "$0")/.." && pwd)
   [[ -e $root/node_modules/.package-lock.json && $root/node_modules/.package-lock.json -nt $root/package-lock.json ]] &&

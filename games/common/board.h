@@ -8,8 +8,10 @@
 namespace kombi::games {
 
 inline constexpr int16_t board_row = 3, board_col = 4, board_height = 13, board_width = 50;
-// Where the game's action menu opens, and its sub-menus a little lower.
-inline constexpr int16_t action_menu_row = 4, action_menu_col = 58;
+// Where the game's action menu opens, and its lists (of shares, goods,
+// towns) a little lower: right of the board and its shadow, so that the
+// board stays in sight, for items of up to 18 characters.
+inline constexpr int16_t action_menu_row = 4, action_menu_col = 58, list_menu_col = 56;
 
 // Opens the board with its title in the top frame line; the game closes it.
 void open_board(std::string_view title);

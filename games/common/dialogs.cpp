@@ -3,9 +3,9 @@
 #include <string>
 
 #include "games/common/amounts.h"
+#include "kombi/base/text.h"
 #include "kombi/services/dialogs.h"
 #include "kombi/startup/startup.h"
-#include "kombi/base/text.h"
 
 namespace kombi::games {
 
@@ -14,13 +14,14 @@ using namespace kombi::literals;
 namespace {
 
 constexpr int16_t amount_width = 11;  // "999.999.999"
+constexpr std::string_view leave_note = "(Enter ohne Zahl: nichts)";
 
 }  // namespace
 
 std::optional<int32_t> ask_amount(std::string_view title, std::string_view question, std::string_view label) {
     for (;;) {
         const AmountReading reading =
-            read_amount(dialogs::ask_text(title, question, label, amount_width, numeric_chars));
+            read_amount(dialogs::ask_text(title, question, label, amount_width, numeric_chars, leave_note));
         if (reading.empty() || reading.value) return reading.value;
         dialogs::tell(title, {std::string(reading.problem)});
     }

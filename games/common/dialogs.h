@@ -9,7 +9,8 @@
 namespace kombi::games {
 
 // Asks for an amount until the player types one the game can take, telling
-// why each other one cannot be taken; nothing when the player types none.
+// why each other one cannot be taken; nothing when the player types none,
+// as the box says.
 std::optional<int32_t> ask_amount(std::string_view title, std::string_view question, std::string_view label);
 
 // A yes-or-no question with the buttons "Ja" and "Nein"; Esc counts as no.

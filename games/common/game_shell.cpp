@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "games/common/dialogs.h"
-#include "kombi/screen/colorattr.h"
 #include "kombi/base/cp437.h"
-#include "kombi/services/dialogs.h"
+#include "kombi/base/text.h"
+#include "kombi/base/the_machine.h"
+#include "kombi/screen/colorattr.h"
 #include "kombi/screen/fatal_error.h"
-#include "kombi/window/mouse.h"
 #include "kombi/screen/qfill.h"
 #include "kombi/screen/qprint.h"
 #include "kombi/screen/screen.h"
-#include "kombi/startup/startup.h"
-#include "kombi/base/text.h"
-#include "kombi/base/the_machine.h"
-#include "kombi/window/window.h"
+#include "kombi/services/dialogs.h"
 #include "kombi/services/window_helpers.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/mouse.h"
+#include "kombi/window/window.h"
 
 namespace kombi::games {
 
@@ -40,15 +40,17 @@ void reset_mouse() {
 }
 
 // The greeting waits for a key, which it takes; the time it took seeds the
-// game's chance.
+// game's chance. It also tells how the mouse works in the game's menus and
+// choice boxes, as the toolkit defines it.
 uint32_t welcome(const Game& game) {
     const std::string line = std::string(game.welcome);
     const std::string_view prompt = "Eine Taste, und es geht los."_cp437;
-    const auto width = static_cast<int16_t>(std::max(line.size(), prompt.size()) + 6);
-    WOPEN(9, static_cast<int16_t>((screen_columns - width) / 2 + 1), 6, width, scheme_window, frame_double,
+    const auto width = static_cast<int16_t>(std::max({line.size(), prompt.size(), mouse_hint.size()}) + 6);
+    WOPEN(8, static_cast<int16_t>((screen_columns - width) / 2 + 1), 8, width, scheme_window, frame_double,
           shadow_lower_left, zoom_from_center);
     WCENTER(2, line);
     WCENTER(3, prompt);
+    WCENTER(5, mouse_hint);
     const uint32_t waited = ticks_until_first_key();
     machine().read_key();
     WCLOSE();
@@ -75,7 +77,7 @@ void run_game(const Game& game) {
     reset_mouse();
     paint_backdrop(game.backdrop);
     const uint32_t waited = welcome(game);
-    std::string player = dialogs::ask_text(game.title, "Wie heißt du?"_cp437, " Dein Name:", name_width);
+    std::string player = dialogs::ask_text(game.title, "Wie heißt du?"_cp437, " Dein Name: ", name_width);
     if (player.empty()) player = std::string(game.nobody);
     Dice dice = Dice::seeded_by(player, waited);
     do {

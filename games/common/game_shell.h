@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "games/common/dice.h"
+#include "kombi/base/text.h"
 
 namespace kombi::games {
 
@@ -28,6 +29,10 @@ struct Game {
 // starts the games.
 inline constexpr std::string_view launcher_directory = "..";
 inline constexpr std::string_view launcher_program = "kombi";
+
+// How the mouse works in every menu and choice box, as the welcome tells it:
+// the left button moves the bar, the right one chooses.
+inline constexpr std::string_view mouse_hint = "Maus: links zeigen, rechts wählen."_cp437;
 
 // How many clock ticks (18.2 a second) the player took for the first key: the
 // game's chance starts from it, so that two runs differ. The wait sleeps until

@@ -8,11 +8,11 @@
 #include "games/common/dialogs.h"
 #include "games/common/game_shell.h"
 #include "games/duekat/market.h"
+#include "kombi/base/text.h"
 #include "kombi/services/dialogs.h"
 #include "kombi/services/string_helpers.h"
-#include "kombi/base/text.h"
-#include "kombi/window/window.h"
 #include "kombi/services/window_helpers.h"
+#include "kombi/window/window.h"
 
 namespace kombi::games::duekat {
 
@@ -20,46 +20,66 @@ using namespace kombi::literals;
 
 namespace {
 
+// A percentage as German sets it, a blank before the sign: "+5 %".
+std::string percent_text(int32_t percent) {
+    return amount_text(percent) + " %";
+}
+
 std::string trend_text(int16_t percent) {
-    return percent == 0 ? std::string("±0%"_cp437) : (percent > 0 ? "+" : "") + amount_text(percent) + "%";
+    return percent == 0 ? std::string("±0 %"_cp437) : (percent > 0 ? "+" : "") + percent_text(percent);
 }
 
 // The board: the month, the cash, every share with its price, trend and the
 // player's holding, and the player's wealth.
 void draw_board(const Market& market, const std::string& player) {
     WCLEAR();
-    board_heading(market.over() ? std::string("Ende des Jahres")
-                                : "Monat " + amount_text(market.month()) + " von " + amount_text(months_to_play),
+    board_heading(market.over()
+                      ? std::string("Ende des Jahres")
+                      : "Monat " + amount_text(market.month()) + " von " + amount_text(months_to_play),
                   "Kasse: " + taler(market.cash()));
-    WPRINTAT(3, 2, PADTO("Aktie", 18) + right_aligned("Kurs", 7) + right_aligned("Trend", 8) +
-                       right_aligned("Bestand", 10));
+    WPRINTAT(3, 2,
+             PADTO("Aktie", 18) + right_aligned("Kurs", 7) + right_aligned("Trend", 8) +
+                 right_aligned("Bestand", 10));
     int16_t line = 4;
     for (const Share& share : market.shares()) {
-        WPRINTAT(line++, 2, PADTO(share.name, 18) + right_aligned(amount_text(share.price), 7) +
-                                right_aligned(trend_text(share.trend), 8) +
-                                right_aligned(amount_text(share.held), 10));
+        WPRINTAT(line++, 2,
+                 PADTO(share.name, 18) + right_aligned(amount_text(share.price), 7) +
+                     right_aligned(trend_text(share.trend), 8) + right_aligned(amount_text(share.held), 10));
     }
     WPRINTAT(10, 2, std::string("Vermögen: "_cp437) + taler(market.wealth()));
     WPRINTAT(11, 2, "Anleger: " + player);
 }
 
+// The longest share name: with the price the item fits the list's column.
+constexpr std::size_t share_name_width = 13;
+
 std::vector<std::string> share_items(const Market& market) {
     std::vector<std::string> items;
     for (const Share& share : market.shares())
-        items.push_back(PADTO(share.name, 15) + right_aligned(amount_text(share.price), 6));
+        items.push_back(PADTO(share.name, share_name_width) + right_aligned(amount_text(share.price), 5));
     return items;
 }
 
 void trade(Market& market, bool buying) {
     const std::string_view title = buying ? "[ Kaufen ]"_cp437 : "[ Verkaufen ]"_cp437;
-    const int16_t choice = dialogs::choose(action_menu_row + 2, action_menu_col - 8, title, share_items(market));
+    const int16_t choice = dialogs::choose(action_menu_row + 2, list_menu_col, title, share_items(market));
     if (choice == 0) return;
     const auto index = static_cast<std::size_t>(choice - 1);
     const Share& share = market.shares()[index];
     const int32_t most = buying ? market.affordable(index) : share.held;
-    const std::string question =
-        std::string(share.name) + std::string(": höchstens "_cp437) + amount_text(most) + std::string(" Stück"_cp437);
-    const auto count = ask_amount(title, question, " Anzahl:");
+    if (most == 0) {
+        // No amount box that only an empty Enter leaves: say why at once.
+        if (buying) {
+            dialogs::tell("[ Kasse ]", {std::string("Für eine Aktie von "_cp437) + std::string(share.name) +
+                                        std::string(" reicht das Geld nicht."_cp437)});
+        } else {
+            dialogs::tell("[ Depot ]", {"Von " + std::string(share.name) + " hast du nichts zu verkaufen."});
+        }
+        return;
+    }
+    const std::string question = std::string(share.name) + std::string(": höchstens "_cp437) +
+                                 amount_text(most) + std::string(" Stück"_cp437);
+    const auto count = ask_amount(title, question, " Anzahl: ");
     if (!count) return;
     switch (buying ? market.buy(index, *count) : market.sell(index, *count)) {
         case TradeResult::done:
@@ -79,11 +99,11 @@ void report_news(const Market& market, const MonthNews& news) {
     const std::string name(market.shares()[news.share].name);
     if (news.change < 0) {
         dialogs::tell("[ Börsennachricht ]"_cp437,
-                      {"Schlechte Nachrichten von " + name + ":",
-                       std::string("der Kurs fällt um "_cp437) + amount_text(-news.change) + "%."});
+                      {"Schlechte Nachrichten von " + name + ".",
+                       std::string("Der Kurs fällt um "_cp437) + percent_text(-news.change) + "."});
     } else {
         dialogs::tell("[ Börsennachricht ]"_cp437, {std::string("Großauftrag für "_cp437) + name + "!",
-                                                    "Der Kurs steigt um " + amount_text(news.change) + "%."});
+                                                    "Der Kurs steigt um " + percent_text(news.change) + "."});
     }
 }
 
@@ -91,22 +111,28 @@ std::string verdict(int32_t wealth) {
     if (wealth >= 2 * starting_cash) return std::string("Ein Meister der Börse!"_cp437);
     if (wealth > starting_cash) return "Gut gemacht: ein Gewinn.";
     if (wealth == starting_cash) return "Nichts gewonnen, nichts verloren.";
-    return std::string("Die Börse war heute nicht dein Freund."_cp437);
+    return std::string("Die Börse war dieses Jahr nicht dein Freund."_cp437);
 }
 
 // One game: twelve months at the market, or fewer if the player leaves.
 void play_one_game(const std::string& player, Dice& dice) {
     Market market(dice.another());
     open_board("[ Depot ]");
+    // The bar stays on the last choice: twelve months are twelve Enters.
+    int16_t last = 1;
     while (!market.over()) {
         draw_board(market, player);
-        const int16_t action = dialogs::choose(action_menu_row, action_menu_col, "[ Börse ]"_cp437,
-                                               {"Kaufen", "Verkaufen", std::string("Nächster Monat"_cp437), "<Ende>"});
+        const int16_t action =
+            dialogs::choose(action_menu_row, action_menu_col, "[ Börse ]"_cp437,
+                            {"Kaufen", "Verkaufen", std::string("Nächster Monat"_cp437), "<Ende>"}, last);
+        if (action != 0) last = action;
         if (action == 1 || action == 2) {
             trade(market, action == 1);
         } else if (action == 3) {
             report_news(market, market.next_month());
-        } else if (yes_to("[ DÜKAT 7000 ]"_cp437, "Das Spiel beenden?")) {
+        } else if (yes_to("[ DÜKAT 7000 ]"_cp437,
+                          "Das Jahr jetzt beenden? Noch " +
+                              count_of(months_to_play - market.month() + 1, "Monat", "Monate") + ".")) {
             break;
         }
     }
@@ -119,8 +145,8 @@ void play_one_game(const std::string& player, Dice& dice) {
 }  // namespace
 
 void play_duekat() {
-    run_game({"DÜKAT 7000 : Ein Aktienspiel"_cp437, "[ DÜKAT 7000 ]"_cp437, "Willkommen an der Börse!"_cp437,
-              "Anleger", play_one_game});
+    run_game({"DÜKAT 7000: Ein Aktienspiel"_cp437, "[ DÜKAT 7000 ]"_cp437, "Willkommen an der Börse!"_cp437,
+              "ohne Namen", play_one_game});
 }
 
 }  // namespace kombi::games::duekat

@@ -29,11 +29,19 @@ constexpr int16_t distances[town_count][town_count] = {
 
 }  // namespace
 
-std::string_view good_name(std::size_t good) { return goods.at(good); }
-const Town& town(std::size_t index) { return towns.at(index); }
-int16_t sailing_days(std::size_t from, std::size_t to) { return distances[from][to]; }
+std::string_view good_name(std::size_t good) {
+    return goods.at(good);
+}
+const Town& town(std::size_t index) {
+    return towns.at(index);
+}
+int16_t sailing_days(std::size_t from, std::size_t to) {
+    return distances[from][to];
+}
 
-Voyages::Voyages(Dice dice) : dice_(dice) { set_prices(); }
+Voyages::Voyages(Dice dice) : dice_(dice) {
+    set_prices();
+}
 
 void Voyages::set_prices() {
     for (std::size_t good = 0; good < good_count; ++good) {
@@ -50,7 +58,7 @@ int32_t Voyages::cargo_total() const {
 
 int32_t Voyages::worth() const {
     int32_t total = money_;
-    for (std::size_t good = 0; good < good_count; ++good) total += cargo_[good] * prices_[good] / 2;
+    for (std::size_t good = 0; good < good_count; ++good) total += cargo_[good] * prices_[good];
     return total;
 }
 

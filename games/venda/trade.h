@@ -29,9 +29,9 @@ int16_t sailing_days(std::size_t from, std::size_t to);
 struct Voyage {
     enum class Event { calm, storm, pirates, fair_wind };
     Event event = Event::calm;
-    int32_t lost = 0;  // units of cargo or Taler lost
+    int32_t lost = 0;          // units of cargo or Taler lost
     int32_t cargo_aboard = 0;  // units in the hold when the ship set sail
-    int16_t days = 0;  // days the voyage took
+    int16_t days = 0;          // days the voyage took
 };
 
 enum class TradeResult { done, not_enough_money, hold_full, not_enough_cargo, nothing_to_trade };
@@ -47,7 +47,8 @@ public:
     int32_t cargo(std::size_t good) const { return cargo_.at(good); }
     int32_t cargo_total() const;
     int32_t price(std::size_t good) const { return prices_.at(good); }
-    // Money and cargo at half today's price here: what the trader is worth.
+    // Money and cargo at today's price here: what the trader would have on
+    // selling everything now.
     int32_t worth() const;
     // How many of a good the money and the room in the hold allow.
     int32_t most_to_buy(std::size_t good) const;

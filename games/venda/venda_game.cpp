@@ -9,11 +9,11 @@
 #include "games/common/game_shell.h"
 #include "games/venda/trade.h"
 #include "games/venda/voyage_report.h"
+#include "kombi/base/text.h"
 #include "kombi/services/dialogs.h"
 #include "kombi/services/string_helpers.h"
-#include "kombi/base/text.h"
-#include "kombi/window/window.h"
 #include "kombi/services/window_helpers.h"
+#include "kombi/window/window.h"
 
 namespace kombi::games::venda {
 
@@ -24,8 +24,9 @@ namespace {
 // The board: where and when, the money, the prices here and the cargo.
 void draw_board(const Voyages& trade, const std::string& trader) {
     WCLEAR();
-    const std::string when = trade.over() ? std::string("Die Reise ist zu Ende")
-                                          : "Tag " + amount_text(trade.day()) + " von " + amount_text(days_to_play);
+    const std::string when = trade.over()
+                                 ? std::string("Die Reise ist zu Ende")
+                                 : "Tag " + amount_text(trade.day()) + " von " + amount_text(days_to_play);
     board_heading(when + " in " + std::string(town(trade.here()).name), "Geld: " + taler(trade.money()));
     WPRINTAT(3, 2, PADTO("Ware", 14) + right_aligned("Preis", 8) + right_aligned("im Laderaum", 14));
     for (std::size_t good = 0; good < good_count; ++good) {
@@ -47,12 +48,24 @@ std::vector<std::string> good_items(const Voyages& trade) {
 
 void deal(Voyages& trade, bool buying) {
     const std::string_view title = buying ? "[ Kaufen ]"_cp437 : "[ Verkaufen ]"_cp437;
-    const int16_t choice = dialogs::choose(action_menu_row + 2, action_menu_col - 6, title, good_items(trade));
+    const int16_t choice = dialogs::choose(action_menu_row + 2, list_menu_col, title, good_items(trade));
     if (choice == 0) return;
     const auto good = static_cast<std::size_t>(choice - 1);
     const int32_t most = buying ? trade.most_to_buy(good) : trade.cargo(good);
-    const std::string question = std::string(good_name(good)) + std::string(": höchstens "_cp437) + units(most);
-    const auto count = ask_amount(title, question, " Menge:");
+    const std::string question =
+        std::string(good_name(good)) + std::string(": höchstens "_cp437) + units(most);
+    if (most == 0) {
+        // No amount box that only an empty Enter leaves: say why at once.
+        if (!buying) {
+            dialogs::tell(title, {"Du hast kein " + std::string(good_name(good)) + " geladen."});
+        } else if (trade.cargo_total() >= hold_size) {
+            dialogs::tell(title, {"Der Laderaum ist voll."});
+        } else {
+            dialogs::tell(title, {std::string("Das Geld reicht nicht einmal für eine Einheit."_cp437)});
+        }
+        return;
+    }
+    const auto count = ask_amount(title, question, " Menge: ");
     if (!count) return;
     switch (buying ? trade.buy(good, *count) : trade.sell(good, *count)) {
         case TradeResult::done:
@@ -75,11 +88,11 @@ void sail(Voyages& trade) {
     std::vector<std::size_t> destinations;
     for (std::size_t to = 0; to < town_count; ++to) {
         if (to == trade.here()) continue;
-        items.push_back(PADTO(town(to).name, 10) + right_aligned(amount_text(sailing_days(trade.here(), to)), 3) +
-                        " Tage");
+        items.push_back(PADTO(town(to).name, 10) +
+                        right_aligned(amount_text(sailing_days(trade.here(), to)), 3) + " Tage");
         destinations.push_back(to);
     }
-    const int16_t choice = dialogs::choose(action_menu_row + 2, action_menu_col - 6, "[ Reisen ]", items);
+    const int16_t choice = dialogs::choose(action_menu_row + 2, list_menu_col, "[ Reisen ]", items);
     if (choice == 0) return;
     const Voyage voyage = trade.sail_to(destinations[static_cast<std::size_t>(choice - 1)]);
     const std::string arrival =
@@ -104,8 +117,8 @@ void last_harbour(Voyages& trade, const std::string& trader) {
 
 std::string verdict(int32_t worth) {
     if (worth >= 3 * starting_money) return std::string("Die Hanse verneigt sich vor dir!");
-    if (worth > starting_money) return std::string("Ein guter Handel: du bist reicher geworden.");
-    return std::string("Das Meer war heute nicht dein Freund.");
+    if (worth > starting_money) return std::string("Ein guter Handel: Du bist reicher geworden.");
+    return std::string("Das Meer war dir auf dieser Reise nicht freundlich.");
 }
 
 void play_one_game(const std::string& trader, Dice& dice) {
@@ -113,8 +126,8 @@ void play_one_game(const std::string& trader, Dice& dice) {
     open_board("[ Kontor ]");
     while (!trade.over()) {
         draw_board(trade, trader);
-        const int16_t action =
-            dialogs::choose(action_menu_row, action_menu_col, "[ Hafen ]", {"Kaufen", "Verkaufen", "Reisen", "<Ende>"});
+        const int16_t action = dialogs::choose(action_menu_row, action_menu_col, "[ Hafen ]",
+                                               {"Kaufen", "Verkaufen", "Reisen", "<Ende>"});
         if (action == 1 || action == 2) {
             deal(trade, action == 1);
         } else if (action == 3) {
@@ -125,15 +138,16 @@ void play_one_game(const std::string& trader, Dice& dice) {
     }
     if (trade.over()) last_harbour(trade, trader);
     draw_board(trade, trader);
-    dialogs::tell("[ Abrechnung ]", {std::string("Dein Vermögen: "_cp437) + taler(trade.worth()), verdict(trade.worth())});
+    dialogs::tell("[ Abrechnung ]",
+                  {std::string("Dein Vermögen: "_cp437) + taler(trade.worth()), verdict(trade.worth())});
     WCLOSE();
 }
 
 }  // namespace
 
 void play_venda() {
-    run_game({"VENDA      : Ein Händlerspiel"_cp437, "[ VENDA ]", "Willkommen im Kontor!", "Händler"_cp437,
-              play_one_game});
+    run_game(
+        {"VENDA: Ein Händlerspiel"_cp437, "[ VENDA ]", "Willkommen im Kontor!", "ohne Namen", play_one_game});
 }
 
 }  // namespace kombi::games::venda

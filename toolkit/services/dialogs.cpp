@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "kombi/services/choice_box.h"
 #include "kombi/interaction/menu.h"
-#include "kombi/services/message_box.h"
 #include "kombi/screen/screen.h"
+#include "kombi/services/choice_box.h"
+#include "kombi/services/message_box.h"
 #include "kombi/startup/startup.h"
 #include "kombi/window/window.h"
 
@@ -25,14 +25,16 @@ constexpr int16_t confirm_row = 10;
 
 }  // namespace
 
-int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std::string>& items) {
+int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std::string>& items,
+               int16_t start) {
+    if (items.empty()) return 0;
     std::size_t longest = title.size();
     for (const auto& item : items) longest = std::max(longest, item.size());
     // Item 1 up to the table's end; a longer list is the menu's own error 9.
     for (std::size_t i = 0; i < items.size(); ++i) menu_items(static_cast<int>(i + 1)) = items[i];
     menu_title = std::string(title);
     menu_count = static_cast<int16_t>(items.size());
-    menu_start = 1;
+    menu_start = start >= 1 && static_cast<std::size_t>(start) <= items.size() ? start : int16_t{1};
     menu_row = row;
     menu_col = col;
     menu_width = static_cast<int16_t>(longest + 6);
@@ -64,13 +66,20 @@ void tell(Cp437Text title, const std::vector<std::string>& lines) {
                static_cast<int16_t>(shown.size()), scheme_window);
 }
 
-std::string ask_text(Cp437Text title, Cp437Text question, Cp437Text label, int16_t width, Cp437Text charset) {
-    // INPUTBOX makes room for its field; the blank middle line makes room for
-    // the title, which would otherwise run over the corners.
-    const std::vector<std::string> lines = {std::string(question), std::string(title.size() + 2, ' '),
-                                            std::string(label)};
-    const std::size_t inside = std::max({question.size(), title.size() + 2,
-                                         label.size() + static_cast<std::size_t>(std::max<int16_t>(width, 0))});
+std::string ask_text(Cp437Text title, Cp437Text question, Cp437Text label, int16_t width, Cp437Text charset,
+                     Cp437Text note) {
+    // INPUTBOX makes room for its field; the middle line, the note padded
+    // with blanks, makes room for the title, which would otherwise run over
+    // the corners.
+    std::string middle(note);
+    if (middle.size() < title.size() + 2) {
+        const std::size_t extra = title.size() + 2 - middle.size();
+        middle = std::string(extra / 2, ' ') + middle + std::string(extra - extra / 2, ' ');
+    }
+    const std::vector<std::string> lines = {std::string(question), middle, std::string(label)};
+    const std::size_t inside =
+        std::max({question.size(), middle.size(),
+                  label.size() + static_cast<std::size_t>(std::max<int16_t>(width, 0))});
     std::string text;
     int16_t field_width = width;
     INPUTBOX(ask_row, centered_col(inside + 2), lines, title, text, charset, field_width);

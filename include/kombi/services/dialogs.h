@@ -9,27 +9,31 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kombi/base/text.h"
-#include <vector>
 
 namespace kombi::dialogs {
 
 // A selection menu of items with title, its top-left corner at (row, col),
 // as wide as the longest of them needs; double frame, shadow to the lower
-// left, grown from the centre, the first item highlighted. The item chosen,
-// 0 when the user cancels (Esc, or both mouse buttons).
-int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std::string>& items);
+// left, grown from the centre, item start highlighted (the first when start
+// is not one of them). The item chosen, 0 when the user cancels (Esc, or
+// both mouse buttons). An empty list opens no menu and gives 0, as a cancel
+// does, so that items[choice - 1] is never read for it.
+int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std::string>& items,
+               int16_t start = 1);
 
 // A message box of lines, centred on the screen and wide enough for its
 // title; waits for any key.
 void tell(Cp437Text title, const std::vector<std::string>& lines);
 
-// An input box centred across the screen, from row 9: the question, a blank
-// line and the label with a field of width characters from charset ("" for
-// any). Only Enter ends it; the text typed, empty when the user typed none.
+// An input box centred across the screen, from row 9: the question, the
+// note (blank unless given: how to leave without an answer, say) and the
+// label with a field of width characters from charset ("" for any). Only
+// Enter ends it; the text typed, empty when the user typed none.
 std::string ask_text(Cp437Text title, Cp437Text question, Cp437Text label, int16_t width,
-                     Cp437Text charset = "");
+                     Cp437Text charset = "", Cp437Text note = "");
 
 // A question with two buttons in a choice box centred across the screen, from
 // row 10: true for the first. Esc and both mouse buttons give the second.

@@ -9,19 +9,20 @@
 #include <string>
 
 #include "games/common/amounts.h"
+#include "games/common/board.h"
 #include "games/common/dice.h"
 #include "games/common/game_shell.h"
 #include "games/duekat/duekat_game.h"
 #include "games/duekat/market.h"
 #include "games/venda/trade.h"
 #include "games/venda/venda_game.h"
+#include "kombi/base/cp437.h"
+#include "kombi/base/text.h"
+#include "kombi/base/the_machine.h"
 #include "kombi/services/program_state.h"
 #include "kombi/services/string_helpers.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
-#include "kombi/base/cp437.h"
-#include "kombi/base/text.h"
-#include "kombi/base/the_machine.h"
 #include "kombi/window/window.h"
 
 namespace kombi::games {
@@ -162,7 +163,7 @@ TEST_F(GameRun, DuekatsNextGameDiffersFromTheLastAndRunsRepeat) {
         duekat::Market first(first_game_dice("Anna", session));
         begin_as("Anna");
         if (second_game) {
-            key(up);     // <Ende>
+            key(up);  // <Ende>
             key(enter);
             key(enter);  // yes, end the game
             key(enter);  // the reckoning
@@ -192,12 +193,14 @@ TEST_F(GameRun, APlayerWhoTakesLongerForTheFirstKeyGetsAnotherGame) {
     EXPECT_NE(month_two(20), quick);
 }
 
+// The bar stays on the last choice: once on "Nächster Monat", each month is
+// one Enter (and one for its news).
 TEST_F(GameRun, DuekatPlaysTwelveMonthsToTheEndOfTheYear) {
     Dice session(0);
     duekat::Market market(first_game_dice("Clara", session));
     begin_as("Clara");
+    key(down, 2);  // Nächster Monat, for the whole year
     while (!market.over()) {
-        key(down, 2);  // Nächster Monat
         key(enter);
         if (market.next_month().any) key(enter);  // the news
     }
@@ -205,7 +208,8 @@ TEST_F(GameRun, DuekatPlaysTwelveMonthsToTheEndOfTheYear) {
     // The reckoning waits over the final board.
     EXPECT_NE(row(board_line_1).find("Ende des Jahres"), std::string::npos) << screen();
     EXPECT_TRUE(screen_shows("[ Abrechnung ]")) << screen();
-    EXPECT_TRUE(screen_shows(cp437::to_utf8("Dein Vermögen: "_cp437) + cp437::to_utf8(taler(market.wealth()))))
+    EXPECT_TRUE(
+        screen_shows(cp437::to_utf8("Dein Vermögen: "_cp437) + cp437::to_utf8(taler(market.wealth()))))
         << screen();
 }
 
@@ -219,7 +223,7 @@ TEST_F(GameRun, AtTheEndTheGameOffersTheWayBackToTheLauncher) {
             restart();
             machine->add_directory("..", {"kombi"});
             begin_as("Bert");
-            key(up);     // <Ende>
+            key(up);  // <Ende>
             key(enter);
             key(enter);  // yes, end the game
             key(enter);  // the reckoning, any key
@@ -253,6 +257,131 @@ TEST_F(GameRun, WithoutTheLauncherTheWayBackEndsWithItsErrorReport) {
     EXPECT_EQ(run(venda::play_venda), error::path_not_found);
     ASSERT_FALSE(machine->console_lines().empty());
     EXPECT_EQ(machine->console_lines().back(), "Error 76 at pgm-ctr: BACK");
+}
+
+// Ending a running year is asked, and the question says what is left.
+TEST_F(GameRun, DuekatAsksBeforeEndingARunningYear) {
+    begin_as("Anna");
+    key(up);  // <Ende>, from "Kaufen"
+    key(enter);
+    EXPECT_EQ(run(duekat::play_duekat), -1);
+    EXPECT_TRUE(screen_shows("Das Jahr jetzt beenden? Noch 12 Monate.")) << screen();
+    EXPECT_FALSE(screen_shows("[ Abrechnung ]"));
+}
+
+// The lists of shares, goods and towns open right of the board and its
+// shadow, so that the board's columns stay in sight: 50 shares show as "50"
+// in the holdings column, not "5".
+TEST_F(GameRun, TheListsLeaveTheBoardInSight) {
+    const struct {
+        void (*game)();
+        int downs;  // from "Kaufen" to the action whose list opens
+    } cases[] = {{duekat::play_duekat, 1}, {venda::play_venda, 1}, {venda::play_venda, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.downs);
+        restart();
+        begin_as("Anna");
+        if (c.game == duekat::play_duekat) {
+            key(enter);    // Kaufen
+            key(down, 3);  // Zucker KG at 45
+            key(enter);
+            type("50");
+            key(enter);
+        }
+        key(down, c.downs);
+        key(enter);
+        EXPECT_EQ(run(c.game), -1);
+        ASSERT_EQ(WinCount, 2) << screen();                                  // the board and the list
+        EXPECT_GT(WinLeft(2) - 2, board_col + board_width - 1) << screen();  // its shadow too
+        EXPECT_LE(WinLeft(2) + WinWidth(2) - 1, 80) << screen();
+        if (c.game == duekat::play_duekat)
+            EXPECT_EQ(row_text(*machine, 10, 39, 48), "        50") << screen();
+    }
+}
+
+// Selling what the player does not hold, or buying what the money does not
+// reach, is answered at once: no amount box that only an empty Enter leaves.
+// Every amount box says how to leave it without a number.
+TEST_F(GameRun, NothingToTradeIsSaidAndEveryAmountBoxTellsTheWayOut) {
+    const struct {
+        void (*game)();
+        const char* said;
+    } cases[] = {{duekat::play_duekat, "Von Kohle AG hast du nichts zu verkaufen."},
+                 {venda::play_venda, "Du hast kein Salz geladen."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        restart();
+        begin_as("Anna");
+        key(down);  // Verkaufen
+        key(enter);
+        key(enter);  // the first in the list
+        EXPECT_EQ(run(c.game), -1);
+        EXPECT_TRUE(screen_shows(c.said)) << screen();
+        EXPECT_FALSE(screen_shows("höchstens")) << screen();
+
+        restart();
+        begin_as("Anna");
+        key(enter);  // Kaufen
+        key(enter);  // the first in the list
+        EXPECT_EQ(run(c.game), -1);
+        EXPECT_TRUE(screen_shows("höchstens")) << screen();
+        EXPECT_TRUE(screen_shows("Enter ohne Zahl: nichts")) << screen();
+    }
+}
+
+// VENDA's wealth counts the cargo at what it fetches here: buying changes
+// it by nothing.
+TEST_F(GameRun, VendaCountsCargoAtWhatItFetches) {
+    begin_as("Emil");
+    key(enter);  // Kaufen
+    key(enter);  // Salz at 20
+    type("30");
+    key(enter);
+    EXPECT_EQ(run(venda::play_venda), -1);
+    EXPECT_TRUE(screen_shows("Geld: 200 Taler")) << screen();
+    EXPECT_TRUE(screen_shows("Vermögen: 800 Taler")) << screen();
+}
+
+// The texts as German sets them, and as the player reads them: the game's
+// own title, a blank between a label and its field and before "%", a name
+// that reads well for a player who gives none, a capital after a colon
+// that begins a sentence, and the mouse told in the greeting.
+TEST_F(GameRun, TheTextsReadAsGermanIsSet) {
+    const auto greeting = [&](void (*game)()) {
+        restart();
+        EXPECT_EQ(run(game), -1);
+        return screen();
+    };
+    for (void (*game)() : {duekat::play_duekat, venda::play_venda}) {
+        const std::string shown = greeting(game);
+        EXPECT_NE(shown.find("Maus: links zeigen, rechts wählen."), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("  : Ein"), std::string::npos) << shown;
+    }
+    EXPECT_NE(greeting(duekat::play_duekat).find("DÜKAT 7000: Ein Aktienspiel"), std::string::npos);
+    EXPECT_NE(greeting(venda::play_venda).find("VENDA: Ein Händlerspiel"), std::string::npos);
+
+    restart();
+    key(enter);
+    type("Ute");
+    EXPECT_EQ(run(duekat::play_duekat), -1);
+    EXPECT_TRUE(screen_shows("Dein Name: Ute")) << screen();
+
+    restart();
+    begin_as("");
+    key(down, 2);  // Nächster Monat: every trend now has a number
+    key(enter);
+    EXPECT_EQ(run(duekat::play_duekat), -1);
+    EXPECT_TRUE(screen_shows("Anleger: ohne Namen")) << screen();
+    EXPECT_TRUE(screen().find(" %") != std::string::npos) << screen();
+    for (char digit = '0'; digit <= '9'; ++digit)
+        EXPECT_FALSE(screen_shows(std::string(1, digit) + "%")) << screen();
+
+    restart();
+    begin_as("Emil");
+    key(enter);  // Kaufen
+    key(enter);  // Salz
+    EXPECT_EQ(run(venda::play_venda), -1);
+    EXPECT_TRUE(screen_shows("Menge: ")) << screen();
 }
 
 TEST_F(GameRun, VendaSailsAndTheDaysGoBy) {
@@ -292,7 +421,7 @@ TEST_F(GameRun, VendaSellsTheCargoOnTheLastArrivalAndShowsAClearFinalBoard) {
         while (to == trade.here()) ++to;
         key(down, 2);  // Reisen
         key(enter);
-        key(enter);  // the first other town
+        key(enter);                                                             // the first other town
         if (trade.sail_to(to).event != venda::Voyage::Event::calm) key(enter);  // its news
     }
     const int32_t left = trade.cargo(0);
@@ -314,8 +443,8 @@ TEST_F(GameRun, VendaSellsTheCargoOnTheLastArrivalAndShowsAClearFinalBoard) {
     EXPECT_NE(row(board_line_2).find(cp437::to_utf8("Geld: " + taler(trade.money()))), std::string::npos)
         << screen();
     EXPECT_EQ(trade.cargo_total(), 0);
-    EXPECT_EQ(row_text(*machine, 7, 6, 41), PADTO("Salz", 14) + right_aligned(amount_text(trade.price(0)), 8) +
-                                                right_aligned("0", 14));
+    EXPECT_EQ(row_text(*machine, 7, 6, 41),
+              PADTO("Salz", 14) + right_aligned(amount_text(trade.price(0)), 8) + right_aligned("0", 14));
 }
 
 }  // namespace

@@ -45,6 +45,31 @@ TEST_F(Dialogs, ChooseGivesTheItemOrNothingAndLeavesTheScreen) {
     EXPECT_EQ(menu_width, 14);  // the title, 8, and six more
 }
 
+// The bar starts on the item asked for, so that a program can keep it where
+// the user last chose; a start outside the list starts on the first.
+TEST_F(Dialogs, ChooseStartsOnTheItemAskedFor) {
+    const struct {
+        int16_t start;
+        std::vector<BiosKey> keys;
+        int16_t chosen;
+    } cases[] = {
+        {3, {enter}, 3}, {3, {down, enter}, 1}, {2, {up, enter}, 1}, {0, {enter}, 1}, {4, {enter}, 1}};
+    for (const auto& c : cases) {
+        for (const BiosKey key : c.keys) machine.script_key(key);
+        EXPECT_EQ(dialogs::choose(5, 10, "[ Wahl ]", {"Eins", "Zwei", "Drei"}, c.start), c.chosen) << c.start;
+    }
+}
+
+// An empty list is answered as a cancel, without a window and without a
+// wait (no key is scripted): a caller that indexes items[choice - 1] after
+// a choice other than 0 stays inside.
+TEST_F(Dialogs, ChooseFromAnEmptyListGivesNothingAndDrawsNothing) {
+    const auto before = picture_of(machine);
+    EXPECT_EQ(dialogs::choose(5, 10, "[ Wahl ]", {}), 0);
+    EXPECT_EQ(picture_of(machine), before);
+    EXPECT_EQ(WinCount, 0);
+}
+
 TEST_F(Dialogs, ConfirmIsTrueForTheFirstButtonOnly) {
     const struct {
         std::vector<BiosKey> keys;
@@ -75,6 +100,17 @@ TEST_F(Dialogs, AskTextHoldsItsTitleAndFieldInsideTheBox) {
     machine.script_key(enter);
     EXPECT_EQ(dialogs::ask_text(title, "Name?", " Name:", 8), "Dora");
     EXPECT_EQ(picture_of(machine), before);
+}
+
+// The note stands centred on the middle line, and the box is wide enough
+// for it.
+TEST_F(Dialogs, AskTextShowsItsNoteOnTheMiddleLine) {
+    const std::string_view note = "(Enter alone: nothing)";
+    EXPECT_TRUE(testing::runs_out_of_input(
+        [&] { dialogs::ask_text("[ T ]", "How many?", " Count: ", 5, "", note); }));
+    ASSERT_EQ(WinCount, 1);
+    const std::string middle = row_text(machine, WinTop(1) + 2, WinLeft(1) + 1, WinLeft(1) + WinWidth(1) - 2);
+    EXPECT_EQ(middle, note) << middle;
 }
 
 TEST_F(Dialogs, TellIsWideEnoughForItsTitle) {

@@ -1,0 +1,101 @@
+# The Windows console machine.
+#
+# In the cross build (the toolchain file toolchain-mingw.cmake, WIN32): the
+# machine as kombi::windows, kombi.exe and the games' programs from the same
+# sources as on the other machines, the pack laid out as the launcher expects
+# it (<build>/pack, and <build>/kombi-windows.zip), and the machine's unit
+# tests. In the host build: that cross build beside it (<build>-windows), and
+# its tests under Wine registered with the host's, label "windows".
+
+if(WIN32)
+  kombi_component(windows FOLDERS platform/windows)
+  # What the terminal machine has that any machine can use: the mouse
+  # driver's functions, the display clock, the words for an error.
+  set(kombi_windows_shared_sources
+    ${PROJECT_SOURCE_DIR}/platform/terminal/mouse_driver.cpp
+    ${PROJECT_SOURCE_DIR}/platform/terminal/display_clock.cpp
+    ${PROJECT_SOURCE_DIR}/platform/terminal/error_report.cpp)
+  kombi_add_library(windows ${kombi_windows_sources} ${kombi_windows_shared_sources})
+  target_link_libraries(kombi_windows PUBLIC kombi)
+
+  add_library(kombi_launcher STATIC ${kombi_launcher_sources})
+  kombi_own_target(kombi_launcher)
+  target_link_libraries(kombi_launcher PUBLIC kombi)
+  add_executable(kombi_command ${CMAKE_CURRENT_LIST_DIR}/entries/kombi.cpp)
+  set_target_properties(kombi_command PROPERTIES OUTPUT_NAME kombi RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  target_link_libraries(kombi_command PRIVATE kombi_launcher kombi_windows)
+  kombi_program(kombi_command)
+
+  add_library(kombi_game_common STATIC ${kombi_game_common_sources})
+  kombi_own_target(kombi_game_common)
+  target_link_libraries(kombi_game_common PUBLIC kombi)
+  set(kombi_windows_programs kombi_command)
+  foreach(game ${kombi_games})
+    add_library(game_${game}_lib STATIC ${kombi_game_${game}_sources})
+    kombi_own_target(game_${game}_lib)
+    target_link_libraries(game_${game}_lib PUBLIC kombi_game_common)
+    add_executable(game_${game} ${CMAKE_CURRENT_LIST_DIR}/entries/${game}.cpp)
+    set_target_properties(game_${game} PROPERTIES OUTPUT_NAME ${game} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/games)
+    target_link_libraries(game_${game} PRIVATE game_${game}_lib kombi_windows)
+    kombi_program(game_${game})
+    list(APPEND kombi_windows_programs game_${game})
+  endforeach()
+
+  add_custom_target(windows_pack ALL
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/make-pack.sh ${PROJECT_BINARY_DIR} ${kombi_games}
+    DEPENDS ${kombi_windows_programs}
+    COMMENT "Windows pack in ${PROJECT_BINARY_DIR}/pack")
+
+  # The unit tests, on GoogleTest built from Debian's sources for Windows.
+  set(kombi_googletest_source /usr/src/googletest CACHE PATH "GoogleTest's sources, built for Windows")
+  if(KOMBI_TESTS AND EXISTS ${kombi_googletest_source}/CMakeLists.txt)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${kombi_googletest_source} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    file(GLOB kombi_windows_test_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/windows/*_test.cpp)
+    add_executable(windows_unit_tests ${kombi_windows_test_sources})
+    kombi_own_target(windows_unit_tests)
+    target_link_libraries(windows_unit_tests PRIVATE kombi_windows gtest gtest_main)
+    target_link_options(windows_unit_tests PRIVATE -static)
+    # The stand-in game of the end-to-end tests.
+    add_executable(windows_standin ${PROJECT_SOURCE_DIR}/tests/windows/programs/standin.cpp)
+    set_target_properties(windows_standin PROPERTIES OUTPUT_NAME standin RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    kombi_program(windows_standin)
+  endif()
+  return()
+endif()
+
+# --- the host build: the cross build beside it, its tests under Wine ---------------
+if(NOT kombi_is_top_level OR NOT KOMBI_TESTS OR KOMBI_SANITIZE OR KOMBI_FUZZ)
+  return()
+endif()
+find_program(kombi_mingw_compiler x86_64-w64-mingw32-g++-posix)
+find_program(kombi_wine wine)
+if(NOT kombi_mingw_compiler OR NOT kombi_wine)
+  message(STATUS "Windows machine: no MinGW-w64 or Wine, its tests are left out")
+  return()
+endif()
+
+include(ExternalProject)
+set(kombi_windows_build ${PROJECT_BINARY_DIR}-windows)
+ExternalProject_Add(windows_cross_build
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${kombi_windows_build}
+  CMAKE_ARGS
+    -DCMAKE_TOOLCHAIN_FILE=${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw.cmake
+    -DCMAKE_BUILD_TYPE=Release
+    -DKOMBI_TESTS=ON
+    -DKOMBI_WERROR=${KOMBI_WERROR}
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${kombi_windows_build} --target windows_pack windows_unit_tests windows_standin
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  USES_TERMINAL_BUILD ON)
+
+include(${PROJECT_SOURCE_DIR}/tests/windows/windows_tests.cmake)
+
+# `make bench` runs <build>/windows_idle_bench with the others.
+if(KOMBI_BENCH)
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/windows_idle_bench
+    CONTENT "#!/bin/sh\nexec bash ${PROJECT_SOURCE_DIR}/bench/windows_idle_bench.sh ${kombi_windows_build}\n"
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endif()

@@ -1,0 +1,173 @@
+// The Windows console machine: the PC on the console API.
+//
+// Video memory is real (physical B0000h to C7FFFh) and its first page is
+// shown in the console window's top-left 80 x 25 cells with
+// WriteConsoleOutputW: only the rows that changed, each span of changed cells
+// in one call, code page 437 as Unicode, the PC's attributes as the
+// console's (the same four bits of text and background). No escape sequence
+// is ever written, so any console shows it. Keys and the mouse come from
+// ReadConsoleInputW; the console's scan codes are the BIOS's. While the
+// program waits the machine blocks on the console's input handle: an idle
+// program uses no processor time. The display clock runs on the performance
+// counter, as on the terminal machine: frames at the VGA's pace.
+//
+// The console is taken at start (no line input, no echo, no quick-edit
+// selection, so that clicks reach the program; Ctrl+C is a key) and given
+// back on every way out: its input and output modes and its cursor as they
+// were, the shell going on in the line below the picture.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kombi/base/machine.h"
+#include "kombi/common/teletype.h"
+#include "platform/terminal/display_clock.h"
+#include "platform/terminal/error_report.h"
+#include "platform/terminal/mouse_driver.h"
+#include "platform/windows/console_text.h"
+
+namespace kombi::windows {
+
+// Real time from the performance counter; sleeps on a waitable timer.
+class PerformanceTime final : public terminal::RealTime {
+public:
+    PerformanceTime();
+    ~PerformanceTime() override;
+    PerformanceTime(const PerformanceTime&) = delete;
+    PerformanceTime& operator=(const PerformanceTime&) = delete;
+    int64_t now_ns() override;
+    void sleep_until_ns(int64_t deadline) override;
+
+private:
+    int64_t frequency_ = 1;
+    HANDLE timer_ = nullptr;
+};
+
+class WindowsMachine final : public Machine, private TeletypeScreen {
+public:
+    // in and out are the console's input and screen buffer; program_name
+    // names the program in the messages.
+    WindowsMachine(HANDLE in, HANDLE out, std::string program_name);
+
+    // Takes the console. False when it cannot (the handles are no console).
+    bool start();
+
+    // --- the Machine interface -----------------------------------------------
+    VideoMode video_mode() override { return {3, 80}; }
+    uint8_t read_port(uint16_t port) override;
+    uint8_t read_byte(uint16_t segment, uint16_t offset) override;
+    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override;
+    uint16_t read_word(uint16_t segment, uint16_t offset) override;
+    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override;
+    void disable_interrupts() override {}
+    void enable_interrupts() override {}
+    uint16_t equipment_word() override { return 0x0020; }  // an 80 x 25 colour display
+    BiosKey read_key() override;
+    bool key_waiting() override;
+    MouseRegisters mouse_request(MouseRegisters in) override { return mouse_.request(in); }
+    void console_write_line(std::string_view text) override;
+    void cursor_place(int16_t row, int16_t col) override { console_.place(row, col); }
+    void cursor_show(int16_t visibility, int16_t start_line) override;
+    void cursor_hide() override { cursor_visible_ = false; }
+    void beep() override { bell_pending_ = true; }  // one bell a frame
+    void pause(uint16_t milliseconds) override;
+    uint32_t ticks() override;
+    void release_time_slice() override;
+    DosResult change_directory(std::string_view name) override;
+    DosResult start_program(std::string_view name) override;
+    [[noreturn]] void end_program(int status) override;
+
+    // From the console's control handler, on its own thread.
+    void control_event(DWORD type);
+
+private:
+    struct Cursor {
+        bool visible = false;
+        int16_t row = 1;
+        int16_t col = 1;
+        bool block = false;
+        bool operator==(const Cursor&) const = default;
+    };
+
+    uint16_t read_cell(uint16_t offset) override;
+    void write_cell(uint16_t offset, uint16_t word) override;
+    uint8_t* byte_at(uint16_t segment, uint16_t offset);
+
+    void take_console();
+    // The console as the user had it; once (the control handler may race the end).
+    void give_back(bool fresh_line);
+    void present(bool final = false);
+    void paint_picture();
+    void show_size_message();
+    void clear_window();
+    void frame_ended();
+    bool input_waiting();
+    // Reads what the console holds, after waiting at most timeout_ms for it.
+    void take_input(DWORD timeout_ms);
+    void handle(const INPUT_RECORD& record);
+    void deliver(BiosKey key);
+    void look_at_size();
+    bool too_small() const { return window_columns_ < 80 || window_rows_ < 25; }
+    DWORD blink_wait_ms();
+    [[noreturn]] void end_while_too_small();
+    void remember_failure(terminal::DosFailure::What what, std::u16string name, std::string reason);
+    void tell_user(const std::string& text);
+
+    static constexpr uint32_t memory_base = 0xB0000;
+    static constexpr uint32_t memory_size = 0x18000;
+    std::vector<uint8_t> memory_;
+
+    HANDLE in_;
+    HANDLE out_;
+    HANDLE wake_;  // set by the control handler
+    std::string program_name_;
+
+    // The console as the user had it.
+    DWORD user_in_mode_ = 0;
+    DWORD user_out_mode_ = 0;
+    CONSOLE_CURSOR_INFO user_cursor_{25, TRUE};
+    volatile LONG given_back_ = 1;  // 0 while the machine holds the console
+    volatile LONG ctrl_c_ = 0;      // Ctrl+C or Ctrl+Break pressed, not yet taken
+
+    PerformanceTime time_;
+    terminal::DisplayClock clock_;
+    terminal::MouseDriver mouse_;
+    Teletype console_;
+    std::deque<BiosKey> keyboard_;
+    int64_t last_present_ns_ = 0;
+    bool bell_pending_ = false;
+    bool cursor_visible_ = false;
+    bool cursor_block_ = false;
+
+    // The console window: where the picture's top-left cell lies, its size.
+    SHORT left_ = 0;
+    SHORT top_ = 0;
+    int window_columns_ = 80;
+    int window_rows_ = 25;
+    int buffer_rows_ = 25;
+    bool message_shown_ = false;
+    bool repaint_ = true;  // the console's contents are unknown
+    std::array<ConsoleCell, 80 * 25> shown_{};
+    Cursor shown_cursor_{};
+    bool any_blink_ = false;
+    bool blink_on_ = true;
+
+    std::string last_console_line_;
+    std::optional<terminal::DosFailure> last_failure_;
+    std::string failure_reason_;  // Windows' words for a program that did not start
+};
+
+// Opens the console (the standard handles where they are one, else CONIN$
+// and CONOUT$), installs the machine and runs program, which ends through
+// the machine; 1 with a word on standard error when there is no console.
+int run_windows_machine(void (*install)(Machine&), void (*program)());
+
+}  // namespace kombi::windows

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# kombi.exe under Wine in a tmux pane: the title screen and the game menu cell
+# by cell as on every other machine, the bar moved with the cursor keys, Esc,
+# Enter on each game with stand-ins that record the folder they ran in, the
+# real games of the pack, a missing game directory, and the console given
+# back each time.
+# Usage: launcher_test.sh CROSS_BUILD HOST_BUILD
+cross_build=$(realpath "$1")
+host_build=$(realpath "$2")
+# shellcheck source=platform/windows/wine.sh
+source "$(dirname "$0")/../../platform/windows/wine.sh" "$cross_build"
+set +e
+# shellcheck source=tests/e2e/e2e_lib.sh
+source "$(dirname "$0")/../e2e/e2e_lib.sh" "$cross_build/pack/kombi.exe" "$host_build"
+# The pane's shell keeps the Wine environment; Wine opens no window.
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+unset DISPLAY WAYLAND_DISPLAY
+
+STANDIN=$cross_build/tests/standin.exe
+
+# The launcher and the game directories, each with a stand-in that writes the
+# folder it ran in to "ran" there and ends with status 7.
+make_windows_play_folder() {
+    rm -rf "${PLAY:?}"/*
+    cp "$KOMBI" "$PLAY/kombi.exe"
+    mkdir -p "$PLAY/dükat" "$PLAY/venda"
+    cp "$STANDIN" "$PLAY/dükat/duekat.exe"
+    cp "$STANDIN" "$PLAY/venda/venda.exe"
+}
+
+run_kombi() { run_program "wine kombi.exe"; }
+
+# Wine starts in a second or two, once its server runs.
+wait_for_menu() { wait_for_bar 1 || wait_for_bar 1 || fail "no menu with the bar on the first item"; }
+
+# The console after the program: the terminal's modes as before, the cursor
+# visible, and the shell's prompt again in a line of its own (a game's own end
+# puts it there; the stand-ins write nothing, so their prompt follows the
+# picture's text cursor).
+check_console_given_back() {
+    local what=$1
+    check_terminal_given_back "$what"
+    wait_for_text '^\$ *$' 5 && pass "$what: the shell again" || fail "$what: no shell prompt"
+}
+check_console_given_back_to_game() {
+    check_terminal_given_back "$1"
+    wait_for_text '^\$ ' 5 && pass "$1: the shell again" || fail "$1: no shell prompt"
+}
+
+# --- the screens, the bar and Esc ---------------------------------------------------
+make_windows_play_folder
+open_pane 80 25
+run_kombi
+wait_for_menu
+expect_menu 1
+check_screen "menu, bar on item 1"
+send Down
+wait_for_bar 2 && pass "Down moves the bar to item 2" || fail "bar not on item 2 after Down"
+expect_menu 2
+check_screen "menu, bar on item 2"
+send Up
+wait_for_bar 1 && pass "Up moves it back" || fail "bar not back on item 1"
+send Escape
+wait_for_exit 10 || fail "Esc did not end the launcher"
+[ "$(exit_status)" = 0 ] && pass "Esc ends with status 0" || fail "Esc: status $(exit_status)"
+[ ! -e "$PLAY/dükat/ran" ] && [ ! -e "$PLAY/venda/ran" ] || fail "Esc started a game"
+check_console_given_back "after Esc"
+pane_text | grep -q "DÜKAT 7000 und VENDA-Spiel" && pass "the title screen stays after the end" ||
+    fail "the last picture is gone after the end"
+
+# --- Enter on each game ---------------------------------------------------------------
+choose() {  # directory keys...
+    local directory=$1
+    shift
+    make_windows_play_folder
+    run_kombi
+    wait_for_menu
+    local key
+    for key in "$@"; do send "$key"; done
+    wait_for_exit 10 || fail "$directory: the launcher did not end"
+    [ "$(exit_status)" = 7 ] && pass "$directory: the launcher ends with the game's status" ||
+        fail "$directory: status $(exit_status), not the game's 7"
+    if [ -f "$PLAY/$directory/ran" ]; then
+        grep -q "\\\\$directory\$" "$PLAY/$directory/ran" && pass "$directory: the game ran in its directory" ||
+            fail "$directory: the game ran in $(cat "$PLAY/$directory/ran")"
+    else
+        fail "$directory: the game did not run"
+    fi
+    check_console_given_back_to_game "after $directory"
+}
+choose venda Down Enter
+choose dükat Enter
+
+# --- a missing game directory -----------------------------------------------------------
+make_windows_play_folder
+rm -rf "$PLAY/venda"
+run_kombi
+wait_for_menu
+send Down Enter
+wait_for_exit 10 || fail "missing directory: the launcher did not end"
+[ "$(exit_status)" = 76 ] && pass "a missing directory ends with 76" || fail "missing directory: status $(exit_status)"
+# The report's rows have scrolled up by the time the shell is back.
+"${TMUX_CMD[@]}" capture-pane -p -S -25 | grep -q "^Error 76 at pgm-ctr: LAUNCH" &&
+    pass "the report was on the screen" || fail "no report on the screen"
+pane_text | grep -q 'kombi: error 76, path not found: there is no directory "venda" in' &&
+    pass "the words after the report" || fail "no words on the console after the report"
+check_console_given_back "after error 76"
+
+# --- the real pack --------------------------------------------------------------------------
+make_windows_play_folder
+cp "$cross_build/pack/venda/venda.exe" "$PLAY/venda/venda.exe"
+run_kombi
+wait_for_menu
+send Down Enter
+wait_for_text 'Willkommen im Kontor' 10 && pass "VENDA starts from the pack" || fail "VENDA's greeting did not show"
+send Escape
+send Escape
+
+# --- too small a console --------------------------------------------------------------------
+make_windows_play_folder
+open_pane 80 24
+run_kombi
+wait_for_text 'needs a console window of 80 x 25; this one is 80 x 24' 10 &&
+    pass "80 x 24: the size message" || fail "80 x 24: no size message"
+send Escape
+wait_for_exit 10 || fail "80 x 24: Esc did not end"
+[ "$(exit_status)" = 130 ] && pass "80 x 24: Esc ends with 130" || fail "80 x 24: status $(exit_status)"
+check_console_given_back "after the size message"
+
+finish

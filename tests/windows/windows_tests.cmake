@@ -1,0 +1,17 @@
+# The Windows machine's tests, run under Wine from the host build: the unit
+# tests built with the cross compiler, and the launcher end to end in tmux.
+# They share one Wine prefix in the cross build (made once) and one Wine
+# server, which the last of them stops.
+set(kombi_wine_script ${PROJECT_SOURCE_DIR}/platform/windows/wine.sh)
+
+add_test(NAME windows.wine_start COMMAND bash ${kombi_wine_script} ${kombi_windows_build} start)
+add_test(NAME windows.wine_stop COMMAND bash ${kombi_wine_script} ${kombi_windows_build} stop)
+set_tests_properties(windows.wine_start PROPERTIES FIXTURES_SETUP windows_wine LABELS windows TIMEOUT 300)
+set_tests_properties(windows.wine_stop PROPERTIES FIXTURES_CLEANUP windows_wine LABELS windows TIMEOUT 60)
+
+add_test(NAME windows.unit
+  COMMAND bash ${kombi_wine_script} ${kombi_windows_build} run ${kombi_windows_build}/windows_unit_tests.exe --gtest_brief=1)
+add_test(NAME windows.launcher
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_test.sh ${kombi_windows_build} ${PROJECT_BINARY_DIR})
+set_tests_properties(windows.unit windows.launcher PROPERTIES
+  FIXTURES_REQUIRED windows_wine LABELS windows TIMEOUT 300)
