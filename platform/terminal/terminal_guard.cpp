@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -12,8 +14,6 @@
 #include <string_view>
 
 #include "platform/terminal/cursor_style.h"
-#include "platform/terminal/terminal_modes.h"
-#include "platform/terminal/terminal_output.h"
 
 namespace kombi::terminal {
 
@@ -41,12 +41,10 @@ struct GuardState {
     volatile sig_atomic_t resized = 0;
     volatile sig_atomic_t resumed = 0;
     int wake[2] = {-1, -1};
-    std::array<char, 32> mouse_on_bytes{};  // the mouse reports on
-    std::size_t mouse_on_size = 0;
-    AnswersOwed* answers = nullptr;  // taken before the terminal is given back
 };
 GuardState state;
 
+constexpr char mouse_on_sequence[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 
 // Under 64 KiB the crash handler would not fit a deep-stack crash well; this
 // stack is only for writing a few bytes and a mode change.
@@ -56,9 +54,6 @@ alignas(16) std::array<char, 64 * 1024> crash_stack;
 // hold the way out: the bytes that give it back get this long, then the modes
 // are restored without them.
 constexpr int64_t restore_write_bound_ns = 250'000'000;
-// The answers on their way get this long at most on a way out through a
-// signal (a late link answers within tens of milliseconds).
-constexpr int64_t answers_bound_ns = 500'000'000;
 
 // Every signal whose default action ends the process, other than a crash:
 // each gives the terminal back and then ends the process by itself. The
@@ -98,6 +93,23 @@ private:
     sigset_t before_;
 };
 
+// Blocks SIGTTOU for its lifetime (async-signal-safe).
+class BackgroundAllowed {
+public:
+    BackgroundAllowed() {
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGTTOU);
+        sigprocmask(SIG_BLOCK, &set, &before_);
+    }
+    ~BackgroundAllowed() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    BackgroundAllowed(const BackgroundAllowed&) = delete;
+    BackgroundAllowed& operator=(const BackgroundAllowed&) = delete;
+
+private:
+    sigset_t before_;
+};
+
 int64_t monotonic_ns() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -111,6 +123,7 @@ void wake_up() {
     errno = saved_errno;
 }
 
+constexpr char show_cursor[] = "\x1b[?25h";
 // The end of the program: the shell goes on in a fresh line below the picture.
 constexpr char fresh_line[] = "\x1b[25;1H\r\n";
 
@@ -159,14 +172,17 @@ enum class Ending : uint8_t { end, program_start, suspension };
 void restore_now(Ending ending, const char* last, std::size_t last_size) {
     const int saved_errno = errno;
     SignalsHeld held;
+    // A wrapper in the program's process group (a shell script, make) may
+    // have stopped first, and the shell taken the terminal back: the modes
+    // must still come back, and SIGTTOU must not stop the program halfway.
+    // With SIGTTOU blocked the terminal lets a background process set them.
+    BackgroundAllowed background;
     if (ending != Ending::suspension) state.final = 1;
-    // The answers still on their way are read first: given back, the
-    // terminal would hand them to the shell as typed.
-    if (state.taken && state.answers) state.answers->take(state.in_fd, monotonic_ns() + answers_bound_ns);
     if (state.taken) {
         BoundedWriter out;
         out.put(state.restore.data(), state.restore_size);
         if (state.cursor_changed) out.put(state.cursor_restore.data(), state.cursor_restore_size);
+        out.put(show_cursor, sizeof show_cursor - 1);
         out.put(last, last_size);
         if (state.saved_valid) tcsetattr(state.in_fd, TCSANOW, &state.saved);
         state.taken = 0;
@@ -177,21 +193,30 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
 
 void restore_now(Ending ending) { restore_now(ending, fresh_line, sizeof fresh_line - 1); }
 
-void write_take_sequence() {
-    if (state.take_size == 0) return;
-    [[maybe_unused]] const ssize_t n = write(state.out_fd, state.take.data(), state.take_size);
+// The terminal would be taken now: it was taken before, and is neither
+// taken nor given back for good.
+bool terminal_wanted() {
+    return !state.taken && !state.final && state.saved_valid;
 }
 
+// The program's process group is the terminal's foreground group, or the
+// terminal is not the controlling one (where job control does not apply).
+bool in_foreground() {
+    const pid_t front = tcgetpgrp(state.in_fd);
+    return front < 0 || front == getpgrp();
+}
+
+// Takes the terminal again, unless the program runs in the background: the
+// modes at once, then the program's own modes and the mouse, bounded like a
+// give-back, since this runs in a handler with the handled signals waiting.
 void raw_now() {
     SignalsHeld held;
-    if (state.taken || state.final || !state.saved_valid) return;  // given back for good, or never taken
+    if (!terminal_wanted() || !in_foreground()) return;
     if (tcsetattr(state.in_fd, TCSANOW, &state.raw) != 0) return;
     state.taken = 1;
-    write_take_sequence();
-    if (state.mouse_on) {
-        [[maybe_unused]] const ssize_t n =
-            write(state.out_fd, state.mouse_on_bytes.data(), state.mouse_on_size);
-    }
+    BoundedWriter out;
+    out.put(state.take.data(), state.take_size);
+    if (state.mouse_on) out.put(mouse_on_sequence, sizeof mouse_on_sequence - 1);
 }
 
 // The handler was reset to the default action on entry; with the signal
@@ -222,24 +247,45 @@ void install(int signal_number, void (*handler)(int), int flags) {
     sigaction(signal_number, &action, nullptr);
 }
 
+// Sends the stop signal to the program's whole process group, as the
+// terminal does, and returns once the program goes on: a wrapper that started
+// the program (a shell script, make) stops with it, so that the shell sees
+// the job stopped and takes the terminal, and its fg continues them all. On
+// a terminal that is not the controlling one there is no job to stop, and
+// only the program stops. The signal's default action applies for the while.
+void stop_the_group(int signal_number) {
+    struct sigaction before {};
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigaction(signal_number, &stop, &before);
+    kill(tcgetpgrp(state.in_fd) < 0 ? getpid() : 0, signal_number);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal_number);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);  // stops here until SIGCONT
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+    sigaction(signal_number, &before, nullptr);
+}
+
 void on_resume(int) {
     const int saved_errno = errno;
+    // Continued in the background (bg, a kill -CONT): the terminal belongs
+    // to the shell, and the program stops again as the terminal would stop
+    // it, until it is brought to the front.
+    if (terminal_wanted() && !in_foreground()) stop_the_group(SIGTTOU);
     raw_now();
     state.resumed = 1;
     wake_up();
     errno = saved_errno;
 }
 
+// The terminal first, then the stop: stopped before it gave the terminal
+// back, a wrapper would let the shell take the terminal while the program
+// still had to restore it.
 void on_suspend(int) {
     const int saved_errno = errno;
     restore_now(Ending::suspension);
-    install(SIGTSTP, SIG_DFL, 0);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(SIGTSTP);  // stops here until SIGCONT
-    install(SIGTSTP, on_suspend, SA_RESTART);
+    stop_the_group(SIGTSTP);
     errno = saved_errno;
     on_resume(SIGCONT);
 }
@@ -252,10 +298,23 @@ void on_resize(int) {
 }  // namespace
 
 std::string TerminalGuard::take_sequence(bool alt_prefix_mode) {
-    return modes_take(alt_prefix_mode);
+    std::string bytes = alt_prefix_mode ? "\x1b[?1036s\x1b[?1036h" : "";  // save the mode, then Alt as an Esc prefix
+    bytes += "\x1b[?2004h";  // a paste comes between marks, so that it cannot pass for keys
+    return bytes;
 }
 
 namespace {
+
+// Everything but the cursor: the Alt mode, bracketed paste, colours, mouse,
+// character set.
+std::string modes_restore(bool alt_prefix_mode) {
+    std::string bytes = alt_prefix_mode ? "\x1b[?1036r" : "";  // the user's Alt mode back
+    bytes += "\x1b[?2004l";                                    // no bracketed paste
+    bytes += "\x1b[0m";                                        // default colours
+    bytes += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";              // no mouse reporting
+    bytes += "\x1b(B";                                         // text, not line drawing
+    return bytes;
+}
 
 template <std::size_t N>
 void copy_into(std::string_view bytes, std::array<char, N>& buffer, std::size_t& size) {
@@ -269,6 +328,7 @@ std::string TerminalGuard::restore_sequence(TerminalFamily family, bool alt_pref
                                             bool cursor_shape_changed) {
     std::string bytes = modes_restore(alt_prefix_mode);
     if (cursor_shape_changed) bytes += default_cursor_restore(family);
+    bytes += show_cursor;
     bytes += fresh_line;
     return bytes;
 }
@@ -280,12 +340,6 @@ TerminalGuard::TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool 
     copy_into(modes_restore(alt_prefix_mode), state.restore, state.restore_size);
     copy_into(default_cursor_restore(family), state.cursor_restore, state.cursor_restore_size);
     copy_into(take_sequence(alt_prefix_mode), state.take, state.take_size);
-    copy_into(modes_mouse_on(), state.mouse_on_bytes, state.mouse_on_size);
-}
-
-void TerminalGuard::take_answers_from(AnswersOwed& answers) {
-    SignalsHeld held;
-    state.answers = &answers;
 }
 
 bool TerminalGuard::take() {
@@ -323,12 +377,23 @@ bool TerminalGuard::take() {
     if (tcsetattr(in_fd_, TCSAFLUSH, &state.raw) != 0) return false;
     state.taken = 1;
     state.final = 0;
-    write_take_sequence();
+    BoundedWriter out;
+    out.put(state.take.data(), state.take_size);
     return true;
 }
 
 void TerminalGuard::give_back() {
     restore_now(Ending::end);
+}
+
+void TerminalGuard::give_back_at(int row) {
+    const std::string move = "\x1b[" + std::to_string(row) + ";1H\x1b[J";
+    restore_now(Ending::end, move.data(), move.size());
+}
+
+void TerminalGuard::suspend() {
+    // The handler gives the terminal back first and then stops the group.
+    raise(SIGTSTP);
 }
 
 void TerminalGuard::hand_over(int row, int col) {
@@ -361,7 +426,7 @@ void TerminalGuard::retake() {
 void TerminalGuard::enable_mouse_reporting() {
     if (state.mouse_on) return;
     state.mouse_on = 1;
-    if (state.taken) write_all(out_fd_, state.mouse_on_bytes.data(), state.mouse_on_size);
+    if (state.taken) write_all(out_fd_, mouse_on_sequence, sizeof mouse_on_sequence - 1);
 }
 
 int TerminalGuard::suspend_character() const {
@@ -389,6 +454,62 @@ bool TerminalGuard::take_resumed() {
     const bool seen = state.resumed;
     state.resumed = 0;
     return seen;
+}
+
+int words_row(int keep, int word_lines, int terminal_rows) {
+    constexpr int picture_rows = 25;
+    // Below the picture the fresh line and the words scroll it by this many
+    // rows; the prompt then stands on the last row.
+    const int scrolled = std::max(0, picture_rows + 1 + word_lines - terminal_rows);
+    if (keep - scrolled >= 1) return 0;
+    return std::clamp(std::max(keep + 1, terminal_rows - word_lines), 1, terminal_rows);
+}
+
+int rows_of(std::string_view text, int columns) {
+    int rows = 0;
+    int used = 0;  // characters on the row being filled
+    bool open = false;
+    for (const char c : text) {
+        if (c == '\n') {
+            ++rows;
+            used = 0;
+            open = false;
+            continue;
+        }
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;  // inside a UTF-8 character
+        if (used == columns) {
+            ++rows;
+            used = 0;
+        }
+        ++used;
+        open = true;
+    }
+    return open ? rows + 1 : rows;
+}
+
+bool same_terminal(int fd, int other_fd) {
+    struct stat a {};
+    struct stat b {};
+    return isatty(fd) && isatty(other_fd) && fstat(fd, &a) == 0 && fstat(other_fd, &b) == 0 &&
+           a.st_rdev == b.st_rdev;
+}
+
+bool write_all(int fd, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, data + done, size - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd p{fd, POLLOUT, 0};
+            poll(&p, 1, -1);
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace kombi::terminal

@@ -5,10 +5,13 @@
 // SIGQUIT, SIGUSR1 and the rest, the real-time signals) and every crash
 // (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) gives it back from the handler,
 // on a stack of its own, with async-signal-safe calls only, and then ends the
-// process by that signal. SIGTSTP gives it back and stops; SIGCONT takes it
-// again and asks for a full repaint, unless the terminal was given back for
-// the last time (an end or a hand-over). SIGWINCH asks for a new look at the
-// size.
+// process by that signal. SIGTSTP gives it back and then stops the program's
+// whole process group, so that a wrapper which started it (a shell script,
+// make) stops too and the shell takes the terminal; SIGCONT takes it again
+// and asks for a full repaint, unless the terminal was given back for the
+// last time (an end or a hand-over). Continued in the background, the
+// program stops again until it is brought to the front. SIGWINCH asks for a
+// new look at the size.
 //
 // Giving back means: the saved modes (echo, line editing, signals), the cursor
 // visible in the user's shape (touched only once the program has set one of
@@ -22,7 +25,9 @@
 //
 // A give-back happens once and completely: the handled signals wait while it
 // runs. A terminal that does not take its bytes within a short while (a
-// stopped reader, a frozen link) gets its modes back without them.
+// stopped reader, a frozen link) gets its modes back without them; taking it
+// again after a suspension is bounded the same way, so that a signal after
+// the resume still ends the program.
 #pragma once
 
 #include <termios.h>
@@ -30,7 +35,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/terminal_answers.h"
 #include "platform/terminal/terminal_family.h"
 
 namespace kombi::terminal {
@@ -50,9 +54,16 @@ public:
     // Restores the terminal as described above (also when already given back);
     // nothing takes it again until retake().
     void give_back();
+    // The same, with the cursor at the start of the picture's row `row`
+    // (counted from 1) and the screen cleared from there down, for words
+    // told below it (see words_row).
+    void give_back_at(int row);
     // Restores it for a program started in this one's place, the cursor at
     // (row, col) of the picture, counted from 1.
     void hand_over(int row, int col);
+    // Suspends the program, as the terminal's suspend character would: the
+    // terminal given back, then the program's whole process group stopped.
+    void suspend();
 
     // The bytes that give the user's cursor shape back (the shape the
     // terminal reported, or what its family takes for the default); they go
@@ -65,10 +76,6 @@ public:
     // Turns the terminal's mouse reporting on (the driver was reset); kept on
     // over a suspension.
     void enable_mouse_reporting();
-
-    // The answers the terminal owes: each give-back, the signals' included,
-    // takes those still on their way first (within a bound).
-    void take_answers_from(AnswersOwed& answers);
 
     // The user's suspend character (stty susp), or -1 when there is none.
     int suspend_character() const;
@@ -91,5 +98,20 @@ private:
     int in_fd_;
     int out_fd_;
 };
+
+// Where words told after the last give-back (an error explained) start, so
+// that neither they (word_lines rows) nor the shell's prompt after them
+// scroll the picture's row `keep` (the error's report) off a terminal of
+// terminal_rows rows: 0 when the fresh line below the picture keeps it in
+// view, else a row of the picture below `keep`, from which the picture gives
+// way to the words.
+int words_row(int keep, int word_lines, int terminal_rows);
+// The rows that text takes on a terminal `columns` wide, long lines wrapped.
+int rows_of(std::string_view text, int columns);
+// Both descriptors are the same terminal.
+bool same_terminal(int fd, int other_fd);
+
+// Writes everything, riding out interruptions; false when the terminal is gone.
+bool write_all(int fd, const char* data, std::size_t size);
 
 }  // namespace kombi::terminal

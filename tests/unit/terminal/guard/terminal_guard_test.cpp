@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/unit/terminal/pty_output.h"
@@ -205,6 +206,38 @@ TEST_F(GuardChild, TwoSignalsTogetherRestoreOnceAndCompletely) {
     }
 }
 
+// A terminal that stopped taking output while the program was suspended (a
+// frozen link, Ctrl+S): taking it again on the resume cannot write its modes
+// and the mouse's, and must not hold the handled signals for that. A signal
+// after the resume still ends the program and gives the modes back.
+TEST_F(GuardChild, AResumeOnATerminalThatStopsReadingDoesNotHoldTheWayOut) {
+    for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+        run_child(
+            [&](TerminalGuard& guard) {
+                guard.enable_mouse_reporting();
+                fill_the_terminal(slave);
+            },
+            WNOHANG);
+        wait_until_blocked(child, master);
+        kill(child, SIGTSTP);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "status " << status;
+        EXPECT_TRUE(same_modes(modes(), original)) << "stopped with the terminal raw";
+        kill(child, SIGCONT);
+        usleep(50000);
+        kill(child, signal_number);
+        status = status_within(child, 10);
+        if (status == -1) kill(child, SIGKILL);
+        ASSERT_NE(status, -1) << sigabbrev_np(signal_number) << " after the resume did not end it";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        EXPECT_TRUE(same_modes(modes(), original)) << "left raw after " << sigabbrev_np(signal_number);
+        tcflush(master, TCIOFLUSH);
+        output();
+    }
+}
+
 // After the last give-back, for the end or for a program start, a SIGCONT
 // (the shell's, or a user's) must not take the terminal again.
 TEST_F(GuardChild, ASigcontAfterTheLastGiveBackTakesNothing) {
@@ -345,6 +378,147 @@ TEST_F(GuardChild, SuspendAndResume) {
     EXPECT_TRUE(same_modes(modes(), original));
     close(pipe_fds[0]);
     close(pipe_fds[1]);
+}
+
+// Job control as shells do it, on a pseudo-terminal that is the controlling
+// terminal of a session of its own: the "shell" leads the session, and its
+// job is a wrapper (a shell script, make) whose child, in the same process
+// group, is the program. The shell waits for the wrapper alone, takes the
+// terminal back once the wrapper has stopped, and continues the job in the
+// front (fg) or in the background (bg).
+class JobOnPty : public GuardChild {
+protected:
+    void SetUp() override {
+        GuardChild::SetUp();
+        ASSERT_EQ(pipe(events), 0);
+        ASSERT_EQ(pipe(to_shell), 0);
+        ASSERT_EQ(pipe(to_program), 0);
+        shell = fork();
+        if (shell == 0) run_shell();
+        ASSERT_EQ(next_event(5000), 'P');
+        ASSERT_EQ(read(events[0], &program, sizeof program), static_cast<ssize_t>(sizeof program));
+        ASSERT_EQ(next_event(5000), 'R') << "the program did not take the terminal";
+    }
+    void TearDown() override {
+        for (pid_t pid : {program, wrapper_of_program(), shell})
+            if (pid > 0) kill(pid, SIGKILL);
+        waitpid(shell, nullptr, 0);
+        for (int fd : {events[0], events[1], to_shell[0], to_shell[1], to_program[0], to_program[1]}) close(fd);
+        GuardChild::TearDown();
+    }
+
+    // The next thing the shell or the program tells, or 0 after timeout_ms.
+    char next_event(int timeout_ms) {
+        pollfd p{events[0], POLLIN, 0};
+        char event = 0;
+        if (poll(&p, 1, timeout_ms) == 1 && read(events[0], &event, 1) == 1) return event;
+        return 0;
+    }
+    void tell(int fd, char command) { ASSERT_EQ(write(fd, &command, 1), 1); }
+
+    // The program's state as the kernel shows it: R, S, T...
+    char state_of(pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string id, name, state;
+        stat >> id >> name >> state;
+        return state.empty() ? '?' : state[0];
+    }
+    pid_t wrapper_of_program() {
+        std::ifstream stat("/proc/" + std::to_string(program) + "/stat");
+        std::string id, name, state;
+        pid_t parent = -1;
+        stat >> id >> name >> state >> parent;
+        return parent;
+    }
+
+    // Waits up to two seconds for the program to run with the terminal
+    // raw again: true when it does.
+    bool running_raw() {
+        for (int i = 0; i < 200; ++i) {
+            const termios now = modes();
+            if (!(now.c_lflag & (ECHO | ICANON)) && state_of(program) != 'T') return true;
+            usleep(10000);
+        }
+        return false;
+    }
+
+    int events[2] = {-1, -1}, to_shell[2] = {-1, -1}, to_program[2] = {-1, -1};
+    pid_t shell = -1, program = -1;
+
+private:
+    [[noreturn]] void run_shell() {
+        setsid();
+        ioctl(slave, TIOCSCTTY, 0);
+        signal(SIGTTOU, SIG_IGN);  // a shell takes the terminal back from the background
+        const pid_t wrapper = fork();
+        if (wrapper == 0) run_wrapper();
+        setpgid(wrapper, wrapper);
+        tcsetpgrp(slave, wrapper);
+        for (;;) {
+            int status = 0;
+            if (waitpid(wrapper, &status, WUNTRACED) != wrapper || !WIFSTOPPED(status)) _exit(0);
+            tcsetpgrp(slave, getpgrp());
+            [[maybe_unused]] const ssize_t told = write(events[1], "T", 1);
+            char command = 0;
+            if (read(to_shell[0], &command, 1) != 1) _exit(0);
+            if (command == 'f') tcsetpgrp(slave, wrapper);
+            killpg(wrapper, SIGCONT);
+        }
+    }
+    [[noreturn]] void run_wrapper() {
+        setpgid(0, 0);
+        signal(SIGTTOU, SIG_DFL);
+        const pid_t started = fork();
+        if (started == 0) run_program();
+        [[maybe_unused]] const ssize_t told = write(events[1], "P", 1);
+        [[maybe_unused]] const ssize_t pid = write(events[1], &started, sizeof started);
+        waitpid(started, nullptr, 0);  // as sh -c waits: not told of a stop
+        _exit(0);
+    }
+    [[noreturn]] void run_program() {
+        TerminalGuard guard(slave, slave, TerminalFamily::xterm);
+        if (!guard.take()) _exit(90);
+        [[maybe_unused]] const ssize_t told = write(events[1], "R", 1);
+        char command = 0;
+        while (read(to_program[0], &command, 1) == 1)
+            if (command == 's') guard.suspend();
+        _exit(0);
+    }
+};
+
+// However the stop comes (the suspend key, which the program reads as a key,
+// or a kill of the program alone or of its whole job), the whole job stops
+// with the terminal given back, and fg brings the program back running, with
+// the terminal raw again.
+TEST_F(JobOnPty, SuspendStopsTheWholeJobAndFgBringsTheProgramBack) {
+    const std::vector<std::pair<std::string, std::function<void()>>> stops = {
+        {"the suspend key", [&] { tell(to_program[1], 's'); }},
+        {"kill -TSTP of the program", [&] { kill(program, SIGTSTP); }},
+        {"kill -TSTP of the job", [&] { killpg(getpgid(program), SIGTSTP); }},
+    };
+    for (const auto& [how, stop] : stops) {
+        stop();
+        ASSERT_EQ(next_event(2000), 'T') << how << ": the shell never saw the job stop";
+        usleep(100000);
+        EXPECT_EQ(state_of(program), 'T') << how << ": the program runs on with the shell in front";
+        EXPECT_TRUE(same_modes(modes(), original)) << how << ": stopped with the terminal raw";
+        tell(to_shell[1], 'f');
+        EXPECT_TRUE(running_raw()) << how << ": after fg the program is " << state_of(program)
+                                   << ", the terminal " << (same_modes(modes(), original) ? "the shell's" : "raw");
+        EXPECT_EQ(next_event(300), 0) << how << ": the job stopped again after fg";
+    }
+}
+
+// Continued in the background, the program does not take the terminal from
+// the shell: it stops again, and comes back with fg.
+TEST_F(JobOnPty, ContinuedInTheBackgroundTheProgramWaitsForTheFront) {
+    tell(to_program[1], 's');
+    ASSERT_EQ(next_event(2000), 'T');
+    tell(to_shell[1], 'b');
+    ASSERT_EQ(next_event(2000), 'T') << "the job runs on in the background";
+    EXPECT_TRUE(same_modes(modes(), original)) << "taken from the shell in the background";
+    tell(to_shell[1], 'f');
+    EXPECT_TRUE(running_raw()) << "after fg the program is " << state_of(program);
 }
 
 }  // namespace
