@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "platform/terminal/cursor_style.h"
+#include "platform/terminal/terminal_modes.h"
+#include "platform/terminal/terminal_output.h"
 
 namespace kombi::terminal {
 
@@ -41,10 +43,12 @@ struct GuardState {
     volatile sig_atomic_t resized = 0;
     volatile sig_atomic_t resumed = 0;
     int wake[2] = {-1, -1};
+    std::array<char, 32> mouse_on_bytes{};  // the mouse reports on
+    std::size_t mouse_on_size = 0;
+    AnswersOwed* answers = nullptr;  // taken before the terminal is given back
 };
 GuardState state;
 
-constexpr char mouse_on_sequence[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 
 // Under 64 KiB the crash handler would not fit a deep-stack crash well; this
 // stack is only for writing a few bytes and a mode change.
@@ -54,6 +58,9 @@ alignas(16) std::array<char, 64 * 1024> crash_stack;
 // hold the way out: the bytes that give it back get this long, then the modes
 // are restored without them.
 constexpr int64_t restore_write_bound_ns = 250'000'000;
+// The answers on their way get this long at most on a way out through a
+// signal (a late link answers within tens of milliseconds).
+constexpr int64_t answers_bound_ns = 500'000'000;
 
 // Every signal whose default action ends the process, other than a crash:
 // each gives the terminal back and then ends the process by itself. The
@@ -123,7 +130,6 @@ void wake_up() {
     errno = saved_errno;
 }
 
-constexpr char show_cursor[] = "\x1b[?25h";
 // The end of the program: the shell goes on in a fresh line below the picture.
 constexpr char fresh_line[] = "\x1b[25;1H\r\n";
 
@@ -178,11 +184,13 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
     // With SIGTTOU blocked the terminal lets a background process set them.
     BackgroundAllowed background;
     if (ending != Ending::suspension) state.final = 1;
+    // The answers still on their way are read first: given back, the
+    // terminal would hand them to the shell as typed.
+    if (state.taken && state.answers) state.answers->take(state.in_fd, monotonic_ns() + answers_bound_ns);
     if (state.taken) {
         BoundedWriter out;
         out.put(state.restore.data(), state.restore_size);
         if (state.cursor_changed) out.put(state.cursor_restore.data(), state.cursor_restore_size);
-        out.put(show_cursor, sizeof show_cursor - 1);
         out.put(last, last_size);
         if (state.saved_valid) tcsetattr(state.in_fd, TCSANOW, &state.saved);
         state.taken = 0;
@@ -216,7 +224,7 @@ void raw_now() {
     state.taken = 1;
     BoundedWriter out;
     out.put(state.take.data(), state.take_size);
-    if (state.mouse_on) out.put(mouse_on_sequence, sizeof mouse_on_sequence - 1);
+    if (state.mouse_on) out.put(state.mouse_on_bytes.data(), state.mouse_on_size);
 }
 
 // The handler was reset to the default action on entry; with the signal
@@ -298,23 +306,10 @@ void on_resize(int) {
 }  // namespace
 
 std::string TerminalGuard::take_sequence(bool alt_prefix_mode) {
-    std::string bytes = alt_prefix_mode ? "\x1b[?1036s\x1b[?1036h" : "";  // save the mode, then Alt as an Esc prefix
-    bytes += "\x1b[?2004h";  // a paste comes between marks, so that it cannot pass for keys
-    return bytes;
+    return modes_take(alt_prefix_mode);
 }
 
 namespace {
-
-// Everything but the cursor: the Alt mode, bracketed paste, colours, mouse,
-// character set.
-std::string modes_restore(bool alt_prefix_mode) {
-    std::string bytes = alt_prefix_mode ? "\x1b[?1036r" : "";  // the user's Alt mode back
-    bytes += "\x1b[?2004l";                                    // no bracketed paste
-    bytes += "\x1b[0m";                                        // default colours
-    bytes += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";              // no mouse reporting
-    bytes += "\x1b(B";                                         // text, not line drawing
-    return bytes;
-}
 
 template <std::size_t N>
 void copy_into(std::string_view bytes, std::array<char, N>& buffer, std::size_t& size) {
@@ -328,7 +323,6 @@ std::string TerminalGuard::restore_sequence(TerminalFamily family, bool alt_pref
                                             bool cursor_shape_changed) {
     std::string bytes = modes_restore(alt_prefix_mode);
     if (cursor_shape_changed) bytes += default_cursor_restore(family);
-    bytes += show_cursor;
     bytes += fresh_line;
     return bytes;
 }
@@ -340,6 +334,12 @@ TerminalGuard::TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool 
     copy_into(modes_restore(alt_prefix_mode), state.restore, state.restore_size);
     copy_into(default_cursor_restore(family), state.cursor_restore, state.cursor_restore_size);
     copy_into(take_sequence(alt_prefix_mode), state.take, state.take_size);
+    copy_into(modes_mouse_on(), state.mouse_on_bytes, state.mouse_on_size);
+}
+
+void TerminalGuard::take_answers_from(AnswersOwed& answers) {
+    SignalsHeld held;
+    state.answers = &answers;
 }
 
 bool TerminalGuard::take() {
@@ -426,7 +426,7 @@ void TerminalGuard::retake() {
 void TerminalGuard::enable_mouse_reporting() {
     if (state.mouse_on) return;
     state.mouse_on = 1;
-    if (state.taken) write_all(out_fd_, mouse_on_sequence, sizeof mouse_on_sequence - 1);
+    if (state.taken) write_all(out_fd_, state.mouse_on_bytes.data(), state.mouse_on_size);
 }
 
 int TerminalGuard::suspend_character() const {
@@ -492,24 +492,6 @@ bool same_terminal(int fd, int other_fd) {
     struct stat b {};
     return isatty(fd) && isatty(other_fd) && fstat(fd, &a) == 0 && fstat(other_fd, &b) == 0 &&
            a.st_rdev == b.st_rdev;
-}
-
-bool write_all(int fd, const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(fd, data + done, size - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && errno == EAGAIN) {
-            pollfd p{fd, POLLOUT, 0};
-            poll(&p, 1, -1);
-        } else {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace kombi::terminal

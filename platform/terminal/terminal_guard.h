@@ -35,6 +35,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/terminal/terminal_answers.h"
 #include "platform/terminal/terminal_family.h"
 
 namespace kombi::terminal {
@@ -77,6 +78,10 @@ public:
     // over a suspension.
     void enable_mouse_reporting();
 
+    // The answers the terminal owes: each give-back, the signals' included,
+    // takes those still on their way first (within a bound).
+    void take_answers_from(AnswersOwed& answers);
+
     // The user's suspend character (stty susp), or -1 when there is none.
     int suspend_character() const;
 
@@ -110,8 +115,5 @@ int words_row(int keep, int word_lines, int terminal_rows);
 int rows_of(std::string_view text, int columns);
 // Both descriptors are the same terminal.
 bool same_terminal(int fd, int other_fd);
-
-// Writes everything, riding out interruptions; false when the terminal is gone.
-bool write_all(int fd, const char* data, std::size_t size);
 
 }  // namespace kombi::terminal

@@ -1,7 +1,6 @@
 #include "platform/terminal/terminal_machine.h"
 
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "platform/terminal/cursor_style.h"
 #include "platform/terminal/host_dos.h"
+#include "platform/terminal/repeat_probe.h"
 #include "platform/terminal/terminal_query.h"
 
 extern char** environ;
@@ -21,14 +21,9 @@ namespace kombi::terminal {
 
 namespace {
 
-constexpr int screen_columns = 80;
-constexpr int screen_rows = 25;
 constexpr uint16_t status_port_color = 0x3DA;
 constexpr uint16_t status_port_mono = 0x3BA;
 constexpr uint16_t blank_cell = 0x0720;
-
-// Clears what the terminal shows, for the message on a terminal too small.
-constexpr std::string_view clear_screen = "\x1b[0m\x1b[H\x1b[2J";
 
 // The keys that end the program while the size message shows, and the status
 // it then ends with: as a shell reports a program stopped by Ctrl+C, so that
@@ -40,18 +35,13 @@ constexpr int status_not_finished = 130;
 // How long a terminal asked to grow may take before the message shows.
 constexpr int grow_wait_ms = 300;
 
+constexpr int64_t ns_per_ms = 1'000'000;
+
 std::string current_folder() {
     char* folder = getcwd(nullptr, 0);
     std::string text = folder ? folder : ".";
     std::free(folder);
     return text;
-}
-
-// The console line is the report of a fatal error with this number: "Error"
-// and the number, then a blank or nothing.
-bool reports_error(std::string_view line, int number) {
-    const std::string start = "Error " + std::to_string(number);
-    return line.starts_with(start) && (line.size() == start.size() || line[start.size()] == ' ');
 }
 
 void tell_user(const std::string& text) {
@@ -70,7 +60,7 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
       mode_(video_mode_for(profile.monochrome)),
       clock_(time_),
       guard_(in_fd, out_fd, profile.family, profile.alt_prefix_mode),
-      presenter_(profile.capabilities),
+      output_(out_fd, profile.capabilities, program_name_, time_),
       decoder_(profile.family, profile.escape_delay_ms, profile.charset),
       input_(decoder_),
       mouse_(true),
@@ -84,10 +74,9 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
 
 bool TerminalMachine::start() {
     if (!guard_.take()) return false;
+    guard_.take_answers_from(output_.answers());
+    output_.look_at_size();
     ask_for_cursor_style();
-    look_at_size();
-    if (too_small() && profile_.size_request) ask_to_grow();
-    presenter_.invalidate();
     return true;
 }
 
@@ -95,27 +84,43 @@ void TerminalMachine::ask_for_cursor_style() {
     // An unknown terminal might print a question it does not know: it is
     // asked nothing, and its frames are not paced. The console would print
     // the cursor question, but answers device attributes.
-    if (profile_.family == TerminalFamily::other) return;
-    const bool console = profile_.family == TerminalFamily::linux_console;
-    const std::string answers = ask_terminal(in_fd_, out_fd_, console ? "" : cursor_style_request);
-    if (const auto style = cursor_style_in_reply(answers)) guard_.set_cursor_restore(cursor_restore_for(*style));
-    // A terminal that answered will answer the requests that pace the frames.
-    pacing_ = FramePacing(holds_device_attributes(answers));
-    // Whatever else came (keys typed meanwhile) goes the ordinary way; the
-    // answers themselves are skipped there.
+    std::string answers;
+    if (profile_.family != TerminalFamily::other) {
+        const bool console = profile_.family == TerminalFamily::linux_console;
+        // Whether the terminal repeats is asked with the rest, but for the
+        // console, which has no REP, and xterm itself, which is known to.
+        const bool probe = !console && !profile_.capabilities.repeat_character;
+        std::string questions(console ? "" : cursor_style_request);
+        if (probe) questions += repeat_probe(profile_.charset);
+        output_.answers().asked(time_.now_ns() + terminal_answer_ms * ns_per_ms);
+        answers = ask_terminal(in_fd_, out_fd_, questions);
+        if (probe) {
+            const RepeatFound repeat = repeat_found_in(answers, profile_.charset);
+            output_.use_repeat(repeat.ascii, repeat.ascii && (repeat.beyond_ascii || profile_.charset == LocaleCharset::ascii));
+        }
+        const bool answered = holds_device_attributes(answers);
+        if (answered) output_.answered();
+        if (const auto style = cursor_style_in_reply(answers)) guard_.set_cursor_restore(cursor_restore_for(*style));
+        // A terminal that answered will answer the requests that pace the frames.
+        output_.pace_by_answers(answered);
+    }
+    // A terminal too small is asked to grow before the keys typed meanwhile
+    // count: they go the ordinary way, on the terminal as it then is (the
+    // answers themselves are skipped there).
+    if (output_.too_small() && profile_.size_request) ask_to_grow();
     std::vector<InputEvent> events;
     decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(answers.data()), answers.size()),
-                  events);
+                  now_ms(), events);
     deliver(events);
 }
 
 void TerminalMachine::ask_to_grow() {
     // Only what is too short grows; a wider or taller terminal keeps its size.
-    const int want_rows = std::max(rows_, screen_rows);
-    const int want_columns = std::max(columns_, screen_columns);
+    const int want_rows = std::max(output_.rows(), 25);
+    const int want_columns = std::max(output_.columns(), 80);
     send("\x1b[8;" + std::to_string(want_rows) + ";" + std::to_string(want_columns) + "t");
     pollfd woken{guard_.wake_fd(), POLLIN, 0};
-    if (poll(&woken, 1, grow_wait_ms) > 0 && guard_.take_resized()) look_at_size();
+    if (poll(&woken, 1, grow_wait_ms) > 0 && guard_.take_resized()) output_.look_at_size();
 }
 
 // --- video memory and the status port ------------------------------------------
@@ -143,7 +148,7 @@ void TerminalMachine::frame_ended() {
     // A program that draws does not read: the terminal's answer to the last
     // request is looked for here, or the frames would wait for it until the
     // program next waits for a key. Keys read with it wait in the keyboard.
-    if (pacing_.waiting()) take_input(0);
+    if (output_.answer_on_its_way()) take_input(0);
     if (!input_waiting()) {
         clock_.pace();
         present();
@@ -152,7 +157,7 @@ void TerminalMachine::frame_ended() {
     // Keys are waiting: no sleep for the display, and the newest picture at
     // the display's pace, not one frame a key.
     clock_.keep_up();
-    if (time_.now_ns() - last_present_ns_ >= DisplayClock::frame_ns) present();
+    if (time_.now_ns() - output_.last_present_ns() >= DisplayClock::frame_ns) present();
 }
 
 uint8_t TerminalMachine::read_byte(uint16_t segment, uint16_t offset) {
@@ -197,88 +202,26 @@ Frame TerminalMachine::current_frame() {
     return frame;
 }
 
-void TerminalMachine::look_at_size() {
-    winsize size{};
-    if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-        columns_ = size.ws_col;
-        rows_ = size.ws_row;
-    } else {
-        columns_ = screen_columns;  // a terminal that does not say is taken as large enough
-        rows_ = screen_rows;
-    }
-}
-
-bool TerminalMachine::too_small() const {
-    return columns_ < screen_columns || rows_ < screen_rows;
+void TerminalMachine::look_at_signals() {
+    // Back from a suspension the whole screen is painted anew (what was on
+    // its way was taken before the stop).
+    if (guard_.take_resumed()) output_.repaint();
+    if (guard_.take_resized()) output_.look_at_size();
 }
 
 void TerminalMachine::present(bool final) {
-    const int64_t now = time_.now_ns();
-    if (guard_.take_resumed()) {
-        // Back from a suspension: the whole screen is painted anew, and an
-        // answer on its way then may have gone to the shell.
-        clear_before_next_frame_ = true;
-        pacing_.forget_request();
-    }
-    if (!final && pacing_.holding(now)) {
-        frame_held_ = true;  // the terminal has not shown the last one yet
-        return;
-    }
-    frame_held_ = false;
-    last_present_ns_ = now;
-    if (guard_.take_resized()) {
-        look_at_size();
-        clear_before_next_frame_ = true;
-        message_shown_ = false;
-    }
-    out_.clear();
-    if (too_small()) {
-        // Too small: a message instead of the picture, until a resize.
-        if (!message_shown_) {
-            out_ += clear_screen;
-            out_ += "\x1b[?25l";
-            out_ += size_message(program_name_, columns_, rows_);
-            message_shown_ = true;
-        }
-        clear_before_next_frame_ = true;
-    } else {
-        if (clear_before_next_frame_) {
-            presenter_.invalidate();  // it clears the terminal and paints every cell
-            clear_before_next_frame_ = false;
-        }
-        presenter_.present(current_frame(), out_, final ? SIZE_MAX : pacing_.budget());
-        if (presenter_.cursor_shape_sent()) guard_.cursor_shape_changed();
-    }
-    if (bell_pending_) {
-        out_ += '\a';
-        bell_pending_ = false;
-    }
-    if (!final) pacing_.frame_sent(out_, now);
-    // Rows of this picture still to go follow the answer.
-    frame_held_ = !presenter_.complete();
-    // While the answer is on its way a pending Esc waits longer: the answer
-    // may arrive in pieces.
-    decoder_.expect_answer(pacing_.waiting());
-    if (!out_.empty()) send(out_);
+    look_at_signals();
+    if (output_.holding(final)) return;  // before the frame is made: most calls are held
+    if (!output_.present(current_frame(), final)) hang_up();
+    if (output_.cursor_shape_sent()) guard_.cursor_shape_changed();
 }
 
-void TerminalMachine::await_answer() {
-    // One byte at a time: what follows the answer stays for a started program.
-    while (pacing_.waiting() && pacing_.holding(time_.now_ns())) {
-        const int64_t left_ms = (pacing_.deadline_ns() - time_.now_ns()) / 1'000'000;
-        pollfd watched{in_fd_, POLLIN, 0};
-        if (poll(&watched, 1, static_cast<int>(std::max<int64_t>(left_ms, 1))) <= 0) continue;
-        uint8_t byte = 0;
-        if (read(in_fd_, &byte, 1) != 1) return;
-        std::vector<InputEvent> events;
-        decoder_.feed(std::span<const uint8_t>(&byte, 1), now_ms(), events);
-        for (const InputEvent& event : events)
-            if (event.kind == InputEvent::Kind::attributes) pacing_.answered(time_.now_ns());
-    }
+void TerminalMachine::await_answers() {
+    output_.answers().take(in_fd_, INT64_MAX);
 }
 
-void TerminalMachine::send(const std::string& bytes) {
-    if (!write_all(out_fd_, bytes.data(), bytes.size())) hang_up();
+void TerminalMachine::send(std::string_view bytes) {
+    if (!output_.send(bytes)) hang_up();
 }
 
 void TerminalMachine::hang_up() {
@@ -292,6 +235,11 @@ void TerminalMachine::hang_up() {
 void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
     const int suspend = guard_.suspend_character();
     for (const InputEvent& event : events) {
+        if (event.kind == InputEvent::Kind::attributes) {
+            // An answer counts whatever the screen shows.
+            output_.answered();
+            continue;
+        }
         const bool key = event.kind == InputEvent::Kind::key;
         if (key && suspend >= 0 && event.key == BiosKey::character(static_cast<uint8_t>(suspend))) {
             // The terminal's own suspend character suspends, as the terminal
@@ -299,7 +247,8 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
             guard_.suspend();
             continue;
         }
-        if (too_small()) {
+        look_at_signals();  // a key decides on the size as it is now
+        if (output_.too_small()) {
             // While the size message stands in place of the screen, keys and
             // clicks would act on a picture nobody can see: they are dropped,
             // but for the two that end the program.
@@ -315,8 +264,6 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
                 mouse_.report(event.mouse);
                 break;
             case InputEvent::Kind::attributes:
-                pacing_.answered(time_.now_ns());
-                decoder_.expect_answer(false);
                 break;
         }
     }
@@ -327,7 +274,7 @@ void TerminalMachine::take_input(int timeout_ms) {
     input_.take(*this, timeout_ms, events);
     deliver(events);
     // The terminal has shown the last picture: the one held back goes now.
-    if (frame_held_ && !pacing_.waiting()) present();
+    if (output_.held() && !output_.answer_on_its_way()) present();
 }
 
 bool TerminalMachine::wait_for_bytes(int timeout_ms) {
@@ -369,10 +316,11 @@ void TerminalMachine::release_time_slice() {
     // A picture held back for the terminal's answer goes out when the answer
     // comes, or when it is overdue.
     int timeout_ms = -1;
-    if (frame_held_)
-        timeout_ms = static_cast<int>(std::max<int64_t>(1, (pacing_.deadline_ns() - time_.now_ns()) / 1'000'000 + 1));
+    if (output_.held())
+        timeout_ms = static_cast<int>(
+            std::max<int64_t>(1, (output_.answer_deadline_ns() - time_.now_ns()) / ns_per_ms + 1));
     take_input(timeout_ms);
-    if (frame_held_) present();
+    if (output_.held()) present();
 }
 
 // --- console, cursor, speaker, time -------------------------------------------------
@@ -383,7 +331,7 @@ void TerminalMachine::cursor_show(int16_t visibility, int16_t start_line) {
 }
 
 void TerminalMachine::beep() {
-    bell_pending_ = true;  // with the next frame: one bell a frame however many keys are refused
+    output_.bell();  // with the next frame: one bell a frame however many keys are refused
 }
 
 uint32_t TerminalMachine::ticks() {
@@ -425,34 +373,40 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     // The program starts on the picture exactly as it is: the terminal as the
     // user had it, the cursor where the text cursor was, nothing scrolled.
     present(true);
-    await_answer();
+    await_answers();
     guard_.hand_over(console_.row(), console_.col());
     char* arguments[] = {program.data(), nullptr};
     execve(path.c_str(), arguments, environ);
 
     const int error = errno;
     guard_.retake();
-    clear_before_next_frame_ = true;
+    output_.repaint();
     remember_failure(DosFailure::What::program, program, error);
     return DosResult::cannot_start;
 }
 
 void TerminalMachine::console_write_line(std::string_view text) {
     console_.write_line(text);
-    last_console_line_ = text;
 }
 
 void TerminalMachine::end_program(int status) {
+    end(status, false);
+}
+
+void TerminalMachine::end_after_fatal_error(int number) {
+    end(number, true);
+}
+
+void TerminalMachine::end(int status, bool fatal_error) {
     present(true);
-    await_answer();
+    await_answers();
     // A fatal error's report stays on the last screen, and is told once more
     // in words below it. On the same terminal the words and the prompt after
     // them must not scroll the report away: the picture below it gives way.
-    const std::string words =
-        reports_error(last_console_line_, status) ? error_explanation(program_name_, status, last_failure_) : "";
+    const std::string words = fatal_error ? error_explanation(program_name_, status, last_failure_) : "";
     const int words_at = words.empty() || !same_terminal(STDERR_FILENO, out_fd_)
                              ? 0
-                             : words_row(console_.row() - 1, rows_of(words, columns_), rows_);
+                             : words_row(console_.row() - 1, rows_of(words, output_.columns()), output_.rows());
     if (words_at > 0) {
         guard_.give_back_at(words_at);
     } else {
@@ -463,10 +417,10 @@ void TerminalMachine::end_program(int status) {
 }
 
 void TerminalMachine::end_while_too_small() {
-    await_answer();  // the size message too had a request behind it
+    await_answers();  // the size message too had a request behind it
     guard_.give_back();
-    tell_user(program_name_ + ": ended while the terminal was too small (" + std::to_string(columns_) + " x " +
-              std::to_string(rows_) + ", it needs 80 x 25)\n");
+    tell_user(program_name_ + ": ended while the terminal was too small (" + std::to_string(output_.columns()) +
+              " x " + std::to_string(output_.rows()) + ", it needs 80 x 25)\n");
     std::exit(status_not_finished);
 }
 
