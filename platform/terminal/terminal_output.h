@@ -27,6 +27,7 @@ public:
     // program_name names the program in the size message.
     TerminalOutput(int out_fd, const TerminalCapabilities& capabilities, std::string program_name,
                    RealTime& time);
+    virtual ~TerminalOutput() = default;
 
     // --- the terminal's answers ------------------------------------------------
     // Frames are paced by answers where the terminal answered at start.
@@ -67,8 +68,9 @@ public:
     void use_repeat(bool ascii, bool all) { presenter_.use_repeat(ascii, all); }
 
     // --- bytes -----------------------------------------------------------------
-    // Writes everything to the terminal; false when it is gone.
-    [[nodiscard]] bool send(std::string_view bytes);
+    // Writes everything to the terminal; false when it is gone. A terminal
+    // that is no file (the web page's) takes the bytes in its own way.
+    [[nodiscard]] virtual bool send(std::string_view bytes);
 
 private:
     int out_fd_;

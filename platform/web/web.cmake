@@ -26,7 +26,8 @@ if(EMSCRIPTEN)
   # and frame pacing; not what only a host's terminal has.
   set(kombi_web_terminal_sources)
   foreach(part colors display_clock error_report glyph_set host_dos key_decoder locale_charset mouse_driver
-      presenter presenter_moves presenter_painter terminal_family terminal_input terminal_profile)
+      presenter presenter_moves presenter_painter terminal_family terminal_input terminal_profile
+      terminal_output frame_pacing terminal_answers)
     list(APPEND kombi_web_terminal_sources ${PROJECT_SOURCE_DIR}/platform/terminal/${part}.cpp)
   endforeach()
   kombi_component(web FOLDERS platform/web)

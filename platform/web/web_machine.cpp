@@ -57,6 +57,14 @@ void make_directories(const std::string& path) {
 
 }  // namespace
 
+PageOutput::PageOutput(const terminal::TerminalCapabilities& capabilities, terminal::RealTime& time)
+    : TerminalOutput(-1, capabilities, "", time) {}
+
+bool PageOutput::send(std::string_view bytes) {
+    page::write(bytes);
+    return true;
+}
+
 int64_t PageTime::now_ns() {
     return static_cast<int64_t>(page::now_ms() * 1'000'000.0);
 }
@@ -69,11 +77,15 @@ void PageTime::sleep_until_ns(int64_t deadline) {
 WebMachine::WebMachine()
     : memory_(memory_size),
       clock_(time_),
-      presenter_(page_terminal),
+      output_(page_terminal, time_),
       decoder_(terminal::TerminalFamily::xterm),
       input_(decoder_),
       mouse_(true),
-      console_(*this) {}
+      console_(*this) {
+    // xterm.js answers device attributes, and repeats any character.
+    output_.pace_by_answers(true);
+    output_.use_repeat(true, true);
+}
 
 void WebMachine::add_program(const std::string& path, Program program) {
     make_directories(path);
@@ -101,15 +113,15 @@ void WebMachine::begin_run() {
     console_.set_attribute(0x07);
     cursor_visible_ = false;
     cursor_block_ = false;
-    bell_pending_ = false;
     last_console_line_.clear();
     last_failure_.reset();
-    presenter_.invalidate();
+    output_.answers().forget();
+    output_.repaint();
     page::drop_input();
 }
 
 void WebMachine::finish_run() {
-    present();
+    present(true);
     if (mouse_reporting_) page::write(mouse_off);
     mouse_reporting_ = false;
     page::drop_input();
@@ -179,18 +191,15 @@ terminal::Frame WebMachine::current_frame() {
     return frame;
 }
 
-void WebMachine::present() {
-    last_present_ns_ = time_.now_ns();
-    out_.clear();
-    presenter_.present(current_frame(), out_);
-    if (bell_pending_) {
-        out_ += '\a';  // the page rings it
-        bell_pending_ = false;
-    }
-    if (!out_.empty()) page::write(out_);
+void WebMachine::present(bool final) {
+    // The page's terminal never goes away.
+    [[maybe_unused]] const bool sent = output_.present(current_frame(), final);
 }
 
 void WebMachine::frame_ended() {
+    // A program that draws does not read: the answer to the last request is
+    // looked for here, or frames would wait for it until the next key wait.
+    if (output_.answer_on_its_way()) take_input(0);
     if (keyboard_.empty() && !page::input_waiting()) {
         clock_.pace();
         present();
@@ -199,7 +208,7 @@ void WebMachine::frame_ended() {
     // Keys are waiting: they are taken at once, the picture follows at the
     // display's pace.
     clock_.keep_up();
-    if (time_.now_ns() - last_present_ns_ >= terminal::DisplayClock::frame_ns) present();
+    if (time_.now_ns() - output_.last_present_ns() >= terminal::DisplayClock::frame_ns) present();
 }
 
 // --- keyboard and mouse --------------------------------------------------------------
@@ -215,7 +224,8 @@ void WebMachine::deliver(const std::vector<terminal::InputEvent>& events) {
                 mouse_.report(event.mouse);
                 break;
             case Kind::attributes:
-                break;  // never asked for
+                output_.answered();
+                break;
         }
     }
 }
@@ -224,6 +234,8 @@ void WebMachine::take_input(int timeout_ms) {
     std::vector<terminal::InputEvent> events;
     input_.take(*this, timeout_ms, events);
     deliver(events);
+    // The terminal has shown the last picture: the one held back goes now.
+    if (output_.held() && !output_.answer_on_its_way()) present();
 }
 
 bool WebMachine::wait_for_bytes(int timeout_ms) {
@@ -260,8 +272,14 @@ void WebMachine::release_time_slice() {
     mouse_.time_slice_released();
     present();
     if (!keyboard_.empty()) return;
-    // Nothing to do until input comes: the page's event loop runs meanwhile.
-    take_input(-1);
+    // Nothing to do until input comes, or a picture held back for the
+    // terminal's answer is overdue: the page's event loop runs meanwhile.
+    int timeout_ms = -1;
+    if (output_.held())
+        timeout_ms = static_cast<int>(
+            std::max<int64_t>(1, (output_.answer_deadline_ns() - time_.now_ns()) / 1'000'000 + 1));
+    take_input(timeout_ms);
+    if (output_.held()) present();
 }
 
 // --- console, cursor, time ---------------------------------------------------------
@@ -318,12 +336,12 @@ DosResult WebMachine::start_program(std::string_view name) {
         return DosResult::cannot_start;
     }
     // It starts on the picture exactly as it is.
-    present();
+    present(true);
     throw ProgramStart{known->second, program};
 }
 
 void WebMachine::end_program(int status) {
-    present();
+    present(true);
     throw ProgramEnd{status};
 }
 

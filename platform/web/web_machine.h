@@ -4,7 +4,10 @@
 // memory (physical B0000h to C7FFFh) is mirrored onto the page's terminal by
 // the terminal machine's presenter, at the end of each frame of its display
 // clock (which keeps the program's drawing to the display's pace), whenever
-// the program waits and before it ends or starts another. Bytes typed into the page's terminal go through the
+// the program waits and before it ends or starts another, through the
+// terminal machine's output: frames paced by the terminal's answers
+// (FramePacing), as xterm.js answers device-attributes requests once it has
+// taken in what came before, and the bell once a frame. Bytes typed into the page's terminal go through the
 // same key decoder and terminal input to the keyboard buffer, its mouse reports to the same mouse driver.
 //
 // What the host's process does is the page's here: the program's waits
@@ -32,6 +35,7 @@
 #include "platform/terminal/mouse_driver.h"
 #include "platform/terminal/presenter.h"
 #include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_output.h"
 
 namespace kombi::web {
 
@@ -54,6 +58,13 @@ class PageTime final : public terminal::RealTime {
 public:
     int64_t now_ns() override;
     void sleep_until_ns(int64_t deadline) override;
+};
+
+// The terminal machine's output, its bytes into the page's terminal.
+class PageOutput final : public terminal::TerminalOutput {
+public:
+    PageOutput(const terminal::TerminalCapabilities& capabilities, terminal::RealTime& time);
+    bool send(std::string_view bytes) override;
 };
 
 class WebMachine final : public Machine, private TeletypeScreen, private terminal::InputSource {
@@ -92,7 +103,7 @@ public:
     void cursor_place(int16_t row, int16_t col) override { console_.place(row, col); }
     void cursor_show(int16_t visibility, int16_t start_line) override;
     void cursor_hide() override { cursor_visible_ = false; }
-    void beep() override { bell_pending_ = true; }
+    void beep() override { output_.bell(); }
     void pause(uint16_t milliseconds) override;
     uint32_t ticks() override;
     void release_time_slice() override;
@@ -106,14 +117,16 @@ private:
     uint8_t* byte_at(uint16_t segment, uint16_t offset);
 
     terminal::Frame current_frame();
-    // The picture as it stands, into the page's terminal.
-    void present();
+    // The picture as it stands; held back while the terminal has not shown
+    // the last one, unless final (before an end or a program start).
+    void present(bool final = false);
     void frame_ended();
     void take_input(int timeout_ms);
     void deliver(const std::vector<terminal::InputEvent>& events);
     bool wait_for_bytes(int timeout_ms) override;
     std::size_t read_bytes(uint8_t* buffer, std::size_t size) override;
     int64_t now_ms() override { return time_.now_ns() / 1'000'000; }
+    bool answer_on_its_way() override { return output_.answer_on_its_way(); }
     void remember_failure(terminal::DosFailure::What what, std::string name, int host_error);
 
     static constexpr uint32_t memory_base = 0xB0000;
@@ -124,19 +137,16 @@ private:
 
     PageTime time_;
     terminal::DisplayClock clock_;
-    terminal::Presenter presenter_;
+    PageOutput output_;
     terminal::KeyDecoder decoder_;
     terminal::TerminalInput input_;
     terminal::MouseDriver mouse_;
     Teletype console_;
     std::deque<BiosKey> keyboard_;
 
-    bool bell_pending_ = false;
     bool mouse_reporting_ = false;
-    int64_t last_present_ns_ = 0;
     bool cursor_visible_ = false;
     bool cursor_block_ = false;
-    std::string out_;
     std::string last_console_line_;
     std::optional<terminal::DosFailure> last_failure_;
 };
