@@ -39,7 +39,7 @@ inline int16_t& window_setup_done = window_state.window_setup_done;
 
 // Pushes a window: saves the cells under it and its shadow in SaveBuf, then
 // draws a box (attr, a frame style) at (row, col) of height x width cells,
-// grown from its centre with zoom_from_centre, and a black shadow band one
+// grown from its centre with zoom_from_center, and a black shadow band one
 // row below and two columns to the side. Window and shadow stay on the
 // screen (shadow_lower_left needs col >= 3, shadow_lower_right
 // col + width + 1 <= 80). Fatal error 9 for a 30th window or a full SaveBuf.
