@@ -17,6 +17,14 @@ if(WIN32)
     ${PROJECT_SOURCE_DIR}/platform/terminal/error_report.cpp)
   kombi_add_library(windows ${kombi_windows_sources} ${kombi_windows_shared_sources})
   target_link_libraries(kombi_windows PUBLIC kombi)
+  # A program on it needs nothing but Windows: the C++ run-time linked in.
+  target_link_options(kombi_windows INTERFACE -static)
+  # kombi::terminal is the console machine here, so that a program written
+  # for the terminal (kombi::terminal::run) builds unchanged.
+  add_library(kombi_terminal INTERFACE)
+  add_library(kombi::terminal ALIAS kombi_terminal)
+  set_target_properties(kombi_terminal PROPERTIES EXPORT_NAME terminal)
+  target_link_libraries(kombi_terminal INTERFACE kombi_windows)
 
   add_library(kombi_launcher STATIC ${kombi_launcher_sources})
   kombi_own_target(kombi_launcher)
@@ -61,6 +69,24 @@ if(WIN32)
     add_executable(windows_standin ${PROJECT_SOURCE_DIR}/tests/windows/programs/standin.cpp)
     set_target_properties(windows_standin PROPERTIES OUTPUT_NAME standin RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     kombi_program(windows_standin)
+  endif()
+
+  # The CMake package for programs on the toolkit built with the same
+  # toolchain file: find_package(kombi) gives kombi::kombi, kombi::windows and
+  # kombi::terminal (the same console machine).
+  if(KOMBI_INSTALL)
+    include(CMakePackageConfigHelpers)
+    set(kombi_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/kombi)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/kombi DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} PATTERN "*.in" EXCLUDE)
+    install(FILES ${kombi_generated_include_dir}/kombi/base/version.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kombi/base)
+    install(TARGETS kombi kombi_windows kombi_terminal EXPORT kombi_targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(EXPORT kombi_targets NAMESPACE kombi:: FILE kombi-targets.cmake DESTINATION ${kombi_cmake_dir})
+    configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/kombi-config.cmake.in
+      ${PROJECT_BINARY_DIR}/kombi-config.cmake INSTALL_DESTINATION ${kombi_cmake_dir})
+    write_basic_package_version_file(${PROJECT_BINARY_DIR}/kombi-config-version.cmake COMPATIBILITY SameMinorVersion)
+    install(FILES ${PROJECT_BINARY_DIR}/kombi-config.cmake ${PROJECT_BINARY_DIR}/kombi-config-version.cmake
+      DESTINATION ${kombi_cmake_dir})
+    install(DIRECTORY ${PROJECT_BINARY_DIR}/pack/ DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
   return()
 endif()

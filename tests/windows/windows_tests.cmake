@@ -1,5 +1,6 @@
 # The Windows machine's tests, run under Wine from the host build: the unit
-# tests built with the cross compiler, and the launcher end to end in tmux.
+# tests built with the cross compiler, the launcher end to end in tmux, and
+# examples/hello built on the installed package.
 # They share one Wine prefix in the cross build (made once) and one Wine
 # server, which the last of them stops.
 set(kombi_wine_script ${PROJECT_SOURCE_DIR}/platform/windows/wine.sh)
@@ -13,5 +14,6 @@ add_test(NAME windows.unit
   COMMAND bash ${kombi_wine_script} ${kombi_windows_build} run ${kombi_windows_build}/windows_unit_tests.exe --gtest_brief=1)
 add_test(NAME windows.launcher
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_test.sh ${kombi_windows_build} ${PROJECT_BINARY_DIR})
-set_tests_properties(windows.unit windows.launcher PROPERTIES
+add_test(NAME windows.hello COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/hello_test.sh ${kombi_windows_build})
+set_tests_properties(windows.unit windows.launcher windows.hello PROPERTIES
   FIXTURES_REQUIRED windows_wine LABELS windows TIMEOUT 300)

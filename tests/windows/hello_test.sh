@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The CMake package of the cross build: installed into a temporary prefix,
+# examples/hello built on it with the toolchain file becomes hello.exe, which
+# runs under Wine in a tmux pane, asks for a name and greets it.
+# Usage: hello_test.sh CROSS_BUILD
+set -euo pipefail
+cross_build=$(realpath "$1")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=platform/windows/wine.sh
+source "$root/platform/windows/wine.sh" "$cross_build"
+unset DISPLAY WAYLAND_DISPLAY
+work=$(mktemp -d)
+socket="kombi-windows-hello-$$"
+cleanup() {
+    tmux -L "$socket" kill-server 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cmake --install "$cross_build" --prefix "$work/prefix" >/dev/null
+cmake -S "$root/examples/hello" -B "$work/hello" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/platform/windows/toolchain-mingw.cmake" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build "$work/hello" >/dev/null
+[[ -f $work/hello/hello.exe ]] || { echo "FAIL: no hello.exe"; exit 1; }
+echo "ok: hello.exe built on the installed package"
+
+tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$work/hello" \
+    "wine hello.exe; echo \$? > '$work/status'; sleep 30"
+wait_for() {  # text, seconds
+    for _ in $(seq $(($2 * 20))); do
+        tmux -L "$socket" capture-pane -p | grep -q -- "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+wait_for "What is your name?" 15 || { echo "FAIL: hello.exe shows no question"; tmux -L "$socket" capture-pane -p; exit 1; }
+tmux -L "$socket" send-keys Ute Enter
+wait_for "Hello, Ute!" 5 || { echo "FAIL: no greeting"; tmux -L "$socket" capture-pane -p; exit 1; }
+tmux -L "$socket" send-keys x
+for _ in $(seq 100); do [[ -f $work/status ]] && break; sleep 0.05; done
+[[ $(cat "$work/status" 2>/dev/null) == 0 ]] || { echo "FAIL: hello.exe ended with $(cat "$work/status" 2>/dev/null)"; exit 1; }
+echo "ok: hello.exe asks, greets and ends with 0"
