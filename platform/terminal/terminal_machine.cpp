@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "platform/terminal/cursor_style.h"
@@ -52,7 +53,7 @@ void tell_user(const std::string& text) {
 
 TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile,
                                  std::string program_name)
-    : memory_(memory_size),
+    : memory_(std::make_unique_for_overwrite<uint8_t[]>(memory_size)),
       in_fd_(in_fd),
       out_fd_(out_fd),
       profile_(profile),
@@ -65,11 +66,15 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
       input_(decoder_),
       mouse_(true),
       console_(*this) {
-    // A text screen of blanks in light grey on black, in every page.
-    for (std::size_t i = 0; i + 1 < memory_.size(); i += 2) {
-        memory_[i] = static_cast<uint8_t>(blank_cell);
-        memory_[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
+    // A text screen of blanks in light grey on black, in every page, written
+    // a block at a time into memory that was never cleared: byte by byte,
+    // or after a clear, this alone cost a fifth of the whole start.
+    uint8_t blanks[64];
+    for (std::size_t i = 0; i < sizeof blanks; i += 2) {
+        blanks[i] = static_cast<uint8_t>(blank_cell);
+        blanks[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
     }
+    for (std::size_t i = 0; i < memory_size; i += sizeof blanks) std::memcpy(&memory_[i], blanks, sizeof blanks);
 }
 
 bool TerminalMachine::start() {
@@ -96,7 +101,9 @@ void TerminalMachine::ask_for_cursor_style() {
         answers = ask_terminal(in_fd_, out_fd_, questions);
         if (probe) {
             const RepeatFound repeat = repeat_found_in(answers, profile_.charset);
-            output_.use_repeat(repeat.ascii, repeat.ascii && (repeat.beyond_ascii || profile_.charset == LocaleCharset::ascii));
+            // Where the text has nothing beyond ASCII, what repeats ASCII repeats all.
+            const bool all = repeat.beyond_ascii || profile_.charset == LocaleCharset::ascii;
+            output_.use_repeat(repeat.ascii, repeat.ascii && all);
         }
         const bool answered = holds_device_attributes(answers);
         if (answered) output_.answered();

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,7 +122,7 @@ private:
     // Physical memory from B0000h to C7FFFh.
     static constexpr uint32_t memory_base = 0xB0000;
     static constexpr uint32_t memory_size = 0x18000;
-    std::vector<uint8_t> memory_;
+    std::unique_ptr<uint8_t[]> memory_;
 
     int in_fd_;
     int out_fd_;
