@@ -37,11 +37,15 @@ compiles() {  # before body
 
 beyond_ascii=text_beyond_ascii_must_be_written_as_cp437_literal
 refused $beyond_ascii '' 'QPRINT(1, 1, "Größe", 7);'
-refused $beyond_ascii '' 'WPRINT(place_top_centre, "[ Börse ]");'
+refused $beyond_ascii '' 'WPRINT(place_top_center, "[ Börse ]");'
 refused $beyond_ascii '' 'return CHOICEBOX(5, 10, "T", "Weiter?", "", " Ja ", " Nein ", "Später", 7, 15);'
 refused $beyond_ascii '' 'dialogs::tell("Größe", {});'
 compiles '' 'QPRINT(1, 1, "Größe"_cp437, 7); QPRINT(1, 1, "plain ASCII", 7);'
 compiles '' 'const std::string s = to_cp437("Größe"); QPRINT(1, 1, s, 7); WCENTER(1, std::string_view(s));'
+# Texts at run time: a const char* variable, a literal chosen at run time,
+# and a "…"_cp437 literal joined with a std::string either way round.
+compiles '' 'const char* p = "abc"; QPRINT(1, 1, p, 7); const bool c = p[0] == 0; WCENTER(1, c ? "C" : "");'
+compiles '' 'const std::string name = "Ute"; const std::string s = "Grüße, "_cp437 + name; QPRINT(1, 1, name + "!"_cp437, 7);'
 
 macros=$'TRUE and FALSE are defined as macros'
 refused "$macros" '#define TRUE 1' 'return 0;'

@@ -11,17 +11,24 @@
 // - Cp437Text, which every call that puts a text on the screen takes (QPRINT,
 //   QPRINTC, WPRINT, WPRINTAT, WCENTER, the titles and texts of the boxes,
 //   the field editor's character set, kombi/services/dialogs.h). It is made from a
-//   "…"_cp437 literal, from the std::string and std::string_view texts a
-//   program builds (already code page 437, as the system's own), and from a
-//   plain literal only when that holds ASCII alone, the same in both. A plain
-//   literal with a character beyond ASCII, such as QPRINT(1, 1, "Größe", a),
-//   does not compile: it would show as "Gr├╢├ƒe".
+//   "…"_cp437 literal, from the texts a program has at run time (a
+//   std::string, a std::string_view, a const char* variable, a literal
+//   chosen at run time such as `cond ? "C" : ""`: all code page 437, as the
+//   system's own), and from a plain literal only when that holds ASCII
+//   alone, the same in both. A plain literal with a character beyond ASCII,
+//   such as QPRINT(1, 1, "Größe", a), does not compile: it would show as
+//   "Gr├╢├ƒe"; the error names the form to write instead, "Größe"_cp437.
+//   Chosen at run time, such a literal decays to a const char* that no
+//   longer shows where it came from: write `cond ? "Größe"_cp437 : ""_cp437`.
+// - "Grüße, "_cp437 + name and name + "!"_cp437 join a literal and a
+//   std::string into a std::string, as two std::strings join.
 //
 // The choice keeps the system's calls as they read: their arguments are the
 // same, and only a text that would have turned to mojibake is refused.
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -83,8 +90,11 @@ constexpr std::string_view operator""_cp437() {
 namespace detail {
 
 // Not constexpr: reaching it while a plain literal is checked stops the
-// compiler with its name.
+// compiler with its name, which says what to write instead.
 void text_beyond_ascii_must_be_written_as_cp437_literal();
+
+template <class T>
+concept char_pointer = std::same_as<T, const char*> || std::same_as<T, char*>;
 
 }  // namespace detail
 
@@ -102,6 +112,11 @@ public:
     // Code-page-437 bytes: a "…"_cp437 literal or a text built at run time.
     constexpr Cp437Text(std::string_view cp437) : text_(cp437) {}
     Cp437Text(const std::string& cp437) : text_(cp437) {}
+    // A zero-ended text at run time, code page 437 too. A template, so that
+    // a plain literal still takes the checked constructor above rather than
+    // decaying to a pointer.
+    template <detail::char_pointer P>
+    constexpr Cp437Text(P cp437) : text_(cp437 != nullptr ? std::string_view(cp437) : std::string_view()) {}
 
     constexpr std::string_view view() const { return text_; }
     constexpr operator std::string_view() const { return text_; }
@@ -114,6 +129,23 @@ public:
 private:
     std::string_view text_;
 };
+
+inline namespace literals {
+
+// A "…"_cp437 literal (a std::string_view) joined with a std::string, either
+// way round; the standard library joins the two only from C++26 on.
+inline std::string operator+(std::string_view cp437, const std::string& text) {
+    std::string joined(cp437);
+    joined += text;
+    return joined;
+}
+inline std::string operator+(const std::string& text, std::string_view cp437) {
+    std::string joined(text);
+    joined += cp437;
+    return joined;
+}
+
+}  // namespace literals
 
 // UTF-8 made at run time as code page 437; a character code page 437 cannot
 // hold, and bytes that are no UTF-8, become '?'.

@@ -53,5 +53,21 @@ TEST(Cp437Text, TakesAsciiLiteralsCp437LiteralsAndBuiltTexts) {
     EXPECT_EQ(std::string(from_literal.begin(), from_literal.end()), "Gr\x94\xE1" "e");
 }
 
+// Texts a program has only at run time: a const char* (code page 437 like
+// a std::string, empty for a null pointer) and literals chosen at run time;
+// a "…"_cp437 literal joins a std::string on either side.
+TEST(Cp437Text, TakesRunTimeTextsAndJoinsLiteralsWithStrings) {
+    const char* pointer = "Gr\x94\xE1" "e";
+    EXPECT_EQ(Cp437Text(pointer).view(), "Gr\x94\xE1" "e");
+    const char* nothing = nullptr;
+    EXPECT_TRUE(Cp437Text(nothing).empty());
+    for (const bool c : {true, false}) EXPECT_EQ(Cp437Text(c ? "C" : "").size(), c ? 1u : 0u);
+
+    const std::string name = "Ute";
+    EXPECT_EQ("Grüße, "_cp437 + name, "Gr\x81\xE1" "e, Ute");
+    EXPECT_EQ(name + "!"_cp437, "Ute!");
+    EXPECT_EQ(name + name, "UteUte");  // the standard's own join, as before
+}
+
 }  // namespace
 }  // namespace kombi

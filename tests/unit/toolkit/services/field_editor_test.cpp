@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,17 @@ const KeyCase key_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditFieldKeys, ::testing::ValuesIn(key_cases));
+
+// The test kit types a text as written in the source: each UTF-8 character
+// as its code-page-437 key, "Äpfel" as five keys. A character code page 437
+// lacks is refused loudly rather than typed as something else.
+TEST_F(EditField, TheKitTypesTextsAsTheSourceWritesThem) {
+    const Outcome out = edit({.text = ""}, {"Äpfel ½", enter});
+    EXPECT_EQ(out.text, std::string("Äpfel ½"_cp437));
+    EXPECT_EQ(field_cells(field_col, field_col + 6), "Äpfel ½");
+    EXPECT_THROW(Keys("5 €"), std::invalid_argument);
+    EXPECT_THROW(Keys("\xC3"), std::invalid_argument);  // cut off
+}
 
 TEST_F(EditField, TheFieldShowsTheTextAsTheLastKeyLeftIt) {
     edit({.text = "abc"}, {ins, "XY", right, del, enter});
