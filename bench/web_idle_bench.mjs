@@ -1,7 +1,7 @@
 // The web page at rest, in headless Chromium: the bytes it loads, the time
 // from opening it to a usable menu, and the processor time the page's main
 // thread spends in 3 s while the launcher waits at its menu, from the
-// browser's own performance metrics.
+// browser's own performance metrics, beside an empty page's.
 //   node bench/web_idle_bench.mjs BUILD/web/page
 import path from 'node:path';
 import { serve, launch, waitForText } from '../tests/web/browser.mjs';
@@ -36,6 +36,18 @@ try {
   await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
   const after = await metrics();
 
+  // The same 3 s of an empty page, for comparison: what the browser spends
+  // on any page it holds open.
+  const blank = await chromium.browser.newPage();
+  const blankClient = await blank.createCDPSession();
+  await blankClient.send('Performance.enable');
+  await blank.goto('about:blank');
+  const blankMetrics = async () => Object.fromEntries((await blankClient.send('Performance.getMetrics')).metrics
+    .map((metric) => [metric.name, metric.value]));
+  const blankBefore = await blankMetrics();
+  await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
+  const blankAfter = await blankMetrics();
+
   let total = 0;
   for (const [name, bytes] of [...loaded].sort()) {
     console.log(`loaded ${name.padEnd(16)} ${String(bytes).padStart(8)} bytes`);
@@ -48,6 +60,8 @@ try {
     console.log(`idle ${idleSeconds} s: ${name.padEnd(19)} ${ms.toFixed(1).padStart(7)} ms ` +
       `(${((ms / (idleSeconds * 10))).toFixed(2)} % of the time)`);
   }
+  const blankMs = (blankAfter.TaskDuration - blankBefore.TaskDuration) * 1000;
+  console.log(`an empty page, 3 s: TaskDuration ${blankMs.toFixed(1).padStart(7)} ms`);
 } finally {
   await chromium.close();
   server.close();
