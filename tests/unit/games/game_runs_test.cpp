@@ -294,8 +294,9 @@ TEST_F(GameRun, TheListsLeaveTheBoardInSight) {
         ASSERT_EQ(WinCount, 2) << screen();                                  // the board and the list
         EXPECT_GT(WinLeft(2) - 2, board_col + board_width - 1) << screen();  // its shadow too
         EXPECT_LE(WinLeft(2) + WinWidth(2) - 1, 80) << screen();
-        if (c.game == duekat::play_duekat)
+        if (c.game == duekat::play_duekat) {
             EXPECT_EQ(row_text(*machine, 10, 39, 48), "        50") << screen();
+        }
     }
 }
 
