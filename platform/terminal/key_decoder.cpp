@@ -10,7 +10,8 @@
 // Inside a bracketed paste the bytes are characters, each one alone, up to
 // the paste's end mark: a paste of text with an Esc and "[B" in it types an
 // Esc, a '[' and a 'B', not cursor down. Only the terminal's answers (CSI ?),
-// which it may send between two pieces of a long paste, stay answers.
+// which it may send between two pieces of a long paste, stay answers. A
+// paste cut off before its end mark ends once no byte came for a while.
 #include "platform/terminal/key_decoder.h"
 
 #include <algorithm>
@@ -473,6 +474,13 @@ KeyDecoder::KeyDecoder(TerminalFamily family, int escape_delay_ms, LocaleCharset
     : family_(family), escape_delay_ms_(escape_delay_ms), charset_(charset) {}
 
 void KeyDecoder::feed(std::span<const uint8_t> bytes, int64_t arrival_ms, std::vector<InputEvent>& out) {
+    if (in_paste_ && !bytes.empty() && arrival_ms - last_arrival_ms_ >= paste_idle_ms) {
+        // A paste whose end mark was lost would type every later key as
+        // characters: one that stayed quiet this long is over. What it left
+        // waiting is its last characters.
+        run(true, out);
+        in_paste_ = false;
+    }
     buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
     if (!bytes.empty()) last_arrival_ms_ = arrival_ms;
     run(false, out);

@@ -3,8 +3,9 @@
 // characters, 0 and a scan code), to mouse reports and to the terminal's
 // answers to device-attributes requests. It knows the forms of the common
 // terminal families and swallows whatever it does not know. A bracketed paste
-// (between CSI 200 ~ and CSI 201 ~) gives each of its characters as if typed
-// by itself, never a key decoded from a sequence inside it.
+// (between CSI 200 ~ and CSI 201 ~, or a pause, when the end mark was lost)
+// gives each of its characters as if typed by itself, never a key decoded
+// from a sequence inside it.
 #pragma once
 
 #include <cstddef>
@@ -51,6 +52,12 @@ public:
     // No more bytes came in time: a lone Esc becomes the Esc key, Esc and a
     // character stay Alt+character, an incomplete sequence is dropped.
     void expire(std::vector<InputEvent>& out);
+
+    // A paste ends at its end mark, or when no byte came for this long: a
+    // paste cut off (the end mark lost on its way, a program that died while
+    // pasting) must not take the keyboard for good. Bytes that come later
+    // are keys again. A paste's pieces follow each other far faster.
+    static constexpr int paste_idle_ms = 1000;
 
     // The longest sequence kept whole; a longer one is dropped, and the rest
     // of it up to its end is skipped without being kept.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "kombi/base/bios_keys.h"
 #include "decoder_harness.h"
 
 namespace kombi::terminal {
@@ -51,6 +53,52 @@ TEST(KeyDecoderPaste, AnEndMarkCutShortWaitsThenTypesItsBytes) {
     EXPECT_EQ(expire(decoder), (Events{character(27), character('['), character('2')}));
     EXPECT_EQ(feed(decoder, "\x1b[A\x1b[201~\x1b[A"),
               (Events{character(27), character('['), character('A'), extended(72)}));
+}
+
+// A paste whose end mark never comes (1 MiB of it, say) is over once it has
+// been quiet for a while: the keys typed after the pause are keys again,
+// while bytes that follow sooner still belong to the paste.
+TEST(KeyDecoderPaste, APasteCutOffEndsAfterAPause) {
+    struct Piece {
+        std::string_view bytes;
+        int64_t arrival_ms;
+    };
+    struct Case {
+        std::string_view name;
+        std::vector<Piece> pieces;
+        Events events;
+    };
+    constexpr int64_t idle = KeyDecoder::paste_idle_ms;
+    const std::string long_paste = "\x1b[200~" + std::string(1 << 20, 'x');
+    const Case cases[] = {
+        {"Down soon after, then after a pause",
+         {{"\x1b[200~a", 1000}, {"\x1b[B", 1000 + idle - 1}, {"\x1b[B", 1000 + 2 * idle}},
+         {character('a'), key(bios_keys::esc), character('['), character('B'), key(bios_keys::down)}},
+        {"what may have been its end mark is typed, then Down",
+         {{"\x1b[200~b\x1b[20", 0}, {"\x1b[B", idle}},
+         {character('b'), key(bios_keys::esc), character('['), character('2'), character('0'), key(bios_keys::down)}},
+        {"a long paste cut off, then Down",
+         {{long_paste, 5}, {"\x1b[B", 5 + idle}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyDecoder decoder(TerminalFamily::xterm);
+        Events events;
+        for (const Piece& piece : c.pieces)
+            decoder.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(piece.bytes.data()),
+                                                  piece.bytes.size()),
+                         piece.arrival_ms, events);
+        if (c.events.empty()) {
+            // Only the end matters: the Down after the pause is Down.
+            ASSERT_EQ(events.size(), (1u << 20) + 1);
+            EXPECT_EQ(events.back(), key(bios_keys::down));
+        } else {
+            EXPECT_EQ(events, c.events);
+        }
+        // And the keyboard stays the keyboard.
+        EXPECT_EQ(feed(decoder, "\x1b[A"), Events{key(bios_keys::up)});
+    }
 }
 
 // The answer to a device-attributes request, in the forms terminals give it,
