@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint16_t status_port_color = 0x3DA;
 constexpr uint16_t status_port_mono = 0x3BA;
-constexpr uint16_t blank_cell = 0x0720;
 constexpr uint16_t page_segment = 0xB800;
 
 // The page's terminal is an xterm in all it is asked here: colours by the
@@ -75,8 +74,7 @@ void PageTime::sleep_until_ns(int64_t deadline) {
 }
 
 WebMachine::WebMachine()
-    : memory_(memory_size),
-      clock_(time_),
+    : clock_(time_),
       output_(page_terminal, time_),
       decoder_(terminal::TerminalFamily::xterm),
       input_(decoder_),
@@ -101,10 +99,7 @@ std::string WebMachine::path_of(Program program) const {
 }
 
 void WebMachine::begin_run() {
-    for (std::size_t i = 0; i + 1 < memory_.size(); i += 2) {
-        memory_[i] = static_cast<uint8_t>(blank_cell);
-        memory_[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
-    }
+    memory_.blank();
     keyboard_.clear();
     decoder_ = terminal::KeyDecoder(terminal::TerminalFamily::xterm);
     mouse_ = terminal::MouseDriver(true);
@@ -134,12 +129,6 @@ std::string WebMachine::explanation(std::string_view program, int status) const 
 
 // --- video memory and the status port ------------------------------------------
 
-uint8_t* WebMachine::byte_at(uint16_t segment, uint16_t offset) {
-    const uint32_t address = static_cast<uint32_t>(segment) * 16 + offset;
-    if (address < memory_base || address >= memory_base + memory_size) return nullptr;
-    return &memory_[address - memory_base];
-}
-
 uint8_t WebMachine::read_port(uint16_t port) {
     if (port != status_port_color && port != status_port_mono) return 0xFF;
     const uint8_t status = clock_.read_status();
@@ -147,31 +136,12 @@ uint8_t WebMachine::read_port(uint16_t port) {
     return status;
 }
 
-uint8_t WebMachine::read_byte(uint16_t segment, uint16_t offset) {
-    const uint8_t* byte = byte_at(segment, offset);
-    return byte ? *byte : 0xFF;
-}
-
-void WebMachine::write_byte(uint16_t segment, uint16_t offset, uint8_t value) {
-    if (uint8_t* byte = byte_at(segment, offset)) *byte = value;
-}
-
-uint16_t WebMachine::read_word(uint16_t segment, uint16_t offset) {
-    return static_cast<uint16_t>(read_byte(segment, offset) |
-                                 read_byte(segment, static_cast<uint16_t>(offset + 1)) << 8);
-}
-
-void WebMachine::write_word(uint16_t segment, uint16_t offset, uint16_t value) {
-    write_byte(segment, offset, static_cast<uint8_t>(value));
-    write_byte(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
-}
-
 uint16_t WebMachine::read_cell(uint16_t offset) {
-    return read_word(page_segment, offset);
+    return memory_.read_word(page_segment, offset);
 }
 
 void WebMachine::write_cell(uint16_t offset, uint16_t word) {
-    write_word(page_segment, offset, word);
+    memory_.write_word(page_segment, offset, word);
 }
 
 uint16_t WebMachine::equipment_word() {
@@ -182,7 +152,7 @@ uint16_t WebMachine::equipment_word() {
 
 terminal::Frame WebMachine::current_frame() {
     terminal::Frame frame;
-    const uint8_t* cells = byte_at(page_segment, 0);
+    const uint8_t* cells = memory_.at(page_segment, 0);
     for (std::size_t i = 0; i < frame.cells.size(); ++i)
         frame.cells[i] = static_cast<uint16_t>(cells[2 * i] | cells[2 * i + 1] << 8);
     frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};

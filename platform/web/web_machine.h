@@ -1,7 +1,7 @@
 // The web machine: the PC emulated in a terminal in a browser page.
 //
 // It is the terminal machine's picture and input in another house: video
-// memory (physical B0000h to C7FFFh) is mirrored onto the page's terminal by
+// memory (VideoMemory) is mirrored onto the page's terminal by
 // the terminal machine's presenter, at the end of each frame of its display
 // clock (which keeps the program's drawing to the display's pace), whenever
 // the program waits and before it ends or starts another, through the
@@ -29,6 +29,7 @@
 
 #include "kombi/base/machine.h"
 #include "kombi/common/teletype.h"
+#include "platform/common/video_memory.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/error_report.h"
 #include "platform/terminal/key_decoder.h"
@@ -89,10 +90,18 @@ public:
     // --- the Machine interface -----------------------------------------------
     VideoMode video_mode() override { return {3, 80}; }
     uint8_t read_port(uint16_t port) override;
-    uint8_t read_byte(uint16_t segment, uint16_t offset) override;
-    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override;
-    uint16_t read_word(uint16_t segment, uint16_t offset) override;
-    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override;
+    uint8_t read_byte(uint16_t segment, uint16_t offset) override {
+        return memory_.read_byte(segment, offset);
+    }
+    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override {
+        memory_.write_byte(segment, offset, value);
+    }
+    uint16_t read_word(uint16_t segment, uint16_t offset) override {
+        return memory_.read_word(segment, offset);
+    }
+    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override {
+        memory_.write_word(segment, offset, value);
+    }
     void disable_interrupts() override {}
     void enable_interrupts() override {}
     uint16_t equipment_word() override;
@@ -114,7 +123,6 @@ public:
 private:
     uint16_t read_cell(uint16_t offset) override;
     void write_cell(uint16_t offset, uint16_t word) override;
-    uint8_t* byte_at(uint16_t segment, uint16_t offset);
 
     terminal::Frame current_frame();
     // The picture as it stands; held back while the terminal has not shown
@@ -129,9 +137,7 @@ private:
     bool answer_on_its_way() override { return output_.answer_on_its_way(); }
     void remember_failure(terminal::DosFailure::What what, std::string name, int host_error);
 
-    static constexpr uint32_t memory_base = 0xB0000;
-    static constexpr uint32_t memory_size = 0x18000;
-    std::vector<uint8_t> memory_;
+    VideoMemory memory_;
 
     std::map<std::string, Program> programs_;  // by the path of the program's file
 

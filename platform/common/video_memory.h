@@ -1,0 +1,58 @@
+// Video memory as a PC's text modes see it, for the machines that hold it
+// themselves: physical B0000h to C7FFFh, so that every offset of both text
+// segments (B000h for mode 7, B800h otherwise) lands inside. Outside it the
+// bus reads high and a write goes nowhere; a word's high byte comes from the
+// next offset, wrapping inside the segment. It starts as blanks in light grey
+// on black, in every page.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kombi {
+
+class VideoMemory {
+public:
+    static constexpr uint32_t base = 0xB0000;
+    static constexpr uint32_t size = 0x18000;
+    static constexpr uint16_t blank_cell = 0x0720;
+
+    VideoMemory() : bytes_(size) { blank(); }
+
+    // Blanks in light grey on black everywhere.
+    void blank() {
+        for (std::size_t i = 0; i + 1 < bytes_.size(); i += 2) {
+            bytes_[i] = static_cast<uint8_t>(blank_cell);
+            bytes_[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
+        }
+    }
+
+    // The byte at segment:offset; null outside video memory.
+    uint8_t* at(uint16_t segment, uint16_t offset) {
+        const uint32_t address = static_cast<uint32_t>(segment) * 16 + offset;
+        if (address < base || address >= base + size) return nullptr;
+        return &bytes_[address - base];
+    }
+
+    uint8_t read_byte(uint16_t segment, uint16_t offset) {
+        const uint8_t* byte = at(segment, offset);
+        return byte ? *byte : 0xFF;
+    }
+    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) {
+        if (uint8_t* byte = at(segment, offset)) *byte = value;
+    }
+    uint16_t read_word(uint16_t segment, uint16_t offset) {
+        return static_cast<uint16_t>(read_byte(segment, offset) |
+                                     read_byte(segment, static_cast<uint16_t>(offset + 1)) << 8);
+    }
+    void write_word(uint16_t segment, uint16_t offset, uint16_t value) {
+        write_byte(segment, offset, static_cast<uint8_t>(value));
+        write_byte(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
+    }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+}  // namespace kombi
