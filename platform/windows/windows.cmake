@@ -65,10 +65,17 @@ if(WIN32)
     kombi_own_target(windows_unit_tests)
     target_link_libraries(windows_unit_tests PRIVATE kombi_windows gtest gtest_main)
     target_link_options(windows_unit_tests PRIVATE -static)
-    # The stand-in game of the end-to-end tests.
-    add_executable(windows_standin ${PROJECT_SOURCE_DIR}/tests/windows/programs/standin.cpp)
-    set_target_properties(windows_standin PROPERTIES OUTPUT_NAME standin RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    kombi_program(windows_standin)
+    # The end-to-end tests' programs: tests/windows/programs/NAME.cpp.
+    file(GLOB kombi_windows_test_programs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/windows/programs/*.cpp)
+    add_custom_target(windows_test_programs)
+    foreach(source ${kombi_windows_test_programs})
+      get_filename_component(name ${source} NAME_WE)
+      add_executable(windows_${name} ${source})
+      set_target_properties(windows_${name} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+      target_link_libraries(windows_${name} PRIVATE kombi_windows)
+      kombi_program(windows_${name})
+      add_dependencies(windows_test_programs windows_${name})
+    endforeach()
   endif()
 
   # The CMake package for programs on the toolkit built with the same
@@ -112,7 +119,7 @@ ExternalProject_Add(windows_cross_build
     -DCMAKE_BUILD_TYPE=Release
     -DKOMBI_TESTS=ON
     -DKOMBI_WERROR=${KOMBI_WERROR}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${kombi_windows_build} --target windows_pack windows_unit_tests windows_standin
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${kombi_windows_build} --target windows_pack windows_unit_tests windows_test_programs
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)

@@ -2,8 +2,8 @@
 # kombi.exe under Wine in a tmux pane: the title screen and the game menu cell
 # by cell as on every other machine, the bar moved with the cursor keys, Esc,
 # Enter on each game with stand-ins that record the folder they ran in, the
-# real games of the pack, a missing game directory, and the console given
-# back each time.
+# real games of the pack, a missing game directory, the mouse, a console too
+# small, and the console given back each time.
 # Usage: launcher_test.sh CROSS_BUILD HOST_BUILD
 cross_build=$(realpath "$1")
 host_build=$(realpath "$2")
@@ -17,32 +17,45 @@ export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 unset DISPLAY WAYLAND_DISPLAY
 
 STANDIN=$cross_build/tests/standin.exe
+CONSOLE_STATE=$cross_build/tests/console_state.exe
 
 # The launcher and the game directories, each with a stand-in that writes the
 # folder it ran in to "ran" there and ends with status 7.
 make_windows_play_folder() {
     rm -rf "${PLAY:?}"/*
     cp "$KOMBI" "$PLAY/kombi.exe"
+    cp "$CONSOLE_STATE" "$PLAY/console_state.exe"
     mkdir -p "$PLAY/dükat" "$PLAY/venda"
     cp "$STANDIN" "$PLAY/dükat/duekat.exe"
     cp "$STANDIN" "$PLAY/venda/venda.exe"
 }
 
-run_kombi() { run_program "wine kombi.exe"; }
+# kombi.exe under console_state.exe, which notes the console's modes and
+# cursor before and after it in "console-state".
+run_kombi() { run_program "wine console_state.exe kombi.exe"; }
 
 # Wine starts in a second or two, once its server runs.
 wait_for_menu() { wait_for_bar 1 || wait_for_bar 1 || fail "no menu with the bar on the first item"; }
 
-# The console after the program: the terminal's modes as before, the cursor
-# visible, and the shell's prompt again in a line of its own (a game's own end
-# puts it there; the stand-ins write nothing, so their prompt follows the
-# picture's text cursor).
+# The console after the program: its modes and cursor as before, the
+# terminal's modes as before, the cursor visible, and the shell's prompt again
+# in a line of its own (a game's own end puts it there; the stand-ins write
+# nothing, so their prompt follows the picture's text cursor).
+check_console_state() {
+    local what=$1 before after
+    before=$(sed -n 1p "$PLAY/console-state" 2>/dev/null)
+    after=$(sed -n 2p "$PLAY/console-state" 2>/dev/null)
+    if [ -n "$before" ] && [ "$before" = "$after" ]; then pass "$what: the console's modes and cursor as before"
+    else fail "$what: the console's modes and cursor: '$before' before, '$after' after"; fi
+}
 check_console_given_back() {
     local what=$1
+    check_console_state "$what"
     check_terminal_given_back "$what"
     wait_for_text '^\$ *$' 5 && pass "$what: the shell again" || fail "$what: no shell prompt"
 }
 check_console_given_back_to_game() {
+    check_console_state "$1"
     check_terminal_given_back "$1"
     wait_for_text '^\$ ' 5 && pass "$1: the shell again" || fail "$1: no shell prompt"
 }
@@ -113,8 +126,19 @@ run_kombi
 wait_for_menu
 send Down Enter
 wait_for_text 'Willkommen im Kontor' 10 && pass "VENDA starts from the pack" || fail "VENDA's greeting did not show"
-send Escape
-send Escape
+open_pane 80 25  # the game goes with the pane
+
+# --- the mouse -------------------------------------------------------------------------------
+# Wine's console in a terminal reports no mouse: the probe puts the console's
+# own records into its input, a turn of the wheel and a quick click.
+make_windows_play_folder
+cp "$cross_build/tests/mouse_probe.exe" "$PLAY/"
+run_program "wine mouse_probe.exe mouse-result"
+wait_for_exit 10 || { fail "the mouse probe did not end"; send Escape; wait_for_exit 5; }
+expected=$'reset=-1\nbuttons=3\npresent=-1\nrow=5\ncol=10\nwait=1'
+[ "$(cat "$PLAY/mouse-result" 2>/dev/null)" = "$expected" ] &&
+    pass "the click: left button at row 5, column 10, the wheel ignored; a mouse with 3 buttons" ||
+    fail "the mouse probe reported: $(tr '\n' ' ' <"$PLAY/mouse-result" 2>/dev/null)"
 
 # --- too small a console --------------------------------------------------------------------
 make_windows_play_folder
@@ -126,5 +150,12 @@ send Escape
 wait_for_exit 10 || fail "80 x 24: Esc did not end"
 [ "$(exit_status)" = 130 ] && pass "80 x 24: Esc ends with 130" || fail "80 x 24: status $(exit_status)"
 check_console_given_back "after the size message"
+make_windows_play_folder
+run_kombi
+wait_for_text 'needs a console window of 80 x 25' 10 || fail "80 x 24: no size message the second time"
+send C-c
+wait_for_exit 10 || fail "80 x 24: Ctrl+C did not end"
+[ "$(exit_status)" = 130 ] && pass "80 x 24: Ctrl+C ends with 130" || fail "80 x 24, Ctrl+C: status $(exit_status)"
+check_console_given_back "after Ctrl+C at the size message"
 
 finish
