@@ -114,13 +114,18 @@ TerminalCapabilities capabilities_of(int64_t setup) {
     case 4: return {false, true, false, false};
     case 5: return {false, false, true, false};
     case 6: return {false, false, false, true};
+    case 7: {  // tmux: REP after an ASCII character alone
+        TerminalCapabilities tmux{false, false, true, false};
+        tmux.repeat_ascii = true;
+        return tmux;
+    }
     default: return {};
     }
 }
 
 const char* setup_name(int64_t setup) {
     static const char* names[] = {"16-colors", "true-color", "16-colors+ECH+REP", "true-color+ECH+REP",
-                                  "no-color",  "16-colors+ECH", "16-colors+REP"};
+                                  "no-color",  "16-colors+ECH", "16-colors+REP", "16-colors+ECH+ASCII-REP"};
     return names[setup];
 }
 
@@ -185,6 +190,10 @@ void bar_move(benchmark::State& state) {
 
 void launcher_start(benchmark::State& state) { from_start(state, the_launcher_run().start); }
 
+// The finished picture alone, as one first frame: what the start cannot go
+// below.
+void launcher_picture(benchmark::State& state) { from_start(state, {the_launcher_run().start.back()}); }
+
 void start_in_whole_steps(benchmark::State& state) { from_start(state, start_in_steps()); }
 
 void launcher_bar_move(benchmark::State& state) {
@@ -210,7 +219,8 @@ void unchanged_frame(benchmark::State& state) {
 BENCHMARK(first_frame)->DenseRange(0, 6);
 BENCHMARK(bar_move)->DenseRange(0, 6);
 BENCHMARK(start_in_whole_steps)->DenseRange(0, 6);
-BENCHMARK(launcher_start)->DenseRange(0, 6);
+BENCHMARK(launcher_start)->DenseRange(0, 7);
+BENCHMARK(launcher_picture)->DenseRange(0, 7);
 BENCHMARK(launcher_bar_move)->DenseRange(0, 6);
 BENCHMARK(unchanged_frame)->Arg(0);
 

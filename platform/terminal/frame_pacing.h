@@ -14,11 +14,15 @@
 // an answer comes after all: a terminal that answers late is a slow one,
 // which is what the pacing is for.
 //
-// A frame goes out in whole rows up to a budget: what the link carried in a
-// quarter of a second, as the last answer showed, and 256 bytes while that
-// is not known. Over a slow link the picture thus goes out in pieces, each
-// taken from the newest picture, so that little is sent that a later frame
-// overwrites; on a fast link the budget is far larger than any frame.
+// A frame goes out in whole rows up to a budget: what the link carried in
+// two seconds, as the last answer showed, and 256 bytes while that is not
+// known. Over a slow link the picture thus goes out in pieces, each taken
+// from the newest picture, so that little is sent that a later frame
+// overwrites; on a fast link the budget is far larger than any frame. Each
+// piece costs a request and the wait for its answer: pieces of a quarter of
+// a second, one row at 9600 baud, made the start's requests cost more than a
+// second of the link's time (and the picture alone is all of five), so few
+// large pieces it is.
 //
 // The pacing keeps the record of the answers the terminal owes
 // (AnswersOwed), the start's included: it is the one place that knows
@@ -41,7 +45,7 @@ public:
     static constexpr int64_t bound_per_byte_ns = 4'000'000;
 
     static constexpr std::size_t first_budget = 256;
-    static constexpr int64_t budget_window_ns = 250'000'000;
+    static constexpr int64_t budget_window_ns = 2'000'000'000;
 
     explicit FramePacing(bool terminal_answers = false) : asking_(terminal_answers) {}
 

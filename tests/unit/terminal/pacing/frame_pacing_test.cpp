@@ -53,20 +53,24 @@ TEST(FramePacing, AnOverdueAnswerMakesTheTerminalFast) {
     EXPECT_FALSE(pacing.holding(bound + 2));
 }
 
-// The budget of a frame is what the link carried in a quarter of a second,
-// as the last answer showed: at 9600 baud a few rows, on a fast link more
-// than any frame; 256 bytes before anything is known.
+// The budget of a frame is what the link carried in two seconds, as the
+// last answer showed: at 9600 baud a few rows, on a fast link more than any
+// frame; 256 bytes before anything is known.
 TEST(FramePacing, TheBudgetIsWhatTheLinkCarries) {
     FramePacing pacing(true);
     EXPECT_EQ(pacing.budget(), FramePacing::first_budget);
     std::string frame(957, 'x');  // 960 bytes with the request: one second at 9600 baud
     pacing.frame_sent(frame, 0);
     pacing.answered(1000 * ms);
-    EXPECT_EQ(pacing.budget(), FramePacing::first_budget) << "a quarter of a second carries 240 bytes";
+    EXPECT_EQ(pacing.budget(), 1920u) << "two seconds carry 1920 bytes";
+    std::string slower(97, 'x');  // 100 bytes in a second: 1200 baud
+    pacing.frame_sent(slower, 1000 * ms);
+    pacing.answered(2000 * ms);
+    EXPECT_EQ(pacing.budget(), FramePacing::first_budget) << "never less than the first budget";
     std::string large(9997, 'x');
-    pacing.frame_sent(large, 1000 * ms);
-    pacing.answered(1001 * ms);
-    EXPECT_EQ(pacing.budget(), 10000u * 250);
+    pacing.frame_sent(large, 2000 * ms);
+    pacing.answered(2001 * ms);
+    EXPECT_EQ(pacing.budget(), 10000u * 2000);
     EXPECT_EQ(FramePacing(false).budget(), SIZE_MAX) << "a terminal not asked has no budget";
 }
 
