@@ -58,7 +58,8 @@ export async function launch() {
   };
 }
 
-// Opens the page; every console message and page error is kept.
+// Opens the page; every console message, page error, failed request and
+// request outside the page's own server is kept.
 export async function open(browser, url, { width = 900, height = 700 } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
@@ -66,6 +67,13 @@ export async function open(browser, url, { width = 900, height = 700 } = {}) {
   page.on('console', (message) => messages.push(`${message.type()}: ${message.text()}`));
   page.on('pageerror', (error) => messages.push(`pageerror: ${error.message}`));
   page.on('requestfailed', (request) => messages.push(`requestfailed: ${request.url()}`));
+  // Everything the page loads comes from its own folder.
+  const origin = new URL(url).origin;
+  page.on('request', (request) => {
+    if (!request.url().startsWith(origin) && !request.url().startsWith('data:')) {
+      messages.push(`request elsewhere: ${request.url()}`);
+    }
+  });
   await page.goto(url, { waitUntil: 'load' });
   return { page, messages };
 }
