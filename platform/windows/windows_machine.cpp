@@ -51,8 +51,9 @@ std::u16string current_folder() {
     return folder;
 }
 
-// Windows' own words for an error, on one line.
-std::string system_words(DWORD error) {
+// Windows' own words for an error, on one line, the file named where the
+// words leave its place ("%1").
+std::string system_words(DWORD error, const std::u16string& file) {
     wchar_t* text = nullptr;
     const DWORD n = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
@@ -63,6 +64,9 @@ std::string system_words(DWORD error) {
            (words.back() == u'\r' || words.back() == u'\n' || words.back() == u' ' || words.back() == u'.'))
         words.pop_back();
     if (words.empty()) return "system error " + std::to_string(error);
+    for (std::size_t at = words.find(u"%1"); at != std::u16string::npos;
+         at = words.find(u"%1", at + file.size()))
+        words.replace(at, 2, file);
     return utf8_from(words);
 }
 
@@ -498,7 +502,7 @@ DosResult WindowsMachine::start_program(std::string_view name) {
     const DWORD attributes = GetFileAttributesW(wide(path));
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
-        remember_failure(terminal::DosFailure::What::program, file, system_words(error));
+        remember_failure(terminal::DosFailure::What::program, file, system_words(error, file));
         return program_start_result(error);
     }
 
@@ -521,7 +525,7 @@ DosResult WindowsMachine::start_program(std::string_view name) {
     }
     const DWORD error = GetLastError();
     take_console();
-    remember_failure(terminal::DosFailure::What::program, file, system_words(error));
+    remember_failure(terminal::DosFailure::What::program, file, system_words(error, file));
     const DosResult result = program_start_result(error);
     return result == DosResult::ok ? DosResult::cannot_start : result;
 }

@@ -119,6 +119,26 @@ pane_text | grep -q 'kombi: error 76, path not found: there is no directory "ven
     pass "the words after the report" || fail "no words on the console after the report"
 check_console_given_back "after error 76"
 
+# --- a missing program, and one Windows cannot start -------------------------------------
+start_fails() {  # status words...: VENDA chosen with venda.exe as the caller left it
+    local status=$1 words=$2
+    run_kombi
+    wait_for_menu
+    send Down Enter
+    wait_for_exit 10 || fail "error $status: the launcher did not end"
+    [ "$(exit_status)" = "$status" ] && pass "error $status: the status" || fail "error $status: status $(exit_status)"
+    # The words wrap at the console's width.
+    pane_text | tr -d '\n' | grep -Eq -- "$words" && pass "error $status: the words after the report" ||
+        fail "error $status: no words \"$words\" on the console"
+    check_console_given_back "after error $status"
+}
+make_windows_play_folder
+rm "$PLAY/venda/venda.exe"
+start_fails 53 'kombi: error 53, file not found: there is no program "venda.exe" in Z:.*venda'
+make_windows_play_folder
+echo "no program" >"$PLAY/venda/venda.exe"
+start_fails 75 'kombi: error 75, the program cannot be started: the program "venda.exe" in Z:.*venda cannot be started: [^%]*venda\.exe'
+
 # --- the real pack --------------------------------------------------------------------------
 make_windows_play_folder
 cp "$cross_build/pack/venda/venda.exe" "$PLAY/venda/venda.exe"
