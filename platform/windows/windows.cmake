@@ -111,6 +111,8 @@ endif()
 
 include(ExternalProject)
 set(kombi_windows_build ${PROJECT_BINARY_DIR}-windows)
+# The cross build runs inside the host build's own step: it keeps to a few jobs.
+set(KOMBI_WINDOWS_JOBS 4 CACHE STRING "Parallel jobs of the Windows cross build")
 ExternalProject_Add(windows_cross_build
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${kombi_windows_build}
@@ -119,7 +121,8 @@ ExternalProject_Add(windows_cross_build
     -DCMAKE_BUILD_TYPE=Release
     -DKOMBI_TESTS=ON
     -DKOMBI_WERROR=${KOMBI_WERROR}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${kombi_windows_build} --target windows_pack windows_unit_tests windows_test_programs
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${kombi_windows_build} -j ${KOMBI_WINDOWS_JOBS}
+    --target windows_pack windows_unit_tests windows_test_programs
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)
