@@ -29,6 +29,9 @@ constexpr int status_not_finished = 130;
 // The console went away (its window closed, the user logged off).
 constexpr int status_console_gone = 129;
 
+// How often the size is looked at while the window is too small.
+constexpr DWORD size_poll_ms = 250;
+
 // The VGA turns blinking cells every 16 frames.
 constexpr int64_t blink_half_ns = 16 * terminal::DisplayClock::frame_ns;
 
@@ -435,9 +438,13 @@ bool WindowsMachine::key_waiting() {
 
 void WindowsMachine::release_time_slice() {
     mouse_.time_slice_released();
+    // A console window that grows or shrinks without its buffer (the old
+    // console with a tall buffer) tells no event: its size is looked at
+    // before each wait, and four times a second while the message shows.
+    look_at_size();
     present();
     if (!keyboard_.empty()) return;
-    take_input(blink_wait_ms());
+    take_input(too_small() ? size_poll_ms : blink_wait_ms());
 }
 
 void WindowsMachine::control_event(DWORD type) {
