@@ -31,7 +31,11 @@ cpu_ms() {  # pid: user and system time so far, in milliseconds
     awk -v hz="$clock_ticks" '{ print int(($14 + $15) * 1000 / hz) }' "/proc/$1/stat"
 }
 launcher=$(pgrep -f '^kombi.exe' | head -1)
-server=$(pgrep -f 'wineserver' -n)
+server=""
+for pid in $(pgrep wineserver); do  # the server of this prefix
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$pid
+done
+[[ -n $server ]] || { echo "no Wine server for $WINEPREFIX" >&2; exit 1; }
 [[ -n $launcher ]] || { echo "kombi.exe did not start" >&2; exit 1; }
 launcher_before=$(cpu_ms "$launcher")
 server_before=$(cpu_ms "$server")
