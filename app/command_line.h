@@ -1,6 +1,7 @@
-// What the launcher's command line asks for. The launcher takes no arguments;
-// --help and --version answer and end without touching the terminal, and
-// anything else is refused with a short usage text.
+// What the launcher's command line asks for. Without arguments the launcher
+// runs in the current directory; --demo runs it in the demo pack installed
+// with it; --help and --version answer and end without touching the
+// terminal, and anything else is refused with a short usage text.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ struct CommandLine {
     Action action = Action::run;
     std::string text;  // what to write: to standard output for answer, to standard error for refuse
     int status = 0;    // the exit status for answer (0) and refuse (2)
+    bool demo = false; // run: in the demo pack rather than the current directory
 };
 
 // program: the name the launcher was started by; arguments: the rest.

@@ -39,16 +39,38 @@ endforeach()
 
 # --- the launcher and its demo pack ----------------------------------------------
 # The launcher starts the games from the directories "dükat" and "venda" in
-# its current directory; the pack is installed as such a folder.
+# its current directory; the pack is installed as such a folder, where a
+# Debian system keeps a package's own programs (lib/kombi, not the libraries'
+# multiarch directory). `kombi --demo` finds it from the launcher's own
+# directory, and a game's way back finds the launcher in it, as "kombi".
 install(TARGETS kombi_command RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kombi)
-set(kombi_pack_dir ${CMAKE_INSTALL_LIBDIR}/kombi/pack)
+set(kombi_pack_dir lib/kombi/pack)
+file(RELATIVE_PATH kombi_pack_from_bindir /${CMAKE_INSTALL_BINDIR} /${kombi_pack_dir})
+target_compile_definitions(kombi_command PRIVATE KOMBI_DEMO_PACK="${kombi_pack_from_bindir}")
 install(TARGETS game_duekat RUNTIME DESTINATION "${kombi_pack_dir}/dükat" COMPONENT kombi)
 install(TARGETS game_venda RUNTIME DESTINATION ${kombi_pack_dir}/venda COMPONENT kombi)
+file(RELATIVE_PATH kombi_launcher_from_pack /${kombi_pack_dir} /${CMAKE_INSTALL_BINDIR}/kombi)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/pack-launcher)
+file(CREATE_LINK ${kombi_launcher_from_pack} ${PROJECT_BINARY_DIR}/pack-launcher/kombi SYMBOLIC)
+install(FILES ${PROJECT_BINARY_DIR}/pack-launcher/kombi DESTINATION ${kombi_pack_dir} COMPONENT kombi)
+
+# The manual page, compressed as Debian keeps them (no name or time in the
+# gzip header, so that two builds give the same package).
+find_program(KOMBI_GZIP gzip)
+if(KOMBI_GZIP)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/kombi.1.gz
+    COMMAND ${KOMBI_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/docs/kombi.1 > ${PROJECT_BINARY_DIR}/kombi.1.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/kombi.1 VERBATIM)
+  add_custom_target(kombi_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/kombi.1.gz)
+  install(FILES ${PROJECT_BINARY_DIR}/kombi.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT kombi)
+else()
+  install(FILES docs/kombi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT kombi)
+endif()
 
 install(FILES LICENSE CHANGELOG.md README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT kombi)
 # Where a Debian system looks for a package's licence.
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright COMPONENT kombi)
-install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT kombi)
+install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT kombi PATTERN "*.1" EXCLUDE)
 
 # --- the Debian package -----------------------------------------------------------
 # One package with the launcher, the demo pack and the library for building

@@ -21,6 +21,8 @@ step() { echo "== $*"; }
 
 step "install into a temporary prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# The libraries' directory under the prefix: lib/ARCH on Debian.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 step "every installed header compiles on its own, clean under a user's strict warnings"
 compile_alone() {  # header
@@ -47,7 +49,8 @@ version=$(sed -nE 's/^#define KOMBI_VERSION_(MAJOR|MINOR|PATCH) +([0-9]+).*/\2/p
 IFS=. read -r major minor _ <<<"$version"
 for wanted in "$major.$minor" "$major.$((minor + 1))"; do
   mkdir -p "$work/version-$wanted"
-  printf 'cmake_minimum_required(VERSION 3.20)\nproject(v LANGUAGES NONE)\nfind_package(kombi %s REQUIRED)\n' "$wanted" \
+  # A language, so that CMake knows the multiarch directory to look in.
+  printf 'cmake_minimum_required(VERSION 3.20)\nproject(v LANGUAGES CXX)\nfind_package(kombi %s REQUIRED)\n' "$wanted" \
     >"$work/version-$wanted/CMakeLists.txt"
   if cmake -S "$work/version-$wanted" -B "$work/version-$wanted/build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null 2>&1; then
     found=yes
@@ -59,10 +62,15 @@ for wanted in "$major.$minor" "$major.$((minor + 1))"; do
   echo "find_package(kombi $wanted) on $version: found $found"
 done
 
-step "hello: pkg-config alone"
-cp -r examples/hello "$work/hello-pkg-config"
-make -s -C "$work/hello-pkg-config" all test PKG_CONFIG_PATH="$prefix/lib/pkgconfig" CXXFLAGS="-O2 -Wall -Wextra -Werror" |
-  tail -n 1
+for example in hello form; do
+  step "$example: pkg-config alone, nothing built beside the sources"
+  cp -r "examples/$example" "$work/$example-pkg-config"
+  make -s -C "$work/$example-pkg-config" all test PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" \
+    CXXFLAGS="-O2 -Wall -Wextra -Werror" | tail -n 1
+  left=$(cd "$work/$example-pkg-config" && find . -type f ! -path './build/*' | sort | tr '\n' ' ')
+  expected=$(cd "examples/$example" && find . -type f | sort | tr '\n' ' ')
+  [[ $left == "$expected" ]] || { echo "$example: built files beside the sources: $left" >&2; exit 1; }
+done
 
 if [[ $only_examples == yes ]]; then
   echo "the installed package builds and tests the examples"
@@ -100,9 +108,14 @@ step "the Debian package"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/kombi_*.deb)
 dpkg-deb -x "$deb" "$work/deb"
-for path in usr/bin/kombi usr/include/kombi/kombi.h usr/lib/cmake/kombi/kombi-config.cmake \
-            usr/lib/pkgconfig/kombi.pc usr/lib/libkombi.a "usr/lib/kombi/pack/dükat/duekat"; do
+arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+for path in usr/bin/kombi usr/include/kombi/kombi.h "usr/lib/$arch/cmake/kombi/kombi-config.cmake" \
+            "usr/lib/$arch/pkgconfig/kombi.pc" "usr/lib/$arch/libkombi.a" "usr/lib/kombi/pack/dükat/duekat" \
+            usr/lib/kombi/pack/kombi usr/share/man/man1/kombi.1.gz; do
   [[ -e $work/deb/$path ]] || { echo "$deb lacks $path" >&2; exit 1; }
 done
+# The pack's launcher, for the games' way back, is the package's own.
+[[ $(readlink -f "$work/deb/usr/lib/kombi/pack/kombi") == "$work/deb/usr/bin/kombi" ]] ||
+  { echo "$deb: lib/kombi/pack/kombi is not the launcher" >&2; exit 1; }
 "$work/deb/usr/bin/kombi" --version
 echo "$(basename "$deb"): complete"

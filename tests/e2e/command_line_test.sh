@@ -19,7 +19,7 @@ run_alone --version
     || fail "--version: status $status, out '$out', err '$err'"
 
 run_alone --help
-if [ "$status" = 0 ] && [ -z "$err" ] && grep -q '^Usage: kombi \[--help | --version\]$' "$WORK/out" \
+if [ "$status" = 0 ] && [ -z "$err" ] && grep -q '^Usage: kombi \[--demo | --help | --version\]$' "$WORK/out" \
     && grep -q -- '--version  show the version' "$WORK/out"; then
     pass "--help: the usage and the options on standard output, status 0"
 else

@@ -15,10 +15,15 @@ namespace {
 using kombi::CommandLine;
 using kombi::read_command_line;
 
-TEST(CommandLine, NoArgumentsRunsTheLauncher) {
-    const CommandLine line = read_command_line("kombi", {});
-    EXPECT_EQ(line.action, CommandLine::Action::run);
-    EXPECT_EQ(line.text, "");
+TEST(CommandLine, NoArgumentsRunsTheLauncherHereAndDemoInItsPack) {
+    const CommandLine here = read_command_line("kombi", {});
+    EXPECT_EQ(here.action, CommandLine::Action::run);
+    EXPECT_EQ(here.text, "");
+    EXPECT_FALSE(here.demo);
+    const CommandLine demo = read_command_line("kombi", {"--demo"});
+    EXPECT_EQ(demo.action, CommandLine::Action::run);
+    EXPECT_TRUE(demo.demo);
+    EXPECT_EQ(read_command_line("kombi", {"--demo", "x"}).action, CommandLine::Action::refuse);
 }
 
 TEST(CommandLine, VersionAnswersWithTheVersionOfTheHeader) {
@@ -35,9 +40,9 @@ TEST(CommandLine, HelpAnswersWithUsageOptionsAndStatusesInEightyColumns) {
         const CommandLine line = read_command_line("kombi", {asked});
         EXPECT_EQ(line.action, CommandLine::Action::answer) << asked;
         EXPECT_EQ(line.status, 0);
-        EXPECT_TRUE(line.text.starts_with("Usage: kombi [--help | --version]\n")) << line.text;
-        for (const char* part :
-             {"--version  show the version", "76 no such game", "2 for an unknown argument"})
+        EXPECT_TRUE(line.text.starts_with("Usage: kombi [--demo | --help | --version]\n")) << line.text;
+        for (const char* part : {"--demo     start the launcher in its demo pack", "--version  show the version",
+                                 "76 no such game", "2 for an unknown argument", "right one chooses", "kombi(1)"})
             EXPECT_NE(line.text.find(part), std::string::npos) << part;
         std::size_t start = 0;
         for (std::size_t end; (end = line.text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -63,7 +68,7 @@ TEST(CommandLine, AnythingElseIsRefusedWithStatusTwoNamingTheWrongArgument) {
         EXPECT_EQ(line.action, CommandLine::Action::refuse) << c.first_line;
         EXPECT_EQ(line.status, 2);
         EXPECT_TRUE(line.text.starts_with(c.first_line)) << line.text;
-        EXPECT_NE(line.text.find("Usage: kombi [--help | --version]\n"), std::string::npos);
+        EXPECT_NE(line.text.find("Usage: kombi [--demo | --help | --version]\n"), std::string::npos);
     }
 }
 

@@ -1,0 +1,72 @@
+# The installed launcher started anywhere but in its pack: `kombi --demo`
+# finds the demo pack installed with it and starts DÜKAT 7000 from there
+# (plain `kombi` in the same place ends with error 76, as it must); the
+# game's way back finds the pack's launcher, whose menu shows again. Without
+# an installed pack --demo says where it looked and ends with status 76.
+source "$(dirname "$0")/e2e_lib.sh"
+
+prefix=$WORK/prefix
+cmake --install "$BUILD" --prefix "$prefix" >/dev/null || { fail "cmake --install"; finish; }
+[ -x "$prefix/lib/kombi/pack/dükat/duekat" ] || { fail "no demo pack in $prefix/lib/kombi/pack"; finish; }
+installed="$prefix/bin/kombi"
+
+open_pane 80 25
+run_program "\"$installed\""
+wait_for_text '\[ Spiele \]' 5 || fail "plain kombi: no menu"
+send Enter
+if wait_for_exit 5 && [ "$(exit_status)" = 76 ]; then
+    pass "plain kombi outside a pack: error 76"
+else
+    fail "plain kombi outside a pack: status $(exit_status)"
+fi
+
+open_pane 80 25
+run_program "\"$installed\" --demo"
+wait_for_text '\[ Spiele \]' 5 || fail "--demo: no menu"
+send Enter
+if wait_for_text 'Willkommen an der Börse!' 5; then
+    pass "--demo: DÜKAT 7000 starts from the installed pack"
+else
+    fail "--demo: DÜKAT 7000 did not start"
+    pane_text
+fi
+# The welcome's key, a name, <Ende> and yes, the reckoning, no to another
+# game, yes to the way back: the pack's launcher.
+send x
+wait_for_text 'Wie heißt du' 5 || fail "--demo: no name box"
+send U t e Enter
+wait_for_text 'Kaufen' 5 || fail "--demo: no stock exchange"
+send Up Enter
+wait_for_text 'Das Jahr jetzt beenden' 5 || fail "--demo: not asked before ending"
+send Enter
+wait_for_text 'Abrechnung' 5 || fail "--demo: no reckoning"
+send Enter
+wait_for_text 'Noch ein Spiel' 5 || fail "--demo: not asked for another game"
+send Right Enter
+wait_for_text 'Zurück zum Kombi-Pack' 5 || fail "--demo: no way back offered"
+send Enter
+if wait_for_text '\[ Spiele \]' 5; then
+    pass "--demo: the way back shows the launcher's menu"
+else
+    fail "--demo: the way back did not reach the launcher"
+    pane_text
+fi
+send Escape
+if wait_for_exit 5 && [ "$(exit_status)" = 0 ]; then
+    pass "--demo: Esc ends with status 0"
+else
+    fail "--demo: status $(exit_status) after Esc"
+fi
+
+# A launcher with no pack beside it.
+mkdir -p "$WORK/alone"
+cp "$installed" "$WORK/alone/kombi"
+setsid -w "$WORK/alone/kombi" --demo </dev/null >"$WORK/out" 2>"$WORK/err"
+status=$?
+if [ "$status" = 76 ] && grep -q "there is no demo pack in $WORK/alone/" "$WORK/err"; then
+    pass "--demo without a pack: status 76, where it looked on standard error"
+else
+    fail "--demo without a pack: status $status, $(cat "$WORK/err")"
+fi
+
+finish
