@@ -95,6 +95,9 @@ public:
         capabilities_.repeat_ascii = ascii;
         capabilities_.repeat_character = all;
     }
+    // The terminal's cursor is hidden (the repeat probe hid it), whatever
+    // else is unknown: the next frame need not hide it again.
+    void cursor_hidden() { cursor_shown_ = CursorShown::hidden; }
 
 private:
     enum class CursorShown : uint8_t { unknown, hidden, shown };

@@ -104,6 +104,7 @@ void TerminalMachine::ask_for_cursor_style() {
             // Where the text has nothing beyond ASCII, what repeats ASCII repeats all.
             const bool all = repeat.beyond_ascii || profile_.charset == LocaleCharset::ascii;
             output_.use_repeat(repeat.ascii, repeat.ascii && all);
+            output_.cursor_hidden_at_start();
         }
         const bool answered = holds_device_attributes(answers);
         if (answered) output_.answered();

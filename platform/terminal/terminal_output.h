@@ -66,6 +66,13 @@ public:
     // What the terminal was found to repeat (REP): after a character of one
     // ASCII byte, after any.
     void use_repeat(bool ascii, bool all) { presenter_.use_repeat(ascii, all); }
+    // The start's questions hid the cursor: the first picture, painted
+    // whole, need not hide it again.
+    void cursor_hidden_at_start() {
+        presenter_.invalidate();
+        presenter_.cursor_hidden();
+        repaint_pending_ = false;
+    }
 
     // --- bytes -----------------------------------------------------------------
     // Writes everything to the terminal; false when it is gone. A terminal
