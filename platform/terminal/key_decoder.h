@@ -49,6 +49,10 @@ public:
     int64_t decision_due_ms(bool answer_on_its_way = false) const;
     static constexpr int answer_delay_ms = 500;
 
+    // The bytes fed but not yet decoded (a sequence or a character cut
+    // short), for a program that takes over the keyboard.
+    std::span<const uint8_t> undecoded() const { return buffer_; }
+
     // No more bytes came in time: a lone Esc becomes the Esc key, Esc and a
     // character stay Alt+character, an incomplete sequence is dropped.
     void expire(std::vector<InputEvent>& out);

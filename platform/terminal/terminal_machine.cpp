@@ -78,9 +78,18 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
 }
 
 bool TerminalMachine::start() {
+    // Keys typed ahead for this program by the one that started it come
+    // before anything the terminal sends now.
+    std::optional<KeysAhead> ahead = KeysAhead::take();
     if (!guard_.take()) return false;
     guard_.take_answers_from(output_.answers());
     output_.look_at_size();
+    if (ahead) {
+        keyboard_.insert(keyboard_.end(), ahead->keys.begin(), ahead->keys.end());
+        std::vector<InputEvent> events;
+        decoder_.feed(ahead->bytes, now_ms(), events);
+        deliver(events);
+    }
     ask_for_cursor_style();
     return true;
 }
@@ -383,10 +392,12 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     present(true);
     await_answers();
     guard_.hand_over(console_.row(), console_.col());
+    KeysAhead::hand_over(keyboard_, decoder_.undecoded());  // what was read past the Enter
     char* arguments[] = {program.data(), nullptr};
     execve(path.c_str(), arguments, environ);
 
     const int error = errno;
+    KeysAhead::withdraw();
     guard_.retake();
     output_.repaint();
     remember_failure(DosFailure::What::program, program, error);

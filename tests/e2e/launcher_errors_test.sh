@@ -22,19 +22,20 @@ check_error() {  # what number words keys...
     send Enter
     wait_for_exit 5 || { fail "$what: the launcher did not end"; return; }
     [ "$(exit_status)" = "$number" ] && pass "$what: status $number" || fail "$what: status $(exit_status)"
-    row=$("${TMUX_CMD[@]}" capture-pane -p -S -40 | grep -n -m1 "Error $number at pgm-ctr: *[^ ]" | cut -d: -f1)
+    # The report and the words both in view, none of them scrolled away.
+    row=$(pane_text | grep -n -m1 "Error $number at pgm-ctr: *[^ ]" | cut -d: -f1)
     if [ -n "$row" ]; then
-        pass "$what: the report is on the last screen"
-        line=$(pane_history_attributes | sed -n "${row}p")
-        col=$(($("${TMUX_CMD[@]}" capture-pane -p -S -40 | sed -n "${row}p" | sed 's/Error.*//' | wc -m) - 1))
+        pass "$what: the report is on the screen"
+        line=$(pane_attributes | sed -n "${row}p")
+        col=$(($(pane_text | sed -n "${row}p" | sed 's/Error.*//' | wc -m) - 1))
         [ "${line:col*2:2}" = 07 ] && pass "$what: the report is light grey on black" \
             || fail "$what: the report's attribute is ${line:col*2:2}"
     else
-        fail "$what: no report 'Error $number at pgm-ctr: ...' on the last screen"
+        fail "$what: no report 'Error $number at pgm-ctr: ...' on the screen"
         pane_history
     fi
-    pane_history | grep -qF "$words" && pass "$what: told in words below the picture" \
-        || { fail "$what: not told in words: $words"; pane_text; }
+    "${TMUX_CMD[@]}" capture-pane -p -J | grep -qF "$words" && pass "$what: told in words below the report" \
+        || { fail "$what: not told in words on the screen: $words"; pane_history; }
     pane_history | grep -q "DÜKAT 7000 und VENDA-Spiel" && pass "$what: the title screen stays around the report" \
         || fail "$what: the title screen is gone"
     check_terminal_given_back "$what"
@@ -61,8 +62,8 @@ send Down Enter
 wait_for_exit 5 || fail "not executable: the launcher did not end"
 [ "$(exit_status)" != 0 ] && pass "not executable: ends with status $(exit_status)" \
     || fail "not executable: status 0"
-"${TMUX_CMD[@]}" capture-pane -p -S -40 | grep -q "Error $(exit_status)" && pass "not executable: reported" \
-    || fail "not executable: no report"
+pane_text | grep -q "Error $(exit_status)" && pass "not executable: reported on the screen" \
+    || fail "not executable: no report on the screen"
 pane_history | grep -qF "kombi: error 75, the program cannot be started: the program \"venda\" in $PLAY/venda cannot be started: Permission denied" \
     && pass "not executable: told in words, with the reason" || { fail "not executable: not told in words"; pane_history; }
 check_terminal_given_back "not executable"

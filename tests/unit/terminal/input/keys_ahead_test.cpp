@@ -1,0 +1,89 @@
+// Keys typed ahead go to the program started in this one's place, which
+// keeps the process id: the keys decoded and the bytes not yet decoded come
+// back whole there, and nowhere else.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "kombi/base/bios_keys.h"
+#include "platform/terminal/terminal_input.h"
+
+namespace kombi::terminal {
+namespace {
+
+// Runs body in a child process (the environment and descriptors are its
+// own) and returns its exit status: 0 when every check there held.
+int in_child(void (*body)()) {
+    const pid_t child = fork();
+    if (child == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+#define CHILD_CHECK(condition, code) \
+    if (!(condition)) _exit(code)
+
+TEST(KeysAhead, TheStartedProgramGetsTheKeysAndTheBytesNotYetDecoded) {
+    EXPECT_EQ(in_child([] {
+                  const std::deque<BiosKey> keys = {bios_keys::down, bios_keys::enter, BiosKey::character('a'),
+                                                    BiosKey::character(0x84)};
+                  const std::vector<uint8_t> bytes = {0x1B, '['};
+                  KeysAhead::hand_over(keys, bytes);
+                  CHILD_CHECK(std::getenv(KeysAhead::variable) != nullptr, 1);
+                  // A program started further on, by one in between, has
+                  // another process id: the keys are not for it.
+                  CHILD_CHECK(in_child([] {
+                                  if (KeysAhead::take()) _exit(1);
+                                  if (std::getenv(KeysAhead::variable) != nullptr) _exit(2);
+                              }) == 0,
+                              2);
+                  const auto ahead = KeysAhead::take();  // the same process id, as after the start
+                  CHILD_CHECK(ahead.has_value(), 3);
+                  CHILD_CHECK(ahead->keys == std::vector<BiosKey>(keys.begin(), keys.end()), 4);
+                  CHILD_CHECK(ahead->bytes == bytes, 5);
+                  CHILD_CHECK(std::getenv(KeysAhead::variable) == nullptr, 6);
+                  CHILD_CHECK(!KeysAhead::take(), 7);  // taken once
+              }),
+              0);
+}
+
+TEST(KeysAhead, NothingIsHandedOverWhenNothingWaitsOrTheStartFailed) {
+    EXPECT_EQ(in_child([] {
+                  KeysAhead::hand_over({}, {});
+                  CHILD_CHECK(std::getenv(KeysAhead::variable) == nullptr, 1);
+                  KeysAhead::hand_over({BiosKey::character('x')}, {});
+                  KeysAhead::withdraw();
+                  CHILD_CHECK(std::getenv(KeysAhead::variable) == nullptr, 2);
+                  CHILD_CHECK(!KeysAhead::take(), 3);
+              }),
+              0);
+}
+
+// A value that does not name a memory file of this process is left alone:
+// the standard descriptors, the terminal, a pipe, garbage.
+TEST(KeysAhead, AVariableThatNamesNoHandOverIsIgnored) {
+    EXPECT_EQ(in_child([] {
+                  int pipe_fds[2];
+                  CHILD_CHECK(pipe(pipe_fds) == 0, 1);
+                  const std::string pid = std::to_string(getpid());
+                  for (const std::string& value : {"0:" + pid, "2:" + pid, std::to_string(pipe_fds[0]) + ":" + pid,
+                                                   std::string("garbage"), std::string(":"), "99999999:" + pid}) {
+                      setenv(KeysAhead::variable, value.c_str(), 1);
+                      CHILD_CHECK(!KeysAhead::take(), 2);
+                      CHILD_CHECK(std::getenv(KeysAhead::variable) == nullptr, 3);
+                  }
+              }),
+              0);
+}
+
+}  // namespace
+}  // namespace kombi::terminal
