@@ -90,6 +90,7 @@ void start_on(VirtualTerminal& terminal, const Locale& locale, const RepeatFound
     terminal.feed(repeat_probe(locale.charset));
     (void)terminal.take_answers();
     Presenter presenter(after_probe(locale, found));
+    presenter.cursor_hidden();  // as the machine tells it after the probe
     VirtualTerminal reference(80, 25, locale.eight_bit);
     Presenter plain(after_probe(locale, {}));
     int number = 0;
@@ -110,6 +111,7 @@ void start_on(VirtualTerminal& terminal, const Locale& locale, const RepeatFound
         if (locale.charset == LocaleCharset::utf8) {
             ASSERT_EQ(differences(terminal, frame, after_probe(locale, found)), "");
         }
+        ASSERT_EQ(terminal.cursor_visible(), reference.cursor_visible());
     }
 }
 
