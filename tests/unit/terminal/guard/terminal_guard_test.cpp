@@ -380,6 +380,47 @@ TEST_F(GuardChild, SuspendAndResume) {
     close(pipe_fds[1]);
 }
 
+// Where the words after an error go: below the picture when the report stays
+// in view, else over the picture's rows below the report, so that the
+// report, the words and the shell's prompt after them are all on the screen.
+TEST(ErrorWords, TheReportAndTheWordsStayInView) {
+    struct Case {
+        int keep, word_lines, terminal_rows, row;
+    };
+    const Case cases[] = {
+        {24, 2, 25, 0},   // the report near the bottom moves up by three rows, still in view
+        {4, 2, 25, 0},    // row 4 scrolls to row 1
+        {3, 2, 25, 23},   // it would scroll off: the last three rows give way
+        {2, 2, 25, 23},   // "Error 76 at pgm-ctr: LAUNCH" on the second row
+        {2, 2, 28, 0},    // a taller terminal has room below the picture
+        {2, 3, 27, 24},   // two rows short: the picture's last two rows give way
+        {12, 20, 25, 13},  // more words than rows below the report: they start just below it
+        {2, 30, 25, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(words_row(c.keep, c.word_lines, c.terminal_rows), c.row)
+            << "report on row " << c.keep << ", " << c.word_lines << " rows of words, " << c.terminal_rows << " rows";
+        if (c.row > 0) {
+            EXPECT_GT(c.row, c.keep);
+        }
+    }
+
+    struct Text {
+        std::string text;
+        int columns, rows;
+    };
+    const Text texts[] = {
+        {"", 80, 0},
+        {"kombi: error 76\n", 80, 1},
+        {std::string(80, 'x') + "\n", 80, 1},  // a full row wraps only with the next character
+        {std::string(81, 'x') + "\n", 80, 2},
+        {"no newline", 80, 1},
+        {"d\xc3\xbckat " + std::string(74, 'x') + "\n", 80, 1},  // 80 characters, 81 bytes
+        {"a\nb\n", 1, 2},
+    };
+    for (const Text& t : texts) EXPECT_EQ(rows_of(t.text, t.columns), t.rows) << t.text;
+}
+
 // Job control as shells do it, on a pseudo-terminal that is the controlling
 // terminal of a session of its own: the "shell" leads the session, and its
 // job is a wrapper (a shell script, make) whose child, in the same process
