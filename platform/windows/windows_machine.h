@@ -87,6 +87,8 @@ public:
 
     // From the console's control handler, on its own thread.
     void control_event(DWORD type);
+    // A crash or an abort: the console as the user had it, before the end.
+    void crashed() { give_back(true); }
 
 private:
     struct Cursor {

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <csignal>
 #include <string>
 
 #include "kombi/base/the_machine.h"
@@ -15,6 +16,16 @@ WindowsMachine* running = nullptr;
 BOOL WINAPI on_control(DWORD type) {
     if (running) running->control_event(type);
     return TRUE;
+}
+
+// A crash ends the program as Windows ends it, with the console given back.
+LONG WINAPI on_crash(EXCEPTION_POINTERS*) {
+    if (running) running->crashed();
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void on_abort(int) {
+    if (running) running->crashed();
 }
 
 // The console's handle of one direction: the standard one where it is the
@@ -58,6 +69,8 @@ int run_windows_machine(void (*install)(Machine&), void (*program)()) {
         return 1;
     }
     SetConsoleCtrlHandler(on_control, TRUE);
+    SetUnhandledExceptionFilter(on_crash);
+    std::signal(SIGABRT, on_abort);
     install(*running);
     program();
     running->end_program(0);

@@ -160,6 +160,16 @@ expected=$'reset=-1\nbuttons=3\npresent=-1\nrow=5\ncol=10\nwait=1'
     pass "the click: left button at row 5, column 10, the wheel ignored; a mouse with 3 buttons" ||
     fail "the mouse probe reported: $(tr '\n' ' ' <"$PLAY/mouse-result" 2>/dev/null)"
 
+# --- a crash and an abort -------------------------------------------------------------------
+for how in crash abort; do
+    make_windows_play_folder
+    cp "$cross_build/tests/crash_probe.exe" "$PLAY/"
+    run_program "wine console_state.exe 'crash_probe.exe $how'"
+    wait_for_exit 20 || fail "$how: the probe did not end"
+    [ "$(exit_status)" != 0 ] && pass "$how: ends with a failure ($(exit_status))" || fail "$how: status 0"
+    check_console_state "after a $how"
+done
+
 # --- too small a console --------------------------------------------------------------------
 make_windows_play_folder
 open_pane 80 24
