@@ -281,7 +281,14 @@ Step Decoding::escape(Bytes b) {
 Step Decoding::double_escape(Bytes b) {
     if (b.size() == 2 && !no_more_) return incomplete();
     const bool sequence_follows = b.size() > 2 && (b[2] == '[' || b[2] == 'O');
-    if (sequence_follows && !(b.size() == 3 && no_more_)) return b[2] == '[' ? csi(b, 3, keys::alt) : ss3(b, 3, keys::alt);
+    if (sequence_follows && !(b.size() == 3 && no_more_)) {
+        const std::size_t before = out_.size();
+        const Step step = b[2] == '[' ? csi(b, 3, keys::alt) : ss3(b, 3, keys::alt);
+        // A sequence that is no key (the terminal's answer to a question, a
+        // position report) does not take the Esc along: the Esc was typed
+        // before the answer came.
+        if (step.outcome != Step::Outcome::done || out_.size() != before) return step;
+    }
     emit(BiosKey::character(esc));
     return done(1);
 }

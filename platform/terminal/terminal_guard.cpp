@@ -374,7 +374,9 @@ bool TerminalGuard::take() {
     install(SIGWINCH, on_resize, SA_RESTART);
 
     SignalsHeld held;
-    if (tcsetattr(in_fd_, TCSAFLUSH, &state.raw) != 0) return false;
+    // TCSANOW, not TCSAFLUSH: keys typed before the program started (while
+    // a wrapper built or loaded it) are keys of the program.
+    if (tcsetattr(in_fd_, TCSANOW, &state.raw) != 0) return false;
     state.taken = 1;
     state.final = 0;
     BoundedWriter out;

@@ -242,14 +242,17 @@ TEST_F(AnswersOnPty, WhileTheSizeMessageShowsAnswersStillCount) {
 // --- keys typed during the start's questions ------------------------------------
 
 // Keys that come while the start waits for the answers are keys like any
-// other, before, between and after the answers: Ctrl+C or Esc ends a start
-// on a terminal too small, and an Esc reaches a program on one large enough.
+// other, before, between and after the answers, and so are keys typed before
+// the program took the terminal (while a wrapper built or loaded it): Ctrl+C
+// or Esc ends a start on a terminal too small, and an Esc reaches a program
+// on one large enough.
 TEST_F(AnswersOnPty, KeysTypedDuringTheStartsQuestionsAreKeys) {
     struct Case {
         const char* name;
         int rows;
         std::string before, between, after;  // typed around the two answers
         int status;
+        std::string ahead = "";  // typed before the program starts
     };
     for (const Case& c : {
              Case{"Ctrl+C before the answers, 80 x 24", 24, "\x03", "", "", status_not_finished},
@@ -258,10 +261,14 @@ TEST_F(AnswersOnPty, KeysTypedDuringTheStartsQuestionsAreKeys) {
              Case{"Esc between the answers, 80 x 24", 24, "", "\x1b", "", status_not_finished},
              Case{"Esc before the answers, 80 x 25", 25, "\x1b", "", "", 0},
              Case{"Esc after the answers, in the same write, 80 x 25", 25, "", "", "\x1b", 0},
+             Case{"Esc and a position report in one write, 80 x 25", 25, "\x1b\x1b[2;2R", "", "", 0},
+             Case{"Esc typed before the start, 80 x 25", 25, "", "", "", 0, "\x1b"},
+             Case{"Ctrl+C typed before the start, 80 x 24", 24, "", "", "", status_not_finished, "\x03"},
          }) {
         SCOPED_TRACE(c.name);
         all.clear();
         resize(80, c.rows);
+        type(c.ahead);
         start(until_esc);
         read_until(request);
         type(c.before);
