@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # kombi.exe under Wine in a tmux pane: the title screen and the game menu cell
-# by cell as on every other machine, the bar moved with the cursor keys, Esc,
+# by cell as the memory machine shows them after the same keys, the bar moved with the cursor keys, Esc,
 # Enter on each game with stand-ins that record the folder they ran in, the
 # real games of the pack, a missing game directory, the mouse, a console too
 # small, and the console given back each time.
@@ -16,6 +16,7 @@ source "$(dirname "$0")/../e2e/e2e_lib.sh" "$cross_build/pack/kombi.exe" "$host_
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 unset DISPLAY WAYLAND_DISPLAY
 
+MEMORY_SCREEN=$host_build/tests/windows_memory_screen
 STANDIN=$cross_build/tests/standin.exe
 CONSOLE_STATE=$cross_build/tests/console_state.exe
 
@@ -33,6 +34,18 @@ make_windows_play_folder() {
 # kombi.exe under console_state.exe, which notes the console's modes and
 # cursor before and after it in "console-state".
 run_kombi() { run_program "wine console_state.exe kombi.exe"; }
+
+# The screen to expect: the launcher's on the memory machine after the same
+# keys, cell by cell (check_screen compares).
+expect_memory_screen() {
+    local lines r
+    mapfile -t lines < <("$MEMORY_SCREEN" "$@")
+    [ "${#lines[@]}" = 50 ] || fail "the memory machine's screen: ${#lines[@]} lines"
+    for ((r = 1; r <= 25; r++)); do
+        EXPECT_TEXT[r]=${lines[r - 1]}
+        EXPECT_ATTR[r]=${lines[r + 24]}
+    done
+}
 
 # Wine starts in a second or two, once its server runs.
 wait_for_menu() { wait_for_bar 1 || wait_for_bar 1 || fail "no menu with the bar on the first item"; }
@@ -65,12 +78,12 @@ make_windows_play_folder
 open_pane 80 25
 run_kombi
 wait_for_menu
-expect_menu 1
-check_screen "menu, bar on item 1"
+expect_memory_screen
+check_screen "menu, bar on item 1, as on the memory machine"
 send Down
 wait_for_bar 2 && pass "Down moves the bar to item 2" || fail "bar not on item 2 after Down"
-expect_menu 2
-check_screen "menu, bar on item 2"
+expect_memory_screen Down
+check_screen "menu, bar on item 2, as on the memory machine"
 send Up
 wait_for_bar 1 && pass "Up moves it back" || fail "bar not back on item 1"
 send Escape
