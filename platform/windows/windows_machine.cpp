@@ -54,6 +54,15 @@ std::u16string current_folder() {
     return folder;
 }
 
+// A UTF-8 text (the program's name in it) as the console takes it.
+std::u16string utf16_from(const std::string& text) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::u16string out(static_cast<std::size_t>(std::max(n, 0)), u'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                        reinterpret_cast<wchar_t*>(out.data()), n);
+    return out;
+}
+
 // Windows' own words for an error, on one line, the file named where the
 // words leave its place ("%1").
 std::string system_words(DWORD error, const std::u16string& file) {
@@ -283,8 +292,7 @@ void WindowsMachine::show_size_message() {
     const auto lines =
         size_message(program_name_, window_columns_, window_rows_, std::max(window_columns_, 20));
     for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < window_rows_; ++i) {
-        std::u16string text;
-        for (unsigned char c : lines[i]) text += static_cast<char16_t>(c);
+        const std::u16string text = utf16_from(lines[i]);
         DWORD written = 0;
         WriteConsoleOutputCharacterW(out_, wide(text), static_cast<DWORD>(text.size()),
                                      {left_, static_cast<SHORT>(top_ + static_cast<int>(i))}, &written);
@@ -542,10 +550,8 @@ void WindowsMachine::tell_user(const std::string& text) {
     DWORD mode = 0;
     DWORD written = 0;
     if (GetConsoleMode(err, &mode)) {
-        const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-        std::wstring words(static_cast<std::size_t>(n), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), words.data(), n);
-        WriteConsoleW(err, words.data(), static_cast<DWORD>(words.size()), &written, nullptr);
+        const std::u16string words = utf16_from(text);
+        WriteConsoleW(err, wide(words), static_cast<DWORD>(words.size()), &written, nullptr);
     } else if (err != nullptr && err != INVALID_HANDLE_VALUE) {
         WriteFile(err, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     }
