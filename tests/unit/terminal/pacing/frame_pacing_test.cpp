@@ -82,6 +82,53 @@ TEST(FramePacing, ATerminalNotKnownToAnswerIsNeverAsked) {
     EXPECT_FALSE(pacing.holding(0));
 }
 
+// An answer that comes after its deadline shows a terminal that answers,
+// only slowly: it is asked again behind the next frame.
+TEST(FramePacing, ALateAnswerTurnsThePacingOnAgain) {
+    FramePacing pacing(true);
+    std::string frame = "picture";
+    pacing.frame_sent(frame, 0);
+    const int64_t overdue = pacing.deadline_ns();
+    EXPECT_FALSE(pacing.holding(overdue));
+    std::string unasked = "next";
+    pacing.frame_sent(unasked, overdue + 1);
+    EXPECT_EQ(unasked, "next") << "asked while taken as fast";
+    pacing.answered(overdue + 2);
+    std::string asked = "then";
+    pacing.frame_sent(asked, overdue + 3);
+    EXPECT_EQ(asked, "then\x1b[c");
+    EXPECT_TRUE(pacing.holding(overdue + 4));
+}
+
+// The answers owed are taken from the terminal one byte at a time: what came
+// before an answer is dropped, what comes after the last one stays for
+// whoever reads next (a started program); none owed, nothing is read.
+TEST(AnswersOwed, TakingReadsUpToTheLastAnswerOwed) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const std::string typed = std::string("ab\x1b[2;2R") + std::string(xterm_answer) + "\x1b[?1;2cxyz";
+    ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    AnswersOwed owed;
+    owed.take(fds[0], monotonic_now_ns() + 1000 * ms);
+    char next = 0;
+    ASSERT_EQ(read(fds[0], &next, 1), 1);
+    EXPECT_EQ(next, 'a') << "read with none owed";
+
+    owed.asked(monotonic_now_ns() + 1000 * ms);
+    owed.asked(monotonic_now_ns() + 1000 * ms);
+    EXPECT_TRUE(owed.owed());
+    owed.take(fds[0], monotonic_now_ns() + 1000 * ms);
+    EXPECT_FALSE(owed.owed());
+    EXPECT_EQ(read_until_quiet(fds[0], 10), "xyz");
+
+    // An answer that does not come is waited for until the bound, then forgotten.
+    owed.asked(monotonic_now_ns() + 1000 * ms);
+    owed.take(fds[0], monotonic_now_ns() + 20 * ms);
+    EXPECT_FALSE(owed.owed());
+    close(fds[0]);
+    close(fds[1]);
+}
+
 // The machine in a child on a pseudo-terminal, the test as the terminal: it
 // reads what the program sends and answers the requests when it chooses, as
 // xterm answers them.
