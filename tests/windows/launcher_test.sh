@@ -152,13 +152,13 @@ make_windows_play_folder
 echo "no program" >"$PLAY/venda/venda.exe"
 start_fails 75 'kombi: error 75, the program cannot be started: the program "venda.exe" in Z:.*venda cannot be started: [^%]*venda\.exe'
 
-# --- the real pack --------------------------------------------------------------------------
+# --- the real pack, from anywhere with --demo -----------------------------------------------
 make_windows_play_folder
-cp "$cross_build/pack/venda/venda.exe" "$PLAY/venda/venda.exe"
-run_kombi
+run_program "wine '$cross_build/pack/kombi.exe' --demo"
 wait_for_menu
 send Down Enter
-wait_for_text 'Willkommen im Kontor' 10 && pass "VENDA starts from the pack" || fail "VENDA's greeting did not show"
+wait_for_text 'Willkommen im Kontor' 10 && pass "--demo: VENDA starts from the pack" || fail "--demo: VENDA's greeting did not show"
+[ ! -e "$PLAY/venda/ran" ] || fail "--demo: the stand-in of the current folder ran"
 open_pane 80 25  # the game goes with the pane
 
 # --- the mouse -------------------------------------------------------------------------------
