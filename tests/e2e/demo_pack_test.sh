@@ -2,13 +2,39 @@
 # finds the demo pack installed with it and starts DÜKAT 7000 from there
 # (plain `kombi` in the same place ends with error 76, as it must); the
 # game's way back finds the pack's launcher, whose menu shows again. Without
-# an installed pack --demo says where it looked and ends with status 76.
+# an installed pack --demo says where it looked and ends with status 76. The
+# installation holds the manual page, and the libraries in Debian's
+# multiarch directory.
 source "$(dirname "$0")/e2e_lib.sh"
 
 prefix=$WORK/prefix
 cmake --install "$BUILD" --prefix "$prefix" >/dev/null || { fail "cmake --install"; finish; }
 [ -x "$prefix/lib/kombi/pack/dükat/duekat" ] || { fail "no demo pack in $prefix/lib/kombi/pack"; finish; }
 installed="$prefix/bin/kombi"
+
+# The manual page, and the libraries where the tree was configured to put
+# them: the multiarch directory where the compiler has one.
+if [ -f "$prefix/share/man/man1/kombi.1.gz" ] && zcat "$prefix/share/man/man1/kombi.1.gz" | grep -q -- '^\.B \\-\\-demo'; then
+    pass "the manual page kombi.1 is installed and tells --demo"
+else
+    fail "no manual page share/man/man1/kombi.1.gz telling --demo"
+fi
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
+if [ -f "$prefix/$libdir/libkombi.a" ] && [ -f "$prefix/$libdir/pkgconfig/kombi.pc" ]; then
+    pass "the libraries and pkg-config files are in $libdir"
+else
+    fail "no libkombi.a and kombi.pc in $libdir: $(cd "$prefix" && find lib -name 'libkombi.a' -o -name kombi.pc)"
+fi
+# A tree configured afresh puts them in the multiarch directory.
+arch=$(c++ -print-multiarch 2>/dev/null)
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
+cmake -S "$source_dir" -B "$WORK/fresh" -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF >/dev/null 2>&1
+fresh=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$WORK/fresh/CMakeCache.txt")
+if [ "$fresh" = "lib${arch:+/$arch}" ]; then
+    pass "a fresh tree installs its libraries into $fresh"
+else
+    fail "a fresh tree installs its libraries into '$fresh', not lib${arch:+/$arch}"
+fi
 
 open_pane 80 25
 run_program "\"$installed\""
