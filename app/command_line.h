@@ -13,9 +13,9 @@ namespace kombi {
 struct CommandLine {
     enum class Action { run, answer, refuse };
     Action action = Action::run;
-    std::string text;  // what to write: to standard output for answer, to standard error for refuse
-    int status = 0;    // the exit status for answer (0) and refuse (2)
-    bool demo = false; // run: in the demo pack rather than the current directory
+    std::string text;   // what to write: to standard output for answer, to standard error for refuse
+    int status = 0;     // the exit status for answer (0) and refuse (2)
+    bool demo = false;  // run: in the demo pack rather than the current directory
 };
 
 // program: the name the launcher was started by; arguments: the rest.

@@ -41,8 +41,9 @@ TEST(CommandLine, HelpAnswersWithUsageOptionsAndStatusesInEightyColumns) {
         EXPECT_EQ(line.action, CommandLine::Action::answer) << asked;
         EXPECT_EQ(line.status, 0);
         EXPECT_TRUE(line.text.starts_with("Usage: kombi [--demo | --help | --version]\n")) << line.text;
-        for (const char* part : {"--demo     start the launcher in its demo pack", "--version  show the version",
-                                 "76 no such game", "2 for an unknown argument", "right one chooses", "kombi(1)"})
+        for (const char* part :
+             {"--demo     start the launcher in its demo pack", "--version  show the version",
+              "76 no such game", "2 for an unknown argument", "right one chooses", "kombi(1)"})
             EXPECT_NE(line.text.find(part), std::string::npos) << part;
         std::size_t start = 0;
         for (std::size_t end; (end = line.text.find('\n', start)) != std::string::npos; start = end + 1)
