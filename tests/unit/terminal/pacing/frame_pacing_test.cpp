@@ -1,6 +1,8 @@
 // Frames paced by the terminal's answers: a device-attributes request goes
 // behind each frame, later frames wait while its answer is on its way, and
 // then only the newest picture goes out.
+#include "platform/terminal/frame_pacing.h"
+
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -12,7 +14,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/terminal/frame_pacing.h"
 #include "platform/terminal/terminal_machine.h"
 #include "tests/unit/terminal/pty_output.h"
 
