@@ -57,11 +57,11 @@ bool has_line_drawing(TerminalFamily family) {
 
 // xterm itself, which sets XTERM_VERSION, is the one terminal trusted with
 // what others may get wrong: REP (a terminal that ignores it loses
-// characters, and tmux 3.3 repeats only ASCII ones), and the mode that sends
-// Alt+key as Esc and the key (elsewhere the sequence might mean something
-// else). Programs started in an xterm inherit the variable, so it counts only
-// where TERM says xterm too: tmux, screen or a VTE terminal started there
-// keep both off.
+// characters, and tmux 3.3 repeats only ASCII ones; the others are asked at
+// start, repeat_probe.h), and the mode that sends Alt+key as Esc and the key
+// (elsewhere the sequence might mean something else). Programs started in an
+// xterm inherit the variable, so it counts only where TERM says xterm too:
+// tmux, screen or a VTE terminal started there keep both off.
 bool is_xterm_itself(const Environment& env, TerminalFamily family) {
     return family == TerminalFamily::xterm && !env.xterm_version.empty();
 }
