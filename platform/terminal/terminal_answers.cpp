@@ -64,11 +64,12 @@ void AnswersOwed::answered() {
     if (count_ > 0) count_ = count_ - 1;
 }
 
-void AnswersOwed::take(int in_fd, int64_t latest_ns) {
+void AnswersOwed::take(int in_fd, int64_t latest_ns, std::string* kept) {
     const int saved_errno = errno;
     const int64_t deadline = deadline_ns_;
     const int64_t until = std::min(deadline, latest_ns);
     AnswerScanner scanner;
+    std::size_t answer_start = 0;  // in kept: where the answer being read began
     while (owed()) {
         const int64_t left_ms = (until - monotonic_now_ns()) / 1'000'000;
         if (left_ms <= 0) break;
@@ -80,7 +81,14 @@ void AnswersOwed::take(int in_fd, int64_t latest_ns) {
         const ssize_t n = read(in_fd, &byte, 1);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n != 1) break;
-        if (scanner.feed(byte)) answered();
+        if (kept != nullptr) {
+            if (byte == 0x1B) answer_start = kept->size();  // an answer has one Esc, at its start
+            kept->push_back(static_cast<char>(byte));
+        }
+        if (scanner.feed(byte)) {
+            answered();
+            if (kept != nullptr) kept->resize(answer_start);
+        }
     }
     forget();  // what did not come in time is not waited for again
     errno = saved_errno;

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <string>
 
 namespace kombi::terminal {
 
@@ -34,8 +35,10 @@ public:
     // Reads the terminal, one byte at a time, until every answer owed has
     // come, or until the deadline or latest_ns, whichever is first. What
     // comes after the last answer stays unread; what comes before it is
-    // dropped; what has not come by then is forgotten. Async-signal-safe.
-    void take(int in_fd, int64_t latest_ns);
+    // dropped, or kept in `kept` when one is given (the keys typed
+    // meanwhile, for a program that takes over); what has not come by then
+    // is forgotten. Async-signal-safe without `kept`.
+    void take(int in_fd, int64_t latest_ns, std::string* kept = nullptr);
 
 private:
     volatile sig_atomic_t count_ = 0;

@@ -390,9 +390,17 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     // The program starts on the picture exactly as it is: the terminal as the
     // user had it, the cursor where the text cursor was, nothing scrolled.
     present(true);
-    await_answers();
+    // Keys typed while the last answer was on its way are keys for the
+    // program, like those read past the Enter.
+    std::string typed;
+    output_.answers().take(in_fd_, INT64_MAX, &typed);
+    std::vector<InputEvent> events;
+    decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(typed.data()), typed.size()), now_ms(),
+                  events);
+    for (const InputEvent& event : events)
+        if (event.kind == InputEvent::Kind::key) keyboard_.push_back(event.key);
     guard_.hand_over(console_.row(), console_.col());
-    KeysAhead::hand_over(keyboard_, decoder_.undecoded());  // what was read past the Enter
+    KeysAhead::hand_over(keyboard_, decoder_.undecoded());
     char* arguments[] = {program.data(), nullptr};
     execve(path.c_str(), arguments, environ);
 

@@ -2,7 +2,9 @@
 // keeps the process id: the keys decoded and the bytes not yet decoded come
 // back whole there, and nowhere else.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "kombi/base/bios_keys.h"
+#include "platform/terminal/terminal_answers.h"
 #include "platform/terminal/terminal_input.h"
+#include "tests/unit/terminal/pty_output.h"
 
 namespace kombi::terminal {
 namespace {
@@ -83,6 +87,29 @@ TEST(KeysAhead, AVariableThatNamesNoHandOverIsIgnored) {
                   }
               }),
               0);
+}
+
+// Before a program starts, the answer still on its way is read: the keys
+// typed before it came are kept for the program, not dropped, and what came
+// after it stays in the terminal.
+TEST(KeysAhead, KeysTypedWhileTheLastAnswerIsOnItsWayAreKept) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    termios raw{};
+    ASSERT_EQ(tcgetattr(slave, &raw), 0);
+    cfmakeraw(&raw);
+    ASSERT_EQ(tcsetattr(slave, TCSANOW, &raw), 0);
+    const std::string typed = "ab\x1b[B\x1b[?62;22ccd";
+    ASSERT_EQ(write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    AnswersOwed answers;
+    answers.asked(monotonic_now_ns() + 2'000'000'000);
+    std::string kept;
+    answers.take(slave, INT64_MAX, &kept);
+    EXPECT_FALSE(answers.owed());
+    EXPECT_EQ(kept, "ab\x1b[B");
+    EXPECT_EQ(read_until_quiet(slave, 50), "cd");
+    close(master);
+    close(slave);
 }
 
 }  // namespace
