@@ -385,6 +385,47 @@ TEST_F(GameRun, TheTextsReadAsGermanIsSet) {
     EXPECT_TRUE(screen_shows("Menge: ")) << screen();
 }
 
+// The verdict speaks of the whole game, a year or a voyage, not of "today".
+TEST_F(GameRun, TheVerdictsSpeakOfTheWholeGame) {
+    // DÜKAT: ten shares of one that falls in month 1, then the end.
+    Dice session(0);
+    const duekat::Market first(first_game_dice("Clara", session));
+    std::size_t falling = first.shares().size();
+    for (std::size_t i = 0; i < first.shares().size() && falling == first.shares().size(); ++i) {
+        duekat::Market trial = first;
+        ASSERT_EQ(trial.buy(i, 10), duekat::TradeResult::done);
+        trial.next_month();
+        if (trial.wealth() < duekat::starting_cash) falling = i;
+    }
+    ASSERT_LT(falling, first.shares().size()) << "no share falls in month 1: pick another player";
+    duekat::Market played = first;
+    played.buy(falling, 10);
+    begin_as("Clara");
+    key(enter);  // Kaufen
+    key(down, static_cast<int>(falling));
+    key(enter);
+    type("10");
+    key(enter);
+    key(down, 2);  // Nächster Monat
+    key(enter);
+    if (played.next_month().any) key(enter);  // the news
+    key(down);     // <Ende>
+    key(enter);
+    key(enter);    // yes
+    EXPECT_EQ(run(duekat::play_duekat), -1);
+    EXPECT_TRUE(screen_shows("Die Börse war dieses Jahr nicht dein Freund.")) << screen();
+
+    // VENDA: ended at once, with the 800 Taler it began with.
+    restart();
+    begin_as("Dora");
+    key(up);  // <Ende>
+    key(enter);
+    key(enter);  // yes
+    EXPECT_EQ(run(venda::play_venda), -1);
+    EXPECT_TRUE(screen_shows("Das Meer war dir auf dieser Reise nicht freundlich.")) << screen();
+    EXPECT_FALSE(screen_shows("heute")) << screen();
+}
+
 TEST_F(GameRun, VendaSailsAndTheDaysGoBy) {
     begin_as("Dora");
     key(down, 2);  // Reisen
