@@ -409,9 +409,9 @@ TEST_F(GameRun, TheVerdictsSpeakOfTheWholeGame) {
     key(down, 2);  // Nächster Monat
     key(enter);
     if (played.next_month().any) key(enter);  // the news
-    key(down);     // <Ende>
+    key(down);                                // <Ende>
     key(enter);
-    key(enter);    // yes
+    key(enter);  // yes
     EXPECT_EQ(run(duekat::play_duekat), -1);
     EXPECT_TRUE(screen_shows("Die Börse war dieses Jahr nicht dein Freund.")) << screen();
 
