@@ -4,7 +4,8 @@
 // through the terminal input with time passing at random points: keys that
 // arrive whole, at any pace, read in any pieces by a program busy for any
 // while between its looks, give exactly those keys (a lone Esc is never
-// decided while the rest of its sequence is waiting).
+// decided while the rest of its sequence is waiting). A paste cut off before
+// its end mark gives the keyboard back after a pause.
 #include "fuzz/fuzz_target.h"
 
 #include <array>
@@ -202,6 +203,20 @@ void check_timeline(TerminalFamily family, Bytes input, std::minstd_rand& rng) {
     require(events == expected);
 }
 
+// Any bytes after the opening mark of a paste, and no end mark after them:
+// once the paste has been quiet for long enough, a key is that key again,
+// whatever the bytes left open.
+void check_cut_off_paste(TerminalFamily family, Bytes input) {
+    KeyDecoder decoder(family);
+    Events events;
+    decoder.feed(bytes_of("\x1b[200~"), 1, events);
+    decoder.feed(input, 2, events);
+    decoder.expire(events);
+    Events after;
+    decoder.feed(bytes_of("\x1b[A"), 2 + KeyDecoder::paste_idle_ms, after);
+    require(after.size() == 1 && after[0].key == kombi::bios_keys::up);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -243,5 +258,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     check_timeline(family, input, rng);
+    check_cut_off_paste(family, input);
     return 0;
 }
