@@ -49,7 +49,8 @@ long long instructions_in(const std::string& file) {
 }
 
 std::vector<std::string> callgrind_arguments(const std::string& out_file, const std::string& program) {
-    return {"--tool=callgrind", "--callgrind-out-file=" + out_file, "--log-file=" + out_file + ".log", program};
+    return {"--tool=callgrind", "--callgrind-out-file=" + out_file, "--log-file=" + out_file + ".log",
+            program};
 }
 
 // Reads the terminal until nothing came for quiet_ms, answering as xterm
@@ -71,7 +72,9 @@ std::string read_until_quiet(int master, kombi::bench::TerminalModel& terminal, 
     return bytes;
 }
 
-int run(const std::string& command) { return std::system(command.c_str()); }
+int run(const std::string& command) {
+    return std::system(command.c_str());
+}
 
 }  // namespace
 
@@ -87,12 +90,14 @@ int main() {
     signal(SIGPIPE, SIG_IGN);
 
     const std::string true_out = folder + "/true.callgrind";
-    run("'" + valgrind + "' --tool=callgrind --callgrind-out-file='" + true_out + "' --log-file=/dev/null true");
+    run("'" + valgrind + "' --tool=callgrind --callgrind-out-file='" + true_out +
+        "' --log-file=/dev/null true");
     const long long for_true = instructions_in(true_out);
 
     const std::string out = folder + "/kombi.callgrind";
     int master = -1;
-    const pid_t pid = kombi::bench::start_on_terminal(valgrind, callgrind_arguments(out, program), folder, {}, master);
+    const pid_t pid =
+        kombi::bench::start_on_terminal(valgrind, callgrind_arguments(out, program), folder, {}, master);
     kombi::bench::TerminalModel terminal(kombi::bench::families().front());
     // Under valgrind the program runs some fifty times slower: a second of
     // quiet is a menu waiting for its key.
