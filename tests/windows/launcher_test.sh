@@ -173,6 +173,18 @@ expected=$'reset=-1\nbuttons=3\npresent=-1\nrow=5\ncol=10\nwait=1'
     pass "the click: left button at row 5, column 10, the wheel ignored; a mouse with 3 buttons" ||
     fail "the mouse probe reported: $(tr '\n' ' ' <"$PLAY/mouse-result" 2>/dev/null)"
 
+# --- a blinking cell ---------------------------------------------------------------------------
+# The console cannot blink: its bit 7 brightens the background. "Blink" in 9Eh
+# shows yellow on the dark blue, and every 16 frames the text is hidden.
+make_windows_play_folder
+cp "$cross_build/tests/blink_probe.exe" "$PLAY/"
+run_program "wine blink_probe.exe"
+wait_for_attribute 3 5 1e 10 && pass "blinking: the text shows on the dark background" || fail "blinking: no 1e at row 3"
+wait_for_attribute 3 5 11 2 && pass "blinking: and is hidden again" || fail "blinking: the text never hides"
+wait_for_attribute 3 5 1e 2 && pass "blinking: and shows again" || fail "blinking: the text does not come back"
+send x
+wait_for_exit 10 || fail "the blink probe did not end"
+
 # --- a crash and an abort -------------------------------------------------------------------
 for how in crash abort; do
     make_windows_play_folder
