@@ -57,7 +57,8 @@ inline std::string the_launcher() {
 // side. Ends the benchmark when no pseudo-terminal can be had.
 inline pid_t start_on_terminal(const std::string& program, const std::vector<std::string>& arguments,
                                const std::string& folder,
-                               const std::vector<std::pair<const char*, const char*>>& environment, int& master) {
+                               const std::vector<std::pair<const char*, const char*>>& environment,
+                               int& master) {
     winsize size{};
     size.ws_col = 80;
     size.ws_row = 25;
@@ -68,7 +69,8 @@ inline pid_t start_on_terminal(const std::string& program, const std::vector<std
     }
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(126);
-        for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"}) unsetenv(name);
+        for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"})
+            unsetenv(name);
         setenv("TERM", "xterm-256color", 1);
         for (const auto& [name, value] : environment) setenv(name, value, 1);
         std::vector<char*> argv = {const_cast<char*>(program.c_str())};
@@ -149,7 +151,7 @@ private:
 struct Family {
     const char* name;
     std::vector<std::pair<const char*, const char*>> environment;  // besides TERM=xterm-256color
-    std::string_view attributes;    // the answer to CSI c; empty: none
+    std::string_view attributes;                                   // the answer to CSI c; empty: none
     std::string_view cursor_style;  // the answer to the cursor-style request; empty: none
     bool reports_position = false;  // answers CSI 6n
     enum class Repeats : uint8_t { any, ascii, none } repeats = Repeats::none;
@@ -157,8 +159,17 @@ struct Family {
 
 inline const std::vector<Family>& families() {
     static const std::vector<Family> all = {
-        {"xterm", {}, "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", "\x1bP1$r2 q\x1b\\", true, Family::Repeats::any},
-        {"tmux", {{"TERM", "tmux-256color"}, {"TMUX", "/tmp/tmux-0/default,1,0"}}, "\x1b[?1;2c", "", true,
+        {"xterm",
+         {},
+         "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c",
+         "\x1bP1$r2 q\x1b\\",
+         true,
+         Family::Repeats::any},
+        {"tmux",
+         {{"TERM", "tmux-256color"}, {"TMUX", "/tmp/tmux-0/default,1,0"}},
+         "\x1b[?1;2c",
+         "",
+         true,
          Family::Repeats::ascii},
         {"VTE", {{"VTE_VERSION", "7006"}}, "\x1b[?65;1;9c", "\x1bP1$r2 q\x1b\\", true, Family::Repeats::any},
         {"Linux console", {{"TERM", "linux"}}, "\x1b[?6c", "", true, Family::Repeats::none},
@@ -183,7 +194,8 @@ public:
     // answers to them. The number of device-attributes requests among them.
     int take(const char* bytes, std::size_t size, std::string& replies) {
         int requests = 0;
-        for (std::size_t i = 0; i < size; ++i) requests += take(static_cast<unsigned char>(bytes[i]), replies);
+        for (std::size_t i = 0; i < size; ++i)
+            requests += take(static_cast<unsigned char>(bytes[i]), replies);
         return requests;
     }
 
@@ -230,8 +242,10 @@ private:
                 state_ = State::ground;
                 return 0;
             case State::string:
-                if (b == 0x1B) state_ = State::string_escape;
-                else sequence_ += static_cast<char>(b);
+                if (b == 0x1B)
+                    state_ = State::string_escape;
+                else
+                    sequence_ += static_cast<char>(b);
                 return 0;
             case State::string_escape:
                 state_ = State::ground;

@@ -62,7 +62,8 @@ Result run_once(const std::string& program, const std::string& folder, int baud,
         line_free_at = std::max(line_free_at, now_ns() - 2'000'000);
         const int64_t can_carry = std::max<int64_t>(1, (now_ns() - line_free_at) / byte_ns);
         char buffer[256];
-        const ssize_t n = read(master, buffer, static_cast<std::size_t>(std::min<int64_t>(can_carry, sizeof buffer)));
+        const ssize_t n =
+            read(master, buffer, static_cast<std::size_t>(std::min<int64_t>(can_carry, sizeof buffer)));
         if (n <= 0) break;
         line_free_at += n * byte_ns;
         last_byte = now_ns();

@@ -199,9 +199,10 @@ int main(int argc, char** argv) {
             return median(values);
         };
         std::printf("%-22s %8zu %5zu %9.1f %9.2f %11.2f %6zu %6zu %8.3fms %8lld %9ld\n", family.name,
-                    pick(&Run::start_bytes), pick(&Run::repeats), pick(&Run::start_ms), pick(&Run::start_cpu_ms),
-                    pick(&Run::first_frame_cpu_ms), pick(&Run::first_move_bytes), pick(&Run::largest_move_bytes),
-                    all[0].idle_cpu_ms, static_cast<long long>(all[0].idle_wake_ups), pick(&Run::peak_kib));
+                    pick(&Run::start_bytes), pick(&Run::repeats), pick(&Run::start_ms),
+                    pick(&Run::start_cpu_ms), pick(&Run::first_frame_cpu_ms), pick(&Run::first_move_bytes),
+                    pick(&Run::largest_move_bytes), all[0].idle_cpu_ms,
+                    static_cast<long long>(all[0].idle_wake_ups), pick(&Run::peak_kib));
     }
     std::printf("\nstart cpu counts the program from its exec, dynamic loading included.\n");
     const std::string cleanup = "rm -rf '" + folder + "'";
