@@ -8,7 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstring>
+#include <memory>
 
 namespace kombi {
 
@@ -18,14 +19,18 @@ public:
     static constexpr uint32_t size = 0x18000;
     static constexpr uint16_t blank_cell = 0x0720;
 
-    VideoMemory() : bytes_(size) { blank(); }
+    VideoMemory() : bytes_(new uint8_t[size]) { blank(); }  // not cleared: blank() writes every byte
 
-    // Blanks in light grey on black everywhere.
+    // Blanks in light grey on black everywhere, a block at a time into
+    // memory that was never cleared: byte by byte, or after a clear, this
+    // costs as much as a program's whole start.
     void blank() {
-        for (std::size_t i = 0; i + 1 < bytes_.size(); i += 2) {
-            bytes_[i] = static_cast<uint8_t>(blank_cell);
-            bytes_[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
+        uint8_t blanks[64];
+        for (std::size_t i = 0; i < sizeof blanks; i += 2) {
+            blanks[i] = static_cast<uint8_t>(blank_cell);
+            blanks[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
         }
+        for (std::size_t i = 0; i < size; i += sizeof blanks) std::memcpy(&bytes_[i], blanks, sizeof blanks);
     }
 
     // The byte at segment:offset; null outside video memory.
@@ -52,7 +57,7 @@ public:
     }
 
 private:
-    std::vector<uint8_t> bytes_;
+    std::unique_ptr<uint8_t[]> bytes_;
 };
 
 }  // namespace kombi
