@@ -76,7 +76,7 @@ endfunction()
 kombi_dos_program(dos_kombi KOMBI ${CMAKE_CURRENT_LIST_DIR}/entries/kombi.cpp ${kombi_launcher_sources}
   OBJECTS kombi_dos_core)
 
-# Each game: games/NAME/ without its terminal main.cpp, games/common/, and the
+# Each game: games/NAME/, games/common/, and the
 # entry platform/dos/entries/NAME.cpp.
 kombi_dos_objects(kombi_dos_game_common ${kombi_game_common_sources})
 set(kombi_dos_programs dos_kombi)

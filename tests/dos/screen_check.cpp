@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "kombi/base/bios_keys.h"
 #include "app/launcher.h"
 #include "games/duekat/duekat_game.h"
 #include "games/venda/venda_game.h"
@@ -66,8 +67,8 @@ bool read_dump(const char* path, Dump& dump) {
 
 bool key_from_name(const std::string& name, BiosKey& key) {
     static const std::map<std::string, BiosKey> named = {
-        {"Down", BiosKey::extended(80)}, {"Up", BiosKey::extended(72)},     {"Left", BiosKey::extended(75)},
-        {"Right", BiosKey::extended(77)}, {"Return", BiosKey::character(13)}, {"Escape", BiosKey::character(27)},
+        {"Down", kombi::bios_keys::down}, {"Up", kombi::bios_keys::up},     {"Left", kombi::bios_keys::left},
+        {"Right", kombi::bios_keys::right}, {"Return", kombi::bios_keys::enter}, {"Escape", kombi::bios_keys::esc},
     };
     if (const auto found = named.find(name); found != named.end()) {
         key = found->second;
