@@ -68,8 +68,12 @@ inline Frame menu(int pass, int bar, uint8_t bright = 0x0F) {
     text(f, 9, 28, "DÜKAT 7000 : Ein Aktienspiel ", 0x70);
     text(f, 10, 28, "VENDA      : Ein Händlerspiel", 0x70);
     text(f, 11, 39, "<Ende>", 0x70);
-    if (bar > 0)
-        for (int c = 11; c <= 73; ++c) f.cells[(8 + bar - 1) * 80 + c - 1] = (f.cells[(8 + bar - 1) * 80 + c - 1] & 0xFF) | bright << 8;
+    if (bar > 0) {
+        for (int c = 11; c <= 73; ++c) {
+            auto& cell = f.cells[static_cast<std::size_t>((8 + bar - 1) * 80 + c - 1)];
+            cell = static_cast<uint16_t>((cell & 0xFF) | bright << 8);
+        }
+    }
     return f;
 }
 

@@ -23,13 +23,13 @@ TEST(KeyDecoderPaste, EveryCharacterIsTypedAloneUpToTheEndMark) {
     };
     const Case cases[] = {
         {"\x1b[200~a\x1b[Bb\x1b[201~\x1b[B",
-         {character('a'), character(27), character('['), character('B'), character('b'), extended(80)}},
+         {character('a'), key(bios_keys::esc), character('['), character('B'), character('b'), key(bios_keys::down)}},
         {"\x1b[200~\x1b\x1b  \necho x\n\x1b[201~",
-         {character(27), character(27), character(' '), character(' '), character(13), character('e'),
-          character('c'), character('h'), character('o'), character(' '), character('x'), character(13)}},
+         {key(bios_keys::esc), key(bios_keys::esc), character(' '), character(' '), key(bios_keys::enter), character('e'),
+          character('c'), character('h'), character('o'), character(' '), character('x'), key(bios_keys::enter)}},
         {"\x1b[200~\x1b[<0;5;5M\xc3\xa4\x1b[20\x1b[201~",  // a mouse report, an umlaut, a false end mark
-         {character(27), character('['), character('<'), character('0'), character(';'), character('5'),
-          character(';'), character('5'), character('M'), character(132), character(27), character('['),
+         {key(bios_keys::esc), character('['), character('<'), character('0'), character(';'), character('5'),
+          character(';'), character('5'), character('M'), character(132), key(bios_keys::esc), character('['),
           character('2'), character('0')}},
         // The terminal's answer to a request, sent between two pieces of a
         // long paste, stays an answer.
@@ -50,9 +50,9 @@ TEST(KeyDecoderPaste, AnEndMarkCutShortWaitsThenTypesItsBytes) {
     KeyDecoder decoder(TerminalFamily::xterm);
     EXPECT_EQ(feed(decoder, "\x1b[200~x\x1b[2"), Events{character('x')});
     EXPECT_TRUE(decoder.pending());
-    EXPECT_EQ(expire(decoder), (Events{character(27), character('['), character('2')}));
+    EXPECT_EQ(expire(decoder), (Events{key(bios_keys::esc), character('['), character('2')}));
     EXPECT_EQ(feed(decoder, "\x1b[A\x1b[201~\x1b[A"),
-              (Events{character(27), character('['), character('A'), extended(72)}));
+              (Events{key(bios_keys::esc), character('['), character('A'), key(bios_keys::up)}));
 }
 
 // A paste whose end mark never comes (1 MiB of it, say) is over once it has
@@ -114,8 +114,8 @@ TEST(KeyDecoderAnswers, DeviceAttributesAreAnswersNotKeys) {
         {"\x1b[?62;c", {answer()}},                              // VT220 style, empty last parameter
         {"\x1b[?6c", {answer()}},                                // the Linux console: a VT102
         {"\x1b[?1;2cx", {answer(), character('x')}},
-        {"\x1b\x1b[?6c", {character(27), answer()}},             // the user's Esc, then the answer
-        {"\x1b[?6c\x1b[B", {answer(), extended(80)}},
+        {"\x1b\x1b[?6c", {key(bios_keys::esc), answer()}},             // the user's Esc, then the answer
+        {"\x1b[?6c\x1b[B", {answer(), key(bios_keys::down)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.bytes));
