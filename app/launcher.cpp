@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "app/title_screen.h"
-#include "kombi/window/box.h"
-#include "kombi/screen/fatal_error.h"
-#include "kombi/interaction/menu.h"
-#include "kombi/startup/startup.h"
 #include "kombi/base/text.h"
 #include "kombi/base/the_machine.h"
+#include "kombi/interaction/menu.h"
+#include "kombi/screen/fatal_error.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/box.h"
 #include "kombi/window/window.h"
 
 namespace kombi {

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "kombi/window/box.h"
-#include "kombi/screen/colorattr.h"
 #include "kombi/base/cp437.h"
+#include "kombi/screen/colorattr.h"
 #include "kombi/screen/qfill.h"
 #include "kombi/screen/qprint.h"
 #include "kombi/screen/screen.h"
 #include "kombi/startup/startup.h"
+#include "kombi/window/box.h"
 
 namespace kombi {
 

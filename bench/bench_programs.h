@@ -238,9 +238,7 @@ private:
                     state_ = State::ground;
                 }
                 return 0;
-            case State::designate:
-                state_ = State::ground;
-                return 0;
+            case State::designate: state_ = State::ground; return 0;
             case State::string:
                 if (b == 0x1B)
                     state_ = State::string_escape;

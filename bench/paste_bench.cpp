@@ -145,14 +145,17 @@ Result run_once(const Scenario& scenario, const std::string& folder, std::size_t
 int main(int argc, char** argv) {
     const std::size_t kilobytes = argc > 1 ? static_cast<std::size_t>(std::max(1, std::atoi(argv[1]))) : 100;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    // clang-format off
     const std::vector<Scenario> scenarios = {
         {"field, Enter", kombi::bench::program_path("KOMBI_FIELD_PROBE", "tests/edit_field_probe"),
          {"/dev/null", "0123456789"}, "\r"},
         {"menu, Esc", kombi::bench::program_path("KOMBI_BINARY", "kombi"), {}, "\x1b"},
     };
+    // clang-format on
     for (const Scenario& scenario : scenarios) {
         if (access(scenario.program.c_str(), X_OK) != 0) {
-            std::fprintf(stderr, "no program at %s (set KOMBI_FIELD_PROBE, KOMBI_BINARY)\n", scenario.program.c_str());
+            std::fprintf(stderr, "no program at %s (set KOMBI_FIELD_PROBE, KOMBI_BINARY)\n",
+                         scenario.program.c_str());
             return 1;
         }
     }
@@ -165,8 +168,9 @@ int main(int argc, char** argv) {
     for (const Scenario& scenario : scenarios) {
         for (int i = 0; i < runs; ++i) {
             const Result r = run_once(scenario, folder, bytes);
-            std::printf("%-14s %4d %18.1f %10.1f %12.2f %12zu %8zu\n", scenario.name, i + 1, r.after_last_byte_ms,
-                        r.cpu_ms, r.cpu_ms * 1000.0 / static_cast<double>(bytes), r.output_bytes, r.bells);
+            std::printf("%-14s %4d %18.1f %10.1f %12.2f %12zu %8zu\n", scenario.name, i + 1,
+                        r.after_last_byte_ms, r.cpu_ms, r.cpu_ms * 1000.0 / static_cast<double>(bytes),
+                        r.output_bytes, r.bells);
         }
     }
     const std::string cleanup = "rm -rf '" + folder + "'";

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "kombi/base/bios_keys.h"
 #include "app/launcher.h"
-#include "kombi/services/program_state.h"
-#include "kombi/memory/memory_machine.h"
+#include "kombi/base/bios_keys.h"
 #include "kombi/base/the_machine.h"
+#include "kombi/memory/memory_machine.h"
+#include "kombi/services/program_state.h"
 #include "platform/terminal/presenter.h"
 #include "tests/support/launcher_frames.h"
 
@@ -76,8 +76,10 @@ void apply(Frame& f, const kombi::memory::MemoryMachine::Transfer& t) {
     if (t.kind == Kind::write_word) {
         cell = t.value;
     } else if (t.kind == Kind::write_byte) {
-        if (t.offset % 2 == 0) cell = static_cast<uint16_t>((cell & 0xFF00) | (t.value & 0xFF));
-        else cell = static_cast<uint16_t>((cell & 0x00FF) | (t.value & 0xFF) << 8);
+        if (t.offset % 2 == 0)
+            cell = static_cast<uint16_t>((cell & 0xFF00) | (t.value & 0xFF));
+        else
+            cell = static_cast<uint16_t>((cell & 0x00FF) | (t.value & 0xFF) << 8);
     }
 }
 
@@ -108,24 +110,25 @@ const LauncherRun& the_launcher_run() {
 
 TerminalCapabilities capabilities_of(int64_t setup) {
     switch (setup) {
-    case 1: return {true, false, false, false};
-    case 2: return {false, false, true, true};
-    case 3: return {true, false, true, true};
-    case 4: return {false, true, false, false};
-    case 5: return {false, false, true, false};
-    case 6: return {false, false, false, true};
-    case 7: {  // tmux: REP after an ASCII character alone
-        TerminalCapabilities tmux{false, false, true, false};
-        tmux.repeat_ascii = true;
-        return tmux;
-    }
-    default: return {};
+        case 1: return {true, false, false, false};
+        case 2: return {false, false, true, true};
+        case 3: return {true, false, true, true};
+        case 4: return {false, true, false, false};
+        case 5: return {false, false, true, false};
+        case 6: return {false, false, false, true};
+        case 7: {  // tmux: REP after an ASCII character alone
+            TerminalCapabilities tmux{false, false, true, false};
+            tmux.repeat_ascii = true;
+            return tmux;
+        }
+        default: return {};
     }
 }
 
 const char* setup_name(int64_t setup) {
-    static const char* names[] = {"16-colors", "true-color", "16-colors+ECH+REP", "true-color+ECH+REP",
-                                  "no-color",  "16-colors+ECH", "16-colors+REP", "16-colors+ECH+ASCII-REP"};
+    static const char* names[] = {
+        "16-colors", "true-color",    "16-colors+ECH+REP", "true-color+ECH+REP",
+        "no-color",  "16-colors+ECH", "16-colors+REP",     "16-colors+ECH+ASCII-REP"};
     return names[setup];
 }
 

@@ -72,9 +72,7 @@ std::string read_until_quiet(int master, kombi::bench::TerminalModel& terminal, 
     return bytes;
 }
 
-int run(const std::string& command) {
-    return std::system(command.c_str());
-}
+int run(const std::string& command) { return std::system(command.c_str()); }
 
 }  // namespace
 

@@ -6,8 +6,6 @@
 // while between its looks, give exactly those keys (a lone Esc is never
 // decided while the rest of its sequence is waiting). A paste cut off before
 // its end mark gives the keyboard back after a pause.
-#include "fuzz/fuzz_target.h"
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_target.h"
 #include "kombi/base/bios_keys.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_input.h"
@@ -27,21 +26,25 @@ using kombi::BiosKey;
 using kombi::terminal::InputEvent;
 using kombi::terminal::InputSource;
 using kombi::terminal::KeyDecoder;
-using kombi::terminal::TerminalInput;
 using kombi::terminal::TerminalFamily;
+using kombi::terminal::TerminalInput;
 using Events = std::vector<InputEvent>;
 using Bytes = std::span<const uint8_t>;
 
+// clang-format off
 constexpr std::array<TerminalFamily, 6> families = {
     TerminalFamily::xterm, TerminalFamily::vte, TerminalFamily::rxvt,
     TerminalFamily::linux_console, TerminalFamily::screen_tmux, TerminalFamily::other,
 };
+// clang-format on
 
 void require(bool holds) {
     if (!holds) __builtin_trap();
 }
 
-Bytes bytes_of(const std::string& text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
+Bytes bytes_of(const std::string& text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
 
 // Feeds the bytes in reads of random lengths (all of them at once when
 // max_read is 0), then lets the wait run out.
@@ -86,10 +89,11 @@ std::string mouse_report(uint8_t encoding, uint8_t code, uint16_t col, uint16_t 
             return "\x1b[<" + std::to_string(code) + ";" + std::to_string(col) + ";" + std::to_string(row) +
                    ((code & 1) ? "m" : "M");
         case 1:
-            return std::string("\x1b[M") + static_cast<char>(32 + code % 224) + static_cast<char>(col & 0xFF) +
-                   static_cast<char>(row & 0xFF);
+            return std::string("\x1b[M") + static_cast<char>(32 + code % 224) +
+                   static_cast<char>(col & 0xFF) + static_cast<char>(row & 0xFF);
         default:
-            return "\x1b[" + std::to_string(32 + code) + ";" + std::to_string(col) + ";" + std::to_string(row) + "M";
+            return "\x1b[" + std::to_string(32 + code) + ";" + std::to_string(col) + ";" +
+                   std::to_string(row) + "M";
     }
 }
 
@@ -100,6 +104,7 @@ struct KnownKey {
     BiosKey key;
     bool answer = false;
 };
+// clang-format off
 constexpr KnownKey known_keys[] = {
     {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", {}, true},
     {"\x1b[?6c", {}, true},
@@ -111,6 +116,7 @@ constexpr KnownKey known_keys[] = {
     {"\x1b[21;3~", kombi::bios_keys::alt_f10},  {"\x1b\x1b[A", kombi::bios_keys::alt_up},
     {"\x1bq", kombi::bios_keys::alt('q')},        {"\x1b[Z", kombi::bios_keys::back_tab},
 };
+// clang-format on
 
 InputEvent expected_event(const KnownKey& known) {
     if (known.answer) return {InputEvent::Kind::attributes, {}, {}};
@@ -127,7 +133,8 @@ public:
         std::string bytes;
     };
 
-    ScriptedTerminal(std::vector<Piece> pieces, std::minstd_rand& rng) : pieces_(std::move(pieces)), rng_(rng) {}
+    ScriptedTerminal(std::vector<Piece> pieces, std::minstd_rand& rng)
+        : pieces_(std::move(pieces)), rng_(rng) {}
 
     bool wait_for_bytes(int timeout_ms) override {
         if (arrived() || timeout_ms == 0) return arrived();
@@ -238,7 +245,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<BiosKey> keys;
     for (std::size_t i = 0; i + 5 < input.size(); i += 6) {
         if (input[i] & 1) {
-            script += mouse_report(input[i] >> 1, input[i + 1], static_cast<uint16_t>(input[i + 2] << 8 | input[i + 3]),
+            script += mouse_report(input[i] >> 1, input[i + 1],
+                                   static_cast<uint16_t>(input[i + 2] << 8 | input[i + 3]),
                                    static_cast<uint16_t>(input[i + 4] << 8 | input[i + 5]));
             is_mouse.push_back(true);
         } else {

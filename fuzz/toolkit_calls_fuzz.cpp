@@ -4,29 +4,28 @@
 // touched (the sanitizers watch), a failure ends the program through the
 // system's fatal error, and opening a window and closing it again gives back
 // every cell it covered.
-#include "fuzz/fuzz_target.h"
-
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "kombi/window/box.h"
-#include "kombi/services/choice_box.h"
-#include "kombi/services/field_editor.h"
+#include "fuzz/fuzz_target.h"
+#include "kombi/base/the_machine.h"
 #include "kombi/interaction/menu.h"
-#include "kombi/services/message_box.h"
-#include "kombi/window/mouse.h"
-#include "kombi/services/program_state.h"
+#include "kombi/memory/memory_machine.h"
 #include "kombi/screen/qfill.h"
 #include "kombi/screen/qprint.h"
 #include "kombi/screen/qsave.h"
-#include "kombi/startup/startup.h"
+#include "kombi/services/choice_box.h"
+#include "kombi/services/field_editor.h"
+#include "kombi/services/message_box.h"
+#include "kombi/services/program_state.h"
 #include "kombi/services/string_helpers.h"
-#include "kombi/memory/memory_machine.h"
-#include "kombi/base/the_machine.h"
-#include "kombi/window/window.h"
 #include "kombi/services/window_helpers.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/box.h"
+#include "kombi/window/mouse.h"
+#include "kombi/window/window.h"
 #include "kombi/window/wprint.h"
 
 namespace {
@@ -46,9 +45,13 @@ public:
     bool done() const { return at_ >= size_; }
     uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
     // A number from low to high.
-    int16_t in(int low, int high) { return static_cast<int16_t>(low + (byte() | byte() << 8) % (high - low + 1)); }
+    int16_t in(int low, int high) {
+        return static_cast<int16_t>(low + (byte() | byte() << 8) % (high - low + 1));
+    }
     // A position: mostly on the screen, now and then far off it.
-    int16_t position(int last) { return byte() % 8 == 0 ? static_cast<int16_t>(byte() | byte() << 8) : in(-3, last + 3); }
+    int16_t position(int last) {
+        return byte() % 8 == 0 ? static_cast<int16_t>(byte() | byte() << 8) : in(-3, last + 3);
+    }
     std::string text() {
         std::string t(byte() % 24, ' ');
         for (char& c : t) c = static_cast<char>(byte());
@@ -76,14 +79,13 @@ std::vector<uint8_t> first_page(const MemoryMachine& machine) {
 // One call of the toolkit, chosen and filled in by the next bytes.
 void one_call(Reader& in, MemoryMachine& machine) {
     switch (in.byte() % 16) {
-        case 0:
-            kombi::QPRINT(in.position(25), in.position(80), in.text(), in.byte());
-            break;
+        case 0: kombi::QPRINT(in.position(25), in.position(80), in.text(), in.byte()); break;
         case 1:
             kombi::QPRINTC(in.position(25), in.position(80), in.position(80), in.text(), in.byte());
             break;
         case 2:
-            kombi::QFILL(in.position(25), in.position(80), in.in(-4, 30), in.in(-4, 90), in.byte(), in.byte());
+            kombi::QFILL(in.position(25), in.position(80), in.in(-4, 30), in.in(-4, 90), in.byte(),
+                         in.byte());
             break;
         case 3:
             kombi::QATTR(in.position(25), in.position(80), in.in(-4, 30), in.in(-4, 90), in.byte());
@@ -95,26 +97,25 @@ void one_call(Reader& in, MemoryMachine& machine) {
             break;
         }
         case 5:
-            kombi::BOX(in.position(25), in.position(80), in.in(-4, 30), in.in(-4, 90), in.byte(), in.in(-1, 7));
+            kombi::BOX(in.position(25), in.position(80), in.in(-4, 30), in.in(-4, 90), in.byte(),
+                       in.in(-1, 7));
             break;
         case 6: {
             // A window opened and closed at once leaves the screen as it was.
             const auto before = first_page(machine);
             const int16_t count = kombi::WinCount;
-            kombi::WOPEN(in.position(25), in.position(80), in.in(-4, 30), in.in(-4, 90), in.byte(), in.in(-1, 7),
-                         in.in(-1, 3), in.in(0, 2));
+            kombi::WOPEN(in.position(25), in.position(80), in.in(-4, 30), in.in(-4, 90), in.byte(),
+                         in.in(-1, 7), in.in(-1, 3), in.in(0, 2));
             kombi::WCLOSE();
             require(kombi::WinCount == count);
             require(first_page(machine) == before);
             break;
         }
         case 7:
-            kombi::WOPEN(in.position(25), in.position(80), in.in(-4, 30), in.in(-4, 90), in.byte(), in.in(-1, 7),
-                         in.in(-1, 3), in.in(0, 2));
+            kombi::WOPEN(in.position(25), in.position(80), in.in(-4, 30), in.in(-4, 90), in.byte(),
+                         in.in(-1, 7), in.in(-1, 3), in.in(0, 2));
             break;
-        case 8:
-            kombi::WCLOSE();
-            break;
+        case 8: kombi::WCLOSE(); break;
         case 9:
             kombi::WPRINT(in.in(-1, 8), in.text());
             kombi::WPRINTAT(in.position(25), in.position(80), in.text());
@@ -122,7 +123,8 @@ void one_call(Reader& in, MemoryMachine& machine) {
             break;
         case 10: {
             kombi::menu_count = in.in(0, 23);
-            for (int i = 1; i <= kombi::menu_count && i <= kombi::MaxMenuItems; ++i) kombi::menu_items(i) = in.text();
+            for (int i = 1; i <= kombi::menu_count && i <= kombi::MaxMenuItems; ++i)
+                kombi::menu_items(i) = in.text();
             kombi::menu_title = in.text();
             kombi::menu_row = in.position(25);
             kombi::menu_col = in.position(80);
@@ -172,9 +174,9 @@ void one_call(Reader& in, MemoryMachine& machine) {
         }
         case 14: {
             in.script_keys(machine);
-            const int16_t chosen = kombi::CHOICEBOX(in.position(25), in.position(80), in.text(), in.text(), in.text(),
-                                                    in.text(), in.text(), in.byte() % 2 ? in.text() : "", in.byte(),
-                                                    in.byte());
+            const int16_t chosen =
+                kombi::CHOICEBOX(in.position(25), in.position(80), in.text(), in.text(), in.text(), in.text(),
+                                 in.text(), in.byte() % 2 ? in.text() : "", in.byte(), in.byte());
             require(chosen >= 1 && chosen <= 3);
             break;
         }

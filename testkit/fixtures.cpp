@@ -1,8 +1,8 @@
 #include "kombi/testing/fixtures.h"
 
+#include "kombi/base/the_machine.h"
 #include "kombi/services/program_state.h"
 #include "kombi/startup/startup.h"
-#include "kombi/base/the_machine.h"
 
 namespace kombi::testing {
 

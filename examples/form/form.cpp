@@ -81,8 +81,9 @@ Order run() {
             current = (current + fields.size() - 1) % fields.size();
         } else if (key == key_f10 || (key == key_enter && last)) {
             // A third window on the two: Send, Edit or Drop, by keys or mouse.
-            const int16_t choice = CHOICEBOX(8, 20, " Done ", "Send this order now?", "Enter or a right click chooses.", "Send", "Edit", "Drop",
-                                             scheme_window, scheme_bright);
+            const int16_t choice =
+                CHOICEBOX(8, 20, " Done ", "Send this order now?", "Enter or a right click chooses.", "Send",
+                          "Edit", "Drop", scheme_window, scheme_bright);
             if (choice == 2) {
                 current = 0;
                 continue;
@@ -97,10 +98,12 @@ Order run() {
     order.city = texts[1];
     order.quantity = texts[2];
 
+    // clang-format off
     const std::vector<std::string> result = {
         order.sent ? "Sent: " + (order.quantity.empty() ? std::string("1") : order.quantity) + " for " + order.name
                    : std::string("The order was dropped."),
         "Press any key."};
+    // clang-format on
     MESSAGEBOX(10, 25, " Result ", result, 2, scheme_window);
     if (MousePresent == TRUE) MOUSECURSOR(FALSE);
     WCLOSEALL();

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "kombi/window/mouse.h"
+#include "kombi/memory/screen_dump.h"
 #include "kombi/startup/startup.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
-#include "kombi/memory/screen_dump.h"
+#include "kombi/window/mouse.h"
 #include "kombi/window/window.h"
 
 namespace {

@@ -25,8 +25,8 @@ void run() {
     INPUTBOX(11, 22, question, " Your name ", name, "", width);
 
     // Show it in a message box, which waits for a key.
-    const std::vector<std::string> greeting = {"Hello, " + (name.empty() ? std::string("stranger") : name) + "!",
-                                               "Press any key to end."};
+    const std::vector<std::string> greeting = {
+        "Hello, " + (name.empty() ? std::string("stranger") : name) + "!", "Press any key to end."};
     MESSAGEBOX(11, 25, " Greeting ", greeting, 2, scheme_window);
 
     WCLOSE();

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "kombi/memory/screen_dump.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
-#include "kombi/memory/screen_dump.h"
 #include "kombi/window/window.h"
 
 namespace {

@@ -2,8 +2,6 @@
 // (a folder stands for every file in it: a seed corpus), or on a number of
 // generated inputs (--generated N), so that the target is exercised by every
 // test run, whatever the compiler.
-#include "fuzz/fuzz_target.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +12,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "fuzz/fuzz_target.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot read %s\n", path.c_str());
             return 1;
         }
-        const std::vector<uint8_t> input((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::vector<uint8_t> input((std::istreambuf_iterator<char>(file)),
+                                         std::istreambuf_iterator<char>());
         LLVMFuzzerTestOneInput(input.data(), input.size());
     }
     std::printf("%zu inputs replayed\n", files.size());

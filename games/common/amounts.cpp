@@ -73,7 +73,8 @@ AmountReading read_amount(std::string_view text) {
 }
 
 std::string right_aligned(std::string_view text, std::size_t width) {
-    return text.size() >= width ? std::string(text) : std::string(width - text.size(), ' ') + std::string(text);
+    return text.size() >= width ? std::string(text)
+                                : std::string(width - text.size(), ' ') + std::string(text);
 }
 
 }  // namespace kombi::games

@@ -1,8 +1,8 @@
 #include "games/common/board.h"
 
+#include "kombi/services/window_helpers.h"
 #include "kombi/startup/startup.h"
 #include "kombi/window/window.h"
-#include "kombi/services/window_helpers.h"
 #include "kombi/window/wprint.h"
 
 namespace kombi::games {

@@ -21,9 +21,7 @@ using namespace kombi::literals;
 namespace {
 
 // A percentage as German sets it, a blank before the sign: "+5 %".
-std::string percent_text(int32_t percent) {
-    return amount_text(percent) + " %";
-}
+std::string percent_text(int32_t percent) { return amount_text(percent) + " %"; }
 
 std::string trend_text(int16_t percent) {
     return percent == 0 ? std::string("±0 %"_cp437) : (percent > 0 ? "+" : "") + percent_text(percent);
@@ -83,8 +81,7 @@ void trade(Market& market, bool buying) {
     if (!count) return;
     switch (buying ? market.buy(index, *count) : market.sell(index, *count)) {
         case TradeResult::done:
-        case TradeResult::nothing_to_trade:
-            break;
+        case TradeResult::nothing_to_trade: break;
         case TradeResult::not_enough_cash:
             dialogs::tell("[ Kasse ]", {std::string("Dafür reicht das Geld nicht."_cp437)});
             break;

@@ -53,7 +53,8 @@ MonthNews Market::next_month() {
         news.change = static_cast<int16_t>(dice_.roll(0, 1) == 0 ? dice_.roll(-45, -20) : dice_.roll(25, 60));
         shares_[news.share].trend = news.change;
     }
-    for (Share& share : shares_) share.price = std::max<int32_t>(5, share.price + share.price * share.trend / 100);
+    for (Share& share : shares_)
+        share.price = std::max<int32_t>(5, share.price + share.price * share.trend / 100);
     ++month_;
     return news;
 }

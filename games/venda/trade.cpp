@@ -29,19 +29,11 @@ constexpr int16_t distances[town_count][town_count] = {
 
 }  // namespace
 
-std::string_view good_name(std::size_t good) {
-    return goods.at(good);
-}
-const Town& town(std::size_t index) {
-    return towns.at(index);
-}
-int16_t sailing_days(std::size_t from, std::size_t to) {
-    return distances[from][to];
-}
+std::string_view good_name(std::size_t good) { return goods.at(good); }
+const Town& town(std::size_t index) { return towns.at(index); }
+int16_t sailing_days(std::size_t from, std::size_t to) { return distances[from][to]; }
 
-Voyages::Voyages(Dice dice) : dice_(dice) {
-    set_prices();
-}
+Voyages::Voyages(Dice dice) : dice_(dice) { set_prices(); }
 
 void Voyages::set_prices() {
     for (std::size_t good = 0; good < good_count; ++good) {
@@ -106,8 +98,7 @@ Voyage Voyages::sail_to(std::size_t destination) {
             voyage.event = Voyage::Event::fair_wind;
             voyage.days = static_cast<int16_t>(std::max(1, voyage.days - 1));
             break;
-        default:
-            break;
+        default: break;
     }
     day_ = static_cast<int16_t>(day_ + voyage.days);
     here_ = destination;

@@ -69,8 +69,7 @@ void deal(Voyages& trade, bool buying) {
     if (!count) return;
     switch (buying ? trade.buy(good, *count) : trade.sell(good, *count)) {
         case TradeResult::done:
-        case TradeResult::nothing_to_trade:
-            break;
+        case TradeResult::nothing_to_trade: break;
         case TradeResult::not_enough_money:
             dialogs::tell("[ Geld ]", {std::string("Dafür reicht das Geld nicht."_cp437)});
             break;

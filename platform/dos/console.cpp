@@ -37,7 +37,8 @@ void write_bytes(const char* bytes, uint16_t count) {
 void console_write_line(std::string_view text) {
     const bool on_screen = output_is_console();
     for (const char ch : text) {
-        if (on_screen && !moves_cursor_only(static_cast<uint8_t>(ch))) paint_cell_at_cursor(static_cast<uint8_t>(ch));
+        if (on_screen && !moves_cursor_only(static_cast<uint8_t>(ch)))
+            paint_cell_at_cursor(static_cast<uint8_t>(ch));
         write_bytes(&ch, 1);
     }
     write_bytes("\r\n", 2);

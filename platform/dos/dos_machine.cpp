@@ -73,7 +73,9 @@ MouseRegisters DosMachine::mouse_request(MouseRegisters in) {
 void DosMachine::console_write_line(std::string_view text) { dos::console_write_line(text); }
 
 void DosMachine::cursor_place(int16_t row, int16_t col) {
-    interrupt<0x10>({.ax = 0x0200, .bx = 0, .dx = high_low(static_cast<uint8_t>(row - 1), static_cast<uint8_t>(col - 1))});
+    interrupt<0x10>({.ax = 0x0200,
+                     .bx = 0,
+                     .dx = high_low(static_cast<uint8_t>(row - 1), static_cast<uint8_t>(col - 1))});
 }
 
 namespace {
@@ -83,14 +85,17 @@ constexpr uint8_t cursor_off_bit = 0x20;
 // Start and end scan line of the cursor as the BIOS keeps them.
 uint16_t cursor_shape() { return interrupt<0x10>({.ax = 0x0300, .bx = 0}).cx; }
 
-void set_cursor_shape(uint8_t start, uint8_t end) { interrupt<0x10>({.ax = 0x0100, .cx = high_low(start, end)}); }
+void set_cursor_shape(uint8_t start, uint8_t end) {
+    interrupt<0x10>({.ax = 0x0100, .cx = high_low(start, end)});
+}
 
 }  // namespace
 
 // The end scan line stays as it is; visibility 0 keeps the cursor hidden.
 void DosMachine::cursor_show(int16_t visibility, int16_t start_line) {
     const uint8_t start = static_cast<uint8_t>(start_line & 0x1F);
-    set_cursor_shape(visibility != 0 ? start : static_cast<uint8_t>(start | cursor_off_bit), low_byte(cursor_shape()));
+    set_cursor_shape(visibility != 0 ? start : static_cast<uint8_t>(start | cursor_off_bit),
+                     low_byte(cursor_shape()));
 }
 
 void DosMachine::cursor_hide() {
@@ -119,8 +124,9 @@ uint32_t DosMachine::ticks() {
 void DosMachine::pause(uint16_t milliseconds) {
     if (milliseconds == 0) return;
     const uint32_t microseconds = uint32_t{milliseconds} * 1000;
-    const Registers waited = interrupt<0x15>(
-        {.ax = 0x8600, .cx = static_cast<uint16_t>(microseconds >> 16), .dx = static_cast<uint16_t>(microseconds)});
+    const Registers waited = interrupt<0x15>({.ax = 0x8600,
+                                              .cx = static_cast<uint16_t>(microseconds >> 16),
+                                              .dx = static_cast<uint16_t>(microseconds)});
     if (!waited.carry) return;
     uint16_t last = bios_ticks();
     for (uint16_t passed = 0; passed < ticks_for(milliseconds);) {

@@ -32,8 +32,6 @@ int run(void (*program)(), void (*fresh_state)()) {
     machine.end_program(0);
 }
 
-void start_again() {
-    __builtin_longjmp(restart_point, 1);
-}
+void start_again() { __builtin_longjmp(restart_point, 1); }
 
 }  // namespace kombi::dos

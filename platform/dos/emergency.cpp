@@ -12,7 +12,8 @@ void emergency_end(uint8_t number, const char* where) {
     std::size_t length = 6;
     char digits[3];
     int count = 0;
-    for (unsigned value = number; count == 0 || value > 0; value /= 10) digits[count++] = static_cast<char>('0' + value % 10);
+    for (unsigned value = number; count == 0 || value > 0; value /= 10)
+        digits[count++] = static_cast<char>('0' + value % 10);
     while (count > 0) report[length++] = digits[--count];
     for (const char ch : std::string_view(" at pgm-ctr: ")) report[length++] = ch;
     for (const char* p = where; *p != 0 && length < sizeof report; ++p) report[length++] = *p;

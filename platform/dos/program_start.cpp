@@ -33,9 +33,7 @@ uint16_t program_segment() {
 }
 
 // Keeps our segment and gives the rest of memory back, for the program.
-bool shrink_to_segment() {
-    return !interrupt<0x21>({.ax = 0x4A00, .bx = segment_paragraphs}).carry;
-}
+bool shrink_to_segment() { return !interrupt<0x21>({.ax = 0x4A00, .bx = segment_paragraphs}).carry; }
 
 struct ExecResult {
     uint16_t ax;

@@ -29,8 +29,8 @@ inline Registers interrupt(Registers in) {
         "int %[number]\n\t"
         "setc %[carry]\n\t"
         "setz %[zero]"
-        : "+a"(out.ax), "+b"(out.bx), "+c"(out.cx), "+d"(out.dx), "+S"(out.si), "+D"(out.di),
-          [carry] "=qm"(carry), [zero] "=qm"(zero)
+        : "+a"(out.ax), "+b"(out.bx), "+c"(out.cx), "+d"(out.dx), "+S"(out.si),
+          "+D"(out.di), [carry] "=qm"(carry), [zero] "=qm"(zero)
         : [number] "i"(Number)
         : "memory", "cc");
     out.carry = carry != 0;

@@ -34,7 +34,8 @@ void speaker_beep() {
 }
 
 void speaker_update() {
-    if (sounding && static_cast<uint16_t>(bios_ticks() - ticks_at_start) >= ticks_for(beep_milliseconds)) speaker_silence();
+    if (sounding && static_cast<uint16_t>(bios_ticks() - ticks_at_start) >= ticks_for(beep_milliseconds))
+        speaker_silence();
 }
 
 void speaker_silence() {

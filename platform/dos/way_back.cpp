@@ -33,9 +33,7 @@ uint16_t own_segment() {
     return segment;
 }
 
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Compares the text at segment:offset, up to its terminating zero, with
 // text, letters in either case; offset moves past what matched.
@@ -49,9 +47,7 @@ bool far_text_is(uint16_t segment, uint16_t& offset, std::string_view text) {
 
 }  // namespace
 
-void keep_start_directory() {
-    start_place = current_place();
-}
+void keep_start_directory() { start_place = current_place(); }
 
 void back_to_start_directory() {
     interrupt<0x21>({.ax = 0x0E00, .dx = start_place.drive});

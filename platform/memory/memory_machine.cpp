@@ -110,8 +110,8 @@ void MemoryMachine::write_byte(uint16_t segment, uint16_t offset, uint8_t value)
 }
 
 uint16_t MemoryMachine::read_word(uint16_t segment, uint16_t offset) {
-    const auto value =
-        static_cast<uint16_t>(peek(segment, offset) | (peek(segment, static_cast<uint16_t>(offset + 1)) << 8));
+    const auto value = static_cast<uint16_t>(peek(segment, offset) |
+                                             (peek(segment, static_cast<uint16_t>(offset + 1)) << 8));
     record(Transfer::Kind::read_word, segment, offset, value);
     return value;
 }
@@ -143,7 +143,10 @@ void MemoryMachine::script_text(std::string_view cp437_text) {
 }
 
 void MemoryMachine::script_mouse(int16_t buttons, int16_t row, int16_t col) {
-    script({Step::Kind::mouse, {}, buttons, static_cast<int16_t>((col - 1) * 8),
+    script({Step::Kind::mouse,
+            {},
+            buttons,
+            static_cast<int16_t>((col - 1) * 8),
             static_cast<int16_t>((row - 1) * 8)});
 }
 
@@ -166,19 +169,11 @@ MouseRegisters MemoryMachine::mouse_request(MouseRegisters in) {
     mouse_requests_.push_back(in);
     if (!driver_installed_) return {};  // nothing answers: the registers come back as zeros
     switch (in.ax) {
-        case 0:
-            mouse_cursor_level_ = 0;
-            return mouse_found_ ? mouse_found_reply : MouseRegisters{};
-        case 1:
-            ++mouse_cursor_level_;
-            return in;
-        case 2:
-            --mouse_cursor_level_;
-            return in;
-        case 3:
-            return {in.ax, mouse_buttons_, mouse_x_, mouse_y_};
-        default:
-            return in;
+        case 0: mouse_cursor_level_ = 0; return mouse_found_ ? mouse_found_reply : MouseRegisters{};
+        case 1: ++mouse_cursor_level_; return in;
+        case 2: --mouse_cursor_level_; return in;
+        case 3: return {in.ax, mouse_buttons_, mouse_x_, mouse_y_};
+        default: return in;
     }
 }
 
@@ -211,13 +206,15 @@ void MemoryMachine::release_time_slice() {
     }
 }
 
-void MemoryMachine::add_directory(std::string path, std::vector<std::string> programs, DosResult start_result) {
+void MemoryMachine::add_directory(std::string path, std::vector<std::string> programs,
+                                  DosResult start_result) {
     directories_[std::move(path)] = Directory{std::move(programs), start_result};
 }
 
 DosResult MemoryMachine::change_directory(std::string_view name) {
     directory_changes_.emplace_back(name);
-    std::string path = current_directory_.empty() ? std::string(name) : current_directory_ + "/" + std::string(name);
+    std::string path =
+        current_directory_.empty() ? std::string(name) : current_directory_ + "/" + std::string(name);
     if (directories_.count(path) == 0) return DosResult::path_not_found;
     current_directory_ = std::move(path);
     return DosResult::ok;

@@ -7,7 +7,8 @@ namespace kombi::memory {
 
 std::string row_text(const MemoryMachine& machine, int row, int first_col, int last_col) {
     std::string out;
-    for (int col = first_col; col <= last_col; ++col) utf8::append(out, cp437::glyph(machine.char_at(row, col)));
+    for (int col = first_col; col <= last_col; ++col)
+        utf8::append(out, cp437::glyph(machine.char_at(row, col)));
     return out;
 }
 

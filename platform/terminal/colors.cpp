@@ -113,12 +113,9 @@ uint8_t mouse_inverted(uint8_t attribute) {
 
 bool invisible(uint8_t attribute, AttributeMeaning meaning) {
     switch (meaning) {
-    case AttributeMeaning::monochrome:
-        return (attribute & 0x77) == 0;
-    case AttributeMeaning::colors_as_monochrome:
-        return fg_of(attribute) == bg_of(attribute);
-    case AttributeMeaning::colors:
-        break;
+        case AttributeMeaning::monochrome: return (attribute & 0x77) == 0;
+        case AttributeMeaning::colors_as_monochrome: return fg_of(attribute) == bg_of(attribute);
+        case AttributeMeaning::colors: break;
     }
     return false;
 }

@@ -24,9 +24,7 @@ std::optional<int> cursor_style_in_reply(std::string_view bytes) {
     return style;
 }
 
-std::string cursor_restore_for(int reported_style) {
-    return "\x1b[" + std::to_string(reported_style) + " q";
-}
+std::string cursor_restore_for(int reported_style) { return "\x1b[" + std::to_string(reported_style) + " q"; }
 
 std::string default_cursor_restore(TerminalFamily family) {
     // The console reads a DECSCUSR's final letter as text; its own sequence

@@ -34,7 +34,8 @@ std::string failure_details(int status, const DosFailure& failure) {
     if (status == 53 && !directory)
         return "there is no program " + quoted(failure.name) + " in " + failure.folder;
     if (status == 75 && !directory) {
-        std::string text = "the program " + quoted(failure.name) + " in " + failure.folder + " cannot be started";
+        std::string text =
+            "the program " + quoted(failure.name) + " in " + failure.folder + " cannot be started";
         if (failure.host_error != 0) text += std::string(": ") + std::strerror(failure.host_error);
         return text;
     }
@@ -43,11 +44,12 @@ std::string failure_details(int status, const DosFailure& failure) {
 
 }  // namespace
 
-std::string error_explanation(std::string_view program, int status, const std::optional<DosFailure>& failure) {
+std::string error_explanation(std::string_view program, int status,
+                              const std::optional<DosFailure>& failure) {
     for (const ErrorMeaning& known : meanings) {
         if (known.number != status) continue;
-        std::string text = std::string(program) + ": error " + std::to_string(status) + ", " +
-                           std::string(known.meaning);
+        std::string text =
+            std::string(program) + ": error " + std::to_string(status) + ", " + std::string(known.meaning);
         const std::string details = failure ? failure_details(status, *failure) : "";
         if (!details.empty()) text += ": " + details;
         return text + "\n";

@@ -17,6 +17,7 @@ struct Drawn {
 
 // The box lines (single and double alike), the shades and the symbols that
 // the line-drawing set has.
+// clang-format off
 constexpr Drawn line_drawing_glyphs[] = {
     {U'─', 'q'}, {U'═', 'q'}, {U'│', 'x'}, {U'║', 'x'},
     {U'┌', 'l'}, {U'╔', 'l'}, {U'╒', 'l'}, {U'╓', 'l'},
@@ -32,6 +33,7 @@ constexpr Drawn line_drawing_glyphs[] = {
     {U'°', 'f'}, {U'±', 'g'}, {U'≤', 'y'}, {U'≥', 'z'},
     {U'π', '{'}, {U'£', '}'}, {U'·', '~'}, {U'∙', '~'},
 };
+// clang-format on
 
 struct StandIn {
     char32_t cp;
@@ -41,6 +43,7 @@ struct StandIn {
 // Plain ASCII for what neither the locale's set nor the line-drawing set
 // shows. Lines become - | +; the line-drawing characters' own stand-ins
 // follow from them.
+// clang-format off
 constexpr StandIn stand_ins[] = {
     // letters without their accents
     {U'Ç', 'C'}, {U'ü', 'u'}, {U'é', 'e'}, {U'â', 'a'}, {U'ä', 'a'}, {U'à', 'a'}, {U'å', 'a'}, {U'ç', 'c'},
@@ -60,6 +63,7 @@ constexpr StandIn stand_ins[] = {
     {U'↕', '|'}, {U'↔', '-'}, {U'↨', '|'}, {U'•', '*'}, {U'○', 'o'}, {U'◘', '#'}, {U'◙', 'o'}, {U'♦', '*'},
     {U'⌂', '^'},
 };
+// clang-format on
 
 // A corner, tee or cross of the line-drawing set is + in ASCII.
 constexpr std::string_view crossings = "lkmjtuvwn";
@@ -90,7 +94,8 @@ constexpr Glyph utf8_glyph(char32_t cp) {
 // compile time, and only copied at start.
 constexpr std::array<Glyph, 256> utf8_glyphs = [] {
     std::array<Glyph, 256> glyphs{};
-    for (int code = 0; code < 256; ++code) glyphs[code] = utf8_glyph(cp437::glyph(static_cast<uint8_t>(code)));
+    for (int code = 0; code < 256; ++code)
+        glyphs[code] = utf8_glyph(cp437::glyph(static_cast<uint8_t>(code)));
     return glyphs;
 }();
 

@@ -6,13 +6,9 @@
 
 namespace kombi::terminal {
 
-std::string host_name(std::string_view cp437_name) {
-    return cp437::to_utf8(cp437_name);
-}
+std::string host_name(std::string_view cp437_name) { return cp437::to_utf8(cp437_name); }
 
-std::string program_path(std::string_view cp437_name) {
-    return "./" + host_name(cp437_name);
-}
+std::string program_path(std::string_view cp437_name) { return "./" + host_name(cp437_name); }
 
 DosResult change_directory_result(int error) {
     return error == 0 ? DosResult::ok : DosResult::path_not_found;

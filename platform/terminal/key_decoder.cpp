@@ -437,7 +437,7 @@ Step Decoding::ss3(Bytes b, std::size_t at, uint8_t mods) {
     if (end == max_length) return {Step::Outcome::too_long, max_length};
     if (end == n) return no_more_ ? done(n) : incomplete();
     if (!is_final(b[end])) {
-        if (end > at) return done(end);  // broken off
+        if (end > at) return done(end);       // broken off
         emit(character_key('O', keys::alt));  // Alt+O, and the byte after it afresh
         return done(at);
     }
@@ -496,7 +496,8 @@ void KeyDecoder::feed(std::span<const uint8_t> bytes, int64_t arrival_ms, std::v
 bool KeyDecoder::pending() const { return !buffer_.empty() || skip_ != Skip::none; }
 
 int64_t KeyDecoder::decision_due_ms(bool answer_on_its_way) const {
-    return last_arrival_ms_ + (answer_on_its_way ? std::max(answer_delay_ms, escape_delay_ms_) : escape_delay_ms_);
+    return last_arrival_ms_ +
+           (answer_on_its_way ? std::max(answer_delay_ms, escape_delay_ms_) : escape_delay_ms_);
 }
 
 void KeyDecoder::expire(std::vector<InputEvent>& out) {
@@ -534,7 +535,8 @@ void KeyDecoder::run(bool no_more_bytes, std::vector<InputEvent>& out) {
 // One piece of a paste: its end mark, which ends it, or one character; 0 while
 // the bytes end in what may still become the end mark. Whatever waits when no
 // more bytes come is characters, and the paste goes on.
-std::size_t KeyDecoder::pasted(std::span<const uint8_t> bytes, bool no_more_bytes, std::vector<InputEvent>& out) {
+std::size_t KeyDecoder::pasted(std::span<const uint8_t> bytes, bool no_more_bytes,
+                               std::vector<InputEvent>& out) {
     const std::size_t common = std::min(bytes.size(), paste_end.size());
     const bool may_be_end =
         std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(common), paste_end.begin());

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/terminal/input_event.h"
-#include "platform/terminal/terminal_family.h"
 #include "platform/terminal/locale_charset.h"
+#include "platform/terminal/terminal_family.h"
 
 namespace kombi::terminal {
 
@@ -85,7 +85,7 @@ private:
     std::vector<uint8_t> buffer_;  // bytes not yet decoded
     int16_t mouse_buttons_ = 0;    // held state, for encodings that report releases without a button
     Skip skip_ = Skip::none;
-    bool in_paste_ = false;        // between the marks of a bracketed paste
+    bool in_paste_ = false;  // between the marks of a bracketed paste
     int64_t last_arrival_ms_ = 0;
 };
 

@@ -13,12 +13,14 @@
 namespace kombi::terminal::keys {
 
 // The keys a terminal names with a sequence rather than a character.
+// clang-format off
 enum class Key : uint8_t {
     up, down, right, left, home, end, insert, del, page_up, page_down,
     begin,     // the keypad's middle key without Num Lock
     back_tab,  // Shift+Tab
     f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
 };
+// clang-format on
 inline constexpr int key_count = static_cast<int>(Key::f12) + 1;
 
 // Modifier bits. When several are held the keyboard ranks them Alt over Ctrl
@@ -77,6 +79,7 @@ struct LetterForm {
     KeyPress press;
 };
 
+// clang-format off
 inline constexpr LetterForm csi_letters[] = {
     {'A', {Key::up}},      {'B', {Key::down}},   {'C', {Key::right}},   {'D', {Key::left}},
     {'H', {Key::home}},    {'F', {Key::end}},    {'E', {Key::begin}},   {'G', {Key::begin}},
@@ -85,7 +88,9 @@ inline constexpr LetterForm csi_letters[] = {
     // rxvt: Shift with a cursor key
     {'a', {Key::up, shift}}, {'b', {Key::down, shift}}, {'c', {Key::right, shift}}, {'d', {Key::left, shift}},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr LetterForm ss3_letters[] = {
     {'A', {Key::up}},      {'B', {Key::down}},   {'C', {Key::right}},   {'D', {Key::left}},
     {'H', {Key::home}},    {'F', {Key::end}},    {'E', {Key::begin}},
@@ -93,6 +98,7 @@ inline constexpr LetterForm ss3_letters[] = {
     // rxvt: Ctrl with a cursor key
     {'a', {Key::up, ctrl}}, {'b', {Key::down, ctrl}}, {'c', {Key::right, ctrl}}, {'d', {Key::left, ctrl}},
 };
+// clang-format on
 
 // The Linux console's F1-F5: CSI [ A to CSI [ E.
 inline constexpr LetterForm console_letters[] = {
@@ -105,11 +111,13 @@ struct KeypadForm {
     char character;
 };
 
+// clang-format off
 inline constexpr KeypadForm ss3_keypad[] = {
     {'M', '\r'}, {'X', '='}, {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'}, {'o', '/'},
     {'p', '0'},  {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'},
     {'x', '8'},  {'y', '9'},
 };
+// clang-format on
 
 // CSI n ~ (with "n;m ~" for modifiers, or rxvt's n$ n^ n@). Two readings of
 // each number: terminals that give F11 and F12 keys of their own, and the
@@ -121,6 +129,7 @@ struct NumberForm {
     KeyPress press_on_shifted_rows;
 };
 
+// clang-format off
 inline constexpr NumberForm numbers[] = {
     {1, {Key::home}, {Key::home}},          // Find: the console's and tmux's Home
     {2, {Key::insert}, {Key::insert}},
@@ -153,6 +162,7 @@ inline constexpr NumberForm numbers[] = {
     {33, {Key::f9, shift}, {Key::f9, shift}},
     {34, {Key::f10, shift}, {Key::f10, shift}},
 };
+// clang-format on
 
 // rxvt ends a numbered key with $ for Shift, ^ for Ctrl, @ for both.
 struct SuffixForm {
@@ -160,9 +170,11 @@ struct SuffixForm {
     uint8_t mods;
 };
 
+// clang-format off
 inline constexpr SuffixForm number_suffixes[] = {
     {'~', 0}, {'$', shift}, {'^', ctrl}, {'@', ctrl | shift},
 };
+// clang-format on
 
 // Alt with a character key: its code is the BIOS's own (bios_keys::alt_code).
 using bios_keys::alt_code;

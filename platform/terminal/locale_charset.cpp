@@ -26,10 +26,12 @@ struct Difference {
     uint8_t byte;
     char32_t cp;
 };
+// clang-format off
 constexpr std::array<Difference, 8> latin9_differences = {{
     {0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
     {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178},
 }};
+// clang-format on
 
 std::string normalised(std::string_view codeset) {
     std::string name;

@@ -43,8 +43,7 @@ MouseRegisters MouseDriver::request(MouseRegisters in) {
             out.cx = static_cast<int16_t>((col_ - 1) * points_per_cell);
             out.dx = static_cast<int16_t>((row_ - 1) * points_per_cell);
             return out;
-        default:
-            return out;
+        default: return out;
     }
 }
 

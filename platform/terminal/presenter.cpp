@@ -71,7 +71,8 @@ void Presenter::take_looks(const Frame& frame) {
         // Most frames change a few rows, if any: only their cells are looked up.
         for (std::size_t first = 0; first < cells_.size(); first += columns) {
             const auto row = static_cast<std::ptrdiff_t>(first);
-            if (std::equal(frame.cells.begin() + row, frame.cells.begin() + row + columns, cells_.begin() + row))
+            if (std::equal(frame.cells.begin() + row, frame.cells.begin() + row + columns,
+                           cells_.begin() + row))
                 continue;
             for (std::size_t i = first; i < first + columns; ++i) {
                 if (frame.cells[i] == cells_[i]) continue;
@@ -108,7 +109,8 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget) {
             // in one SGR.
             const uint16_t blank = looks_.look(0x0720);
             SgrText sgr;
-            pen_.rendition = sgr_for(nullptr, style_of(blank, looks_.meaning()), capabilities_.true_color, sgr);
+            pen_.rendition =
+                sgr_for(nullptr, style_of(blank, looks_.meaning()), capabilities_.true_color, sgr);
             out.append(sgr.bytes.data(), sgr.size);
             out.append(clear);
             shown_.fill(blank);

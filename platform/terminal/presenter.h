@@ -45,21 +45,21 @@
 namespace kombi::terminal {
 
 struct TerminalCapabilities {
-    bool true_color = false;         // COLORTERM says truecolor or 24bit
-    bool monochrome = false;         // no colour at all: intensity, underline, reverse, blink
-    bool erase_characters = false;   // ECH (CSI n X) is safe: it erases in the current background
-    bool repeat_character = false;   // REP (CSI n b) is safe, for any printed character
+    bool true_color = false;        // COLORTERM says truecolor or 24bit
+    bool monochrome = false;        // no colour at all: intensity, underline, reverse, blink
+    bool erase_characters = false;  // ECH (CSI n X) is safe: it erases in the current background
+    bool repeat_character = false;  // REP (CSI n b) is safe, for any printed character
     LocaleCharset charset = LocaleCharset::utf8;  // what the terminal's text is written in
-    bool line_drawing = false;       // DEC special graphics, for an 8-bit or ASCII locale
-    bool console_cursor = false;     // the Linux console's cursor type (CSI ? n c) in place of DECSCUSR
-    bool repeat_ascii = false;       // REP is safe after a character of one ASCII byte (tmux)
+    bool line_drawing = false;                    // DEC special graphics, for an 8-bit or ASCII locale
+    bool console_cursor = false;  // the Linux console's cursor type (CSI ? n c) in place of DECSCUSR
+    bool repeat_ascii = false;    // REP is safe after a character of one ASCII byte (tmux)
 };
 
 struct TextCursor {
     bool visible = false;
-    int16_t row = 1;        // counted from 1
+    int16_t row = 1;  // counted from 1
     int16_t col = 1;
-    bool block = false;     // start line in the top half of the cell: a block; else an underline
+    bool block = false;  // start line in the top half of the cell: a block; else an underline
     bool operator==(const TextCursor&) const = default;
 };
 
@@ -119,7 +119,7 @@ private:
     bool complete_ = true;
     Pen pen_;
     CursorShown cursor_shown_ = CursorShown::unknown;
-    int cursor_shape_ = 0;                 // the last DECSCUSR sent; 0 none or unknown
+    int cursor_shape_ = 0;  // the last DECSCUSR sent; 0 none or unknown
     bool shape_sent_ = false;
 };
 

@@ -48,7 +48,10 @@ Candidate vertical(int from_row, int row, bool first_column) {
     // A line feed also goes back to the first column where the terminal's
     // new line mode is set: it is used only where the cursor goes there.
     if (rows == 1 && first_column) return c.text("\n");
-    if (rows == 1) return c.text("\x1b" "D");  // index: one row down, the column kept
+    if (rows == 1)
+        return c.text(
+            "\x1b"
+            "D");  // index: one row down, the column kept
     if (rows > 1) return c.csi(rows, 'B');
     if (rows < 0) return c.csi(-rows, 'A');
     return c;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string_view>
 
-
 namespace kombi::terminal {
 
 namespace {
@@ -81,7 +80,8 @@ public:
     template <typename Sink>
     void set_style(Pen& pen, const Style& style, Sink& sink) const {
         SgrText text;
-        pen.rendition = sgr_for(pen.rendition_known ? &pen.rendition : nullptr, style, rules_.true_color, text);
+        pen.rendition =
+            sgr_for(pen.rendition_known ? &pen.rendition : nullptr, style, rules_.true_color, text);
         pen.rendition_known = true;
         sink.put(text.bytes.data(), text.size);
     }
@@ -214,22 +214,22 @@ private:
             pen.line_drawing = glyph.line_drawing;
         }
         switch (way) {
-        case Way::print:
-            for (int i = 0; i < count; ++i) sink.put(glyph.bytes.data(), glyph.size);
-            advance(pen, count);
-            break;
-        case Way::repeat:
-            sink.put(glyph.bytes.data(), glyph.size);
-            put_csi(sink, count - 1, 'b');
-            advance(pen, count);
-            break;
-        case Way::erase:
-            put_csi(sink, count, 'X');
-            if (!final) {
-                put_csi(sink, count, 'C');
+            case Way::print:
+                for (int i = 0; i < count; ++i) sink.put(glyph.bytes.data(), glyph.size);
                 advance(pen, count);
-            }
-            break;
+                break;
+            case Way::repeat:
+                sink.put(glyph.bytes.data(), glyph.size);
+                put_csi(sink, count - 1, 'b');
+                advance(pen, count);
+                break;
+            case Way::erase:
+                put_csi(sink, count, 'X');
+                if (!final) {
+                    put_csi(sink, count, 'C');
+                    advance(pen, count);
+                }
+                break;
         }
     }
 
@@ -248,8 +248,8 @@ private:
 
 }  // namespace
 
-void paint_row(const std::array<uint16_t, 2000>& shown, const std::array<uint16_t, 2000>& wanted,
-               int row, const PaintRules& rules, Pen& pen, std::string& out) {
+void paint_row(const std::array<uint16_t, 2000>& shown, const std::array<uint16_t, 2000>& wanted, int row,
+               const PaintRules& rules, Pen& pen, std::string& out) {
     RowPainter(wanted, row, rules).paint(shown, pen, out);
 }
 

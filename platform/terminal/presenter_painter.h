@@ -22,10 +22,10 @@ namespace kombi::terminal {
 
 // What the presenter knows of the terminal between two bytes it sends.
 struct Pen {
-    CursorSpot spot;              // where the cursor is
-    Rendition rendition;          // the SGR state
+    CursorSpot spot;      // where the cursor is
+    Rendition rendition;  // the SGR state
     bool rendition_known = false;
-    bool line_drawing = false;    // G0 holds the line-drawing set
+    bool line_drawing = false;  // G0 holds the line-drawing set
 };
 
 struct PaintRules {
@@ -33,13 +33,13 @@ struct PaintRules {
     bool true_color = false;
     bool erase_characters = false;
     bool repeat_character = false;
-    bool repeat_ascii = false;  // REP only after a character of one ASCII byte
+    bool repeat_ascii = false;         // REP only after a character of one ASCII byte
     const GlyphSet* glyphs = nullptr;  // null: UTF-8
 };
 
 // Sends the cells of row (1-25) whose looks differ between shown and wanted,
 // and updates pen. shown is left alone: the caller takes wanted as shown.
-void paint_row(const std::array<uint16_t, 2000>& shown, const std::array<uint16_t, 2000>& wanted,
-               int row, const PaintRules& rules, Pen& pen, std::string& out);
+void paint_row(const std::array<uint16_t, 2000>& shown, const std::array<uint16_t, 2000>& wanted, int row,
+               const PaintRules& rules, Pen& pen, std::string& out);
 
 }  // namespace kombi::terminal

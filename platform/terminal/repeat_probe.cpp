@@ -17,13 +17,10 @@ constexpr int probe_row = 2;
 // The no-break space: a blank beyond ASCII, in UTF-8 and in ISO 8859-1 and -15.
 std::string_view blank_beyond_ascii(LocaleCharset charset) {
     switch (charset) {
-        case LocaleCharset::utf8:
-            return "\xC2\xA0";
+        case LocaleCharset::utf8: return "\xC2\xA0";
         case LocaleCharset::latin1:
-        case LocaleCharset::latin9:
-            return "\xA0";
-        case LocaleCharset::ascii:
-            break;
+        case LocaleCharset::latin9: return "\xA0";
+        case LocaleCharset::ascii: break;
     }
     return {};
 }

@@ -18,14 +18,9 @@ public:
     // True when byte ends an answer.
     bool feed(uint8_t byte) {
         switch (state_) {
-            case State::outside:
-                break;
-            case State::esc:
-                state_ = byte == '[' ? State::csi : State::outside;
-                return false;
-            case State::csi:
-                state_ = byte == '?' ? State::parameters : State::outside;
-                return false;
+            case State::outside: break;
+            case State::esc: state_ = byte == '[' ? State::csi : State::outside; return false;
+            case State::csi: state_ = byte == '?' ? State::parameters : State::outside; return false;
             case State::parameters:
                 if ((byte >= '0' && byte <= '9') || byte == ';') return false;
                 state_ = State::outside;

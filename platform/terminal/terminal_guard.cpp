@@ -49,7 +49,6 @@ struct GuardState {
 };
 GuardState state;
 
-
 // Under 64 KiB the crash handler would not fit a deep-stack crash well; this
 // stack is only for writing a few bytes and a mode change.
 alignas(16) std::array<char, 64 * 1024> crash_stack;
@@ -65,10 +64,12 @@ constexpr int64_t answers_bound_ns = 500'000'000;
 // Every signal whose default action ends the process, other than a crash:
 // each gives the terminal back and then ends the process by itself. The
 // real-time signals join them when the handlers are installed.
+// clang-format off
 constexpr std::array terminating_signals = {
     SIGTERM, SIGHUP,  SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
     SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGIO,   SIGPWR,  SIGSTKFLT,
 };
+// clang-format on
 constexpr std::array crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // The signals blocked while the terminal changes hands, so that a second one
@@ -78,7 +79,8 @@ sigset_t handled_signals() {
     sigset_t set;
     sigemptyset(&set);
     for (int signal_number : terminating_signals) sigaddset(&set, signal_number);
-    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) sigaddset(&set, signal_number);
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
+        sigaddset(&set, signal_number);
     sigaddset(&set, SIGTSTP);
     sigaddset(&set, SIGCONT);
     sigaddset(&set, SIGWINCH);
@@ -203,9 +205,7 @@ void restore_now(Ending ending) { restore_now(ending, fresh_line, sizeof fresh_l
 
 // The terminal would be taken now: it was taken before, and is neither
 // taken nor given back for good.
-bool terminal_wanted() {
-    return !state.taken && !state.final && state.saved_valid;
-}
+bool terminal_wanted() { return !state.taken && !state.final && state.saved_valid; }
 
 // The program's process group is the terminal's foreground group, or the
 // terminal is not the controlling one (where job control does not apply).
@@ -305,9 +305,7 @@ void on_resize(int) {
 
 }  // namespace
 
-std::string TerminalGuard::take_sequence(bool alt_prefix_mode) {
-    return modes_take(alt_prefix_mode);
-}
+std::string TerminalGuard::take_sequence(bool alt_prefix_mode) { return modes_take(alt_prefix_mode); }
 
 namespace {
 
@@ -384,9 +382,7 @@ bool TerminalGuard::take() {
     return true;
 }
 
-void TerminalGuard::give_back() {
-    restore_now(Ending::end);
-}
+void TerminalGuard::give_back() { restore_now(Ending::end); }
 
 void TerminalGuard::give_back_at(int row) {
     const std::string move = "\x1b[" + std::to_string(row) + ";1H\x1b[J";
@@ -413,9 +409,7 @@ void TerminalGuard::set_cursor_restore(std::string_view bytes) {
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
-void TerminalGuard::cursor_shape_changed() {
-    state.cursor_changed = 1;
-}
+void TerminalGuard::cursor_shape_changed() { state.cursor_changed = 1; }
 
 void TerminalGuard::retake() {
     {
@@ -436,9 +430,7 @@ int TerminalGuard::suspend_character() const {
     return state.saved.c_cc[VSUSP];
 }
 
-int TerminalGuard::wake_fd() const {
-    return state.wake[0];
-}
+int TerminalGuard::wake_fd() const { return state.wake[0]; }
 
 void TerminalGuard::drain_wake() {
     char buffer[64];

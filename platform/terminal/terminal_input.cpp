@@ -32,7 +32,8 @@ void TerminalInput::take(InputSource& source, int timeout_ms, std::vector<InputE
     }
     if (source.wait_for_bytes(timeout_ms)) {
         read(source, out);
-    } else if (decoder_.pending() && source.now_ms() >= decoder_.decision_due_ms(source.answer_on_its_way()) &&
+    } else if (decoder_.pending() &&
+               source.now_ms() >= decoder_.decision_due_ms(source.answer_on_its_way()) &&
                !source.wait_for_bytes(0)) {
         decoder_.expire(out);
     }
@@ -90,13 +91,15 @@ std::optional<KeysAhead> KeysAhead::take() {
     const long fd = std::strtol(value, &rest, 10);
     const long pid = *rest == ':' ? std::strtol(rest + 1, &rest, 10) : -1;
     unsetenv(variable);
-    if (pid != getpid() || fd <= STDERR_FILENO || fd > 0x7FFF) return std::nullopt;  // meant for another program
+    if (pid != getpid() || fd <= STDERR_FILENO || fd > 0x7FFF)
+        return std::nullopt;  // meant for another program
     struct stat file {};
     if (fstat(static_cast<int>(fd), &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
     std::string text;
     char buffer[4096];
     ssize_t n = 0;
-    while ((n = read(static_cast<int>(fd), buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    while ((n = read(static_cast<int>(fd), buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
     close(static_cast<int>(fd));
     const std::size_t line_end = text.find('\n');
     if (text.empty() || text[0] != keys_mark || line_end == std::string::npos) return std::nullopt;

@@ -74,7 +74,8 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
         blanks[i] = static_cast<uint8_t>(blank_cell);
         blanks[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
     }
-    for (std::size_t i = 0; i < memory_size; i += sizeof blanks) std::memcpy(&memory_[i], blanks, sizeof blanks);
+    for (std::size_t i = 0; i < memory_size; i += sizeof blanks)
+        std::memcpy(&memory_[i], blanks, sizeof blanks);
 }
 
 bool TerminalMachine::start() {
@@ -117,7 +118,8 @@ void TerminalMachine::ask_for_cursor_style() {
         }
         const bool answered = holds_device_attributes(answers);
         if (answered) output_.answered();
-        if (const auto style = cursor_style_in_reply(answers)) guard_.set_cursor_restore(cursor_restore_for(*style));
+        if (const auto style = cursor_style_in_reply(answers))
+            guard_.set_cursor_restore(cursor_restore_for(*style));
         // A terminal that answered will answer the requests that pace the frames.
         output_.pace_by_answers(answered);
     }
@@ -197,13 +199,9 @@ void TerminalMachine::write_word(uint16_t segment, uint16_t offset, uint16_t val
     write_byte(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
 }
 
-uint16_t TerminalMachine::read_cell(uint16_t offset) {
-    return read_word(page_segment(), offset);
-}
+uint16_t TerminalMachine::read_cell(uint16_t offset) { return read_word(page_segment(), offset); }
 
-void TerminalMachine::write_cell(uint16_t offset, uint16_t word) {
-    write_word(page_segment(), offset, word);
-}
+void TerminalMachine::write_cell(uint16_t offset, uint16_t word) { write_word(page_segment(), offset, word); }
 
 // --- the picture -----------------------------------------------------------------
 
@@ -233,9 +231,7 @@ void TerminalMachine::present(bool final) {
     if (output_.cursor_shape_sent()) guard_.cursor_shape_changed();
 }
 
-void TerminalMachine::await_answers() {
-    output_.answers().take(in_fd_, INT64_MAX);
-}
+void TerminalMachine::await_answers() { output_.answers().take(in_fd_, INT64_MAX); }
 
 void TerminalMachine::send(std::string_view bytes) {
     if (!output_.send(bytes)) hang_up();
@@ -269,19 +265,15 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
             // While the size message stands in place of the screen, keys and
             // clicks would act on a picture nobody can see: they are dropped,
             // but for the two that end the program.
-            if (key && (event.key == BiosKey::character(esc_key) || event.key == BiosKey::character(ctrl_c_key)))
+            if (key &&
+                (event.key == BiosKey::character(esc_key) || event.key == BiosKey::character(ctrl_c_key)))
                 end_while_too_small();
             continue;
         }
         switch (event.kind) {
-            case InputEvent::Kind::key:
-                keyboard_.push_back(event.key);
-                break;
-            case InputEvent::Kind::mouse:
-                mouse_.report(event.mouse);
-                break;
-            case InputEvent::Kind::attributes:
-                break;
+            case InputEvent::Kind::key: keyboard_.push_back(event.key); break;
+            case InputEvent::Kind::mouse: mouse_.report(event.mouse); break;
+            case InputEvent::Kind::attributes: break;
         }
     }
 }
@@ -395,8 +387,8 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     std::string typed;
     output_.answers().take(in_fd_, INT64_MAX, &typed);
     std::vector<InputEvent> events;
-    decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(typed.data()), typed.size()), now_ms(),
-                  events);
+    decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(typed.data()), typed.size()),
+                  now_ms(), events);
     for (const InputEvent& event : events)
         if (event.kind == InputEvent::Kind::key) keyboard_.push_back(event.key);
     guard_.hand_over(console_.row(), console_.col());
@@ -412,17 +404,11 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     return DosResult::cannot_start;
 }
 
-void TerminalMachine::console_write_line(std::string_view text) {
-    console_.write_line(text);
-}
+void TerminalMachine::console_write_line(std::string_view text) { console_.write_line(text); }
 
-void TerminalMachine::end_program(int status) {
-    end(status, false);
-}
+void TerminalMachine::end_program(int status) { end(status, false); }
 
-void TerminalMachine::end_after_fatal_error(int number) {
-    end(number, true);
-}
+void TerminalMachine::end_after_fatal_error(int number) { end(number, true); }
 
 void TerminalMachine::end(int status, bool fatal_error) {
     present(true);
@@ -431,9 +417,10 @@ void TerminalMachine::end(int status, bool fatal_error) {
     // in words below it. On the same terminal the words and the prompt after
     // them must not scroll the report away: the picture below it gives way.
     const std::string words = fatal_error ? error_explanation(program_name_, status, last_failure_) : "";
-    const int words_at = words.empty() || !same_terminal(STDERR_FILENO, out_fd_)
-                             ? 0
-                             : words_row(console_.row() - 1, rows_of(words, output_.columns()), output_.rows());
+    const int words_at =
+        words.empty() || !same_terminal(STDERR_FILENO, out_fd_)
+            ? 0
+            : words_row(console_.row() - 1, rows_of(words, output_.columns()), output_.rows());
     if (words_at > 0) {
         guard_.give_back_at(words_at);
     } else {
@@ -446,8 +433,9 @@ void TerminalMachine::end(int status, bool fatal_error) {
 void TerminalMachine::end_while_too_small() {
     await_answers();  // the size message too had a request behind it
     guard_.give_back();
-    tell_user(program_name_ + ": ended while the terminal was too small (" + std::to_string(output_.columns()) +
-              " x " + std::to_string(output_.rows()) + ", it needs 80 x 25)\n");
+    tell_user(program_name_ + ": ended while the terminal was too small (" +
+              std::to_string(output_.columns()) + " x " + std::to_string(output_.rows()) +
+              ", it needs 80 x 25)\n");
     std::exit(status_not_finished);
 }
 

@@ -1,5 +1,3 @@
-#include "kombi/terminal/terminal.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "kombi/base/the_machine.h"
+#include "kombi/terminal/terminal.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_profile.h"
 

@@ -68,9 +68,7 @@ void TerminalOutput::look_at_size() {
     message_shown_ = false;
 }
 
-bool TerminalOutput::too_small() const {
-    return columns_ < screen_columns || rows_ < screen_rows;
-}
+bool TerminalOutput::too_small() const { return columns_ < screen_columns || rows_ < screen_rows; }
 
 void TerminalOutput::repaint() {
     repaint_pending_ = true;
@@ -114,9 +112,7 @@ bool TerminalOutput::present(const Frame& frame, bool final) {
     return out_.empty() || send(out_);
 }
 
-bool TerminalOutput::send(std::string_view bytes) {
-    return write_all(out_fd_, bytes.data(), bytes.size());
-}
+bool TerminalOutput::send(std::string_view bytes) { return write_all(out_fd_, bytes.data(), bytes.size()); }
 
 std::string size_message(std::string_view program, int columns, int rows) {
     std::string text(program);

@@ -34,10 +34,8 @@ bool family_erases(TerminalFamily family) {
         case TerminalFamily::xterm:
         case TerminalFamily::vte:
         case TerminalFamily::linux_console:
-        case TerminalFamily::screen_tmux:
-            return true;
-        default:
-            return false;
+        case TerminalFamily::screen_tmux: return true;
+        default: return false;
     }
 }
 
@@ -51,9 +49,7 @@ bool takes_size_request(TerminalFamily family) {
 
 // Every family in use has DEC special graphics; an unknown one is not
 // trusted with it.
-bool has_line_drawing(TerminalFamily family) {
-    return family != TerminalFamily::other;
-}
+bool has_line_drawing(TerminalFamily family) { return family != TerminalFamily::other; }
 
 // xterm itself, which sets XTERM_VERSION, is the one terminal trusted with
 // what others may get wrong: REP (a terminal that ignores it loses
@@ -84,9 +80,7 @@ Environment Environment::from_process() {
             variable("XTERM_VERSION"), variable("ESCDELAY"),  locale_codeset()};
 }
 
-bool terminal_cannot_address(std::string_view term) {
-    return term == "dumb";
-}
+bool terminal_cannot_address(std::string_view term) { return term == "dumb"; }
 
 int escape_delay_from(std::string_view escdelay) {
     constexpr int longest = 10000;
@@ -127,13 +121,9 @@ TerminalProfile profile_from_environment(const Environment& env) {
     return profile;
 }
 
-uint16_t equipment_word_for(bool monochrome) {
-    return monochrome ? 0x0030 : 0x0020;
-}
+uint16_t equipment_word_for(bool monochrome) { return monochrome ? 0x0030 : 0x0020; }
 
-uint8_t video_mode_for(bool monochrome) {
-    return monochrome ? 7 : 3;
-}
+uint8_t video_mode_for(bool monochrome) { return monochrome ? 7 : 3; }
 
 bool cursor_is_block(int16_t start_line, bool monochrome) {
     const int16_t lines_in_cell = monochrome ? 14 : 8;

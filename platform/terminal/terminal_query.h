@@ -17,7 +17,8 @@ namespace kombi::terminal {
 // nothing costs this once, at start.
 inline constexpr int terminal_answer_ms = 500;
 
-std::string ask_terminal(int in_fd, int out_fd, std::string_view question, int timeout_ms = terminal_answer_ms);
+std::string ask_terminal(int in_fd, int out_fd, std::string_view question,
+                         int timeout_ms = terminal_answer_ms);
 
 // True once bytes hold a complete primary device-attributes answer (CSI ? ... c).
 bool holds_device_attributes(std::string_view bytes);

@@ -54,41 +54,27 @@ void write(std::string_view bytes) {
     kombi_page_write(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
-bool input_waiting() {
-    return kombi_page_input_waiting() != 0;
-}
+bool input_waiting() { return kombi_page_input_waiting() != 0; }
 
-bool wait_for_input(int timeout_ms) {
-    return kombi_page_wait_for_input(timeout_ms) != 0;
-}
+bool wait_for_input(int timeout_ms) { return kombi_page_wait_for_input(timeout_ms) != 0; }
 
 std::size_t read_input(uint8_t* buffer, std::size_t size) {
     const int n = kombi_page_read_input(buffer, static_cast<int>(size));
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
-void drop_input() {
-    kombi_page_drop_input();
-}
+void drop_input() { kombi_page_drop_input(); }
 
-double now_ms() {
-    return emscripten_get_now();
-}
+double now_ms() { return emscripten_get_now(); }
 
-void sleep_ms(int milliseconds) {
-    kombi_page_sleep(milliseconds);
-}
+void sleep_ms(int milliseconds) { kombi_page_sleep(milliseconds); }
 
-void program_started(std::string_view name) {
-    kombi_page_program_started(std::string(name).c_str());
-}
+void program_started(std::string_view name) { kombi_page_program_started(std::string(name).c_str()); }
 
 void show_end(int status, std::string_view explanation) {
     kombi_page_show_end(status, std::string(explanation).c_str());
 }
 
-void wait_for_restart() {
-    kombi_page_wait_for_restart();
-}
+void wait_for_restart() { kombi_page_wait_for_restart(); }
 
 }  // namespace kombi::web::page

@@ -63,9 +63,7 @@ bool PageOutput::send(std::string_view bytes) {
     return true;
 }
 
-int64_t PageTime::now_ns() {
-    return static_cast<int64_t>(page::now_ms() * 1'000'000.0);
-}
+int64_t PageTime::now_ns() { return static_cast<int64_t>(page::now_ms() * 1'000'000.0); }
 
 void PageTime::sleep_until_ns(int64_t deadline) {
     const int64_t left_ns = deadline - now_ns();
@@ -135,17 +133,13 @@ uint8_t WebMachine::read_port(uint16_t port) {
     return status;
 }
 
-uint16_t WebMachine::read_cell(uint16_t offset) {
-    return memory_.read_word(page_segment, offset);
-}
+uint16_t WebMachine::read_cell(uint16_t offset) { return memory_.read_word(page_segment, offset); }
 
 void WebMachine::write_cell(uint16_t offset, uint16_t word) {
     memory_.write_word(page_segment, offset, word);
 }
 
-uint16_t WebMachine::equipment_word() {
-    return terminal::equipment_word_for(false);
-}
+uint16_t WebMachine::equipment_word() { return terminal::equipment_word_for(false); }
 
 // --- the picture -----------------------------------------------------------------
 
@@ -186,15 +180,9 @@ void WebMachine::deliver(const std::vector<terminal::InputEvent>& events) {
     using Kind = terminal::InputEvent::Kind;
     for (const terminal::InputEvent& event : events) {
         switch (event.kind) {
-            case Kind::key:
-                keyboard_.push_back(event.key);
-                break;
-            case Kind::mouse:
-                mouse_.report(event.mouse);
-                break;
-            case Kind::attributes:
-                output_.answered();
-                break;
+            case Kind::key: keyboard_.push_back(event.key); break;
+            case Kind::mouse: mouse_.report(event.mouse); break;
+            case Kind::attributes: output_.answered(); break;
         }
     }
 }
@@ -207,9 +195,7 @@ void WebMachine::take_input(int timeout_ms) {
     if (output_.held() && !output_.answer_on_its_way()) present();
 }
 
-bool WebMachine::wait_for_bytes(int timeout_ms) {
-    return page::wait_for_input(timeout_ms);
-}
+bool WebMachine::wait_for_bytes(int timeout_ms) { return page::wait_for_input(timeout_ms); }
 
 std::size_t WebMachine::read_bytes(uint8_t* buffer, std::size_t size) {
     return page::read_input(buffer, size);

@@ -77,6 +77,4 @@ int run(void (*program)()) {
 // What the heap holds now, in bytes: a program started again and again in
 // the page, as the games and the launcher start each other, must not make it
 // grow. For the page's script and anyone looking.
-extern "C" EMSCRIPTEN_KEEPALIVE int kombi_web_heap_in_use() {
-    return static_cast<int>(mallinfo().uordblks);
-}
+extern "C" EMSCRIPTEN_KEEPALIVE int kombi_web_heap_in_use() { return static_cast<int>(mallinfo().uordblks); }

@@ -35,14 +35,14 @@
 #include <string>
 #include <vector>
 
-#include "kombi/base/bios_keys.h"
 #include "app/launcher.h"
 #include "games/duekat/duekat_game.h"
 #include "games/venda/venda_game.h"
+#include "kombi/base/bios_keys.h"
 #include "kombi/base/cp437.h"
-#include "kombi/services/program_state.h"
-#include "kombi/memory/memory_machine.h"
 #include "kombi/base/the_machine.h"
+#include "kombi/memory/memory_machine.h"
+#include "kombi/services/program_state.h"
 
 namespace {
 
@@ -66,10 +66,12 @@ bool read_dump(const char* path, Dump& dump) {
 }
 
 bool key_from_name(const std::string& name, BiosKey& key) {
+    // clang-format off
     static const std::map<std::string, BiosKey> named = {
         {"Down", kombi::bios_keys::down}, {"Up", kombi::bios_keys::up},     {"Left", kombi::bios_keys::left},
         {"Right", kombi::bios_keys::right}, {"Return", kombi::bios_keys::enter}, {"Escape", kombi::bios_keys::esc},
     };
+    // clang-format on
     if (const auto found = named.find(name); found != named.end()) {
         key = found->second;
         return true;
@@ -136,15 +138,18 @@ int check_refusal(const Dump& dump, const std::string& status) {
     int ended = -1, row = 0, col = 0;
     std::istringstream line(dump.line);
     if (!(line >> ended >> row >> col)) return fail("the program did not run: " + dump.line);
-    if (std::to_string(ended) != status) return fail("ended with status " + std::to_string(ended) + ", not " + status);
+    if (std::to_string(ended) != status)
+        return fail("ended with status " + std::to_string(ended) + ", not " + status);
     const auto text_of_row = [&](int r) {
         std::string text;
-        for (int c = 0; c < 80; ++c) text += static_cast<char>(dump.page[static_cast<std::size_t>((r - 1) * 160 + c * 2)]);
+        for (int c = 0; c < 80; ++c)
+            text += static_cast<char>(dump.page[static_cast<std::size_t>((r - 1) * 160 + c * 2)]);
         return text;
     };
     const std::string before = "PICTURE";
     const std::string message = "Not enough memory: the program needs 64 KiB";
-    if (col <= static_cast<int>(before.size()) || row >= 25) return fail("the text cursor did not stand after PICTURE");
+    if (col <= static_cast<int>(before.size()) || row >= 25)
+        return fail("the text cursor did not stand after PICTURE");
     const std::string cursor_row = text_of_row(row);
     if (cursor_row.substr(static_cast<std::size_t>(col) - 1 - before.size(), before.size()) != before) {
         return fail("the text before the cursor was written over: " + cursor_row);
@@ -159,7 +164,8 @@ int check_refusal(const Dump& dump, const std::string& status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return fail("usage: dos_screen_check FILE [game=NAME] status=N|waiting|directory=NAME KEY...");
+    if (argc < 3)
+        return fail("usage: dos_screen_check FILE [game=NAME] status=N|waiting|directory=NAME KEY...");
     Dump dump;
     if (!read_dump(argv[1], dump)) return fail(std::string(argv[1]) + " is not a line and a screen");
     int arg = 2;
@@ -225,28 +231,34 @@ int main(int argc, char** argv) {
         }
         machine.console().place(static_cast<int16_t>(row), static_cast<int16_t>(col));
     } else if (!waiting && dump.line != want.substr(10)) {
-        return fail("the started program found itself in \"" + dump.line + "\", not in \"" + want.substr(10) + "\"");
+        return fail("the started program found itself in \"" + dump.line + "\", not in \"" + want.substr(10) +
+                    "\"");
     }
 
     const Outcome outcome = run(program, until_end || waiting);
-    if (until_end && (outcome.kind != Outcome::Kind::ended || std::to_string(outcome.status) != want.substr(7))) {
+    if (until_end &&
+        (outcome.kind != Outcome::Kind::ended || std::to_string(outcome.status) != want.substr(7))) {
         return fail("on the memory machine the same keys do not end with status " + want.substr(7));
     }
-    if (waiting && outcome.kind != Outcome::Kind::waiting) return fail("on the memory machine the program does not wait after these keys");
+    if (waiting && outcome.kind != Outcome::Kind::waiting)
+        return fail("on the memory machine the program does not wait after these keys");
     if (!until_end && !waiting && outcome.kind != Outcome::Kind::started) {
         return fail("on the memory machine the same keys start no program");
     }
 
     std::array<uint8_t, page_bytes> expected{};
-    for (std::size_t i = 0; i < page_bytes; ++i) expected[i] = machine.peek(machine.page_segment(), static_cast<uint16_t>(i));
+    for (std::size_t i = 0; i < page_bytes; ++i)
+        expected[i] = machine.peek(machine.page_segment(), static_cast<uint16_t>(i));
     int differences = 0;
     for (int row = 0; row < 25; ++row) {
         bool same = true;
-        for (int i = 0; i < 160; ++i) same = same && dump.page[static_cast<std::size_t>(row * 160 + i)] == expected[static_cast<std::size_t>(row * 160 + i)];
+        for (int i = 0; i < 160; ++i)
+            same = same && dump.page[static_cast<std::size_t>(row * 160 + i)] ==
+                               expected[static_cast<std::size_t>(row * 160 + i)];
         if (same) continue;
         ++differences;
-        std::cerr << "row " << row + 1 << " on DOS:\n      " << row_text(dump.page, row) << "\nin memory:\n      "
-                  << row_text(expected, row) << "\n";
+        std::cerr << "row " << row + 1 << " on DOS:\n      " << row_text(dump.page, row)
+                  << "\nin memory:\n      " << row_text(expected, row) << "\n";
     }
     if (differences > 0) return fail(std::to_string(differences) + " rows differ from the memory machine's");
     std::cout << "the screen on DOS is the memory machine's, cell for cell\n";

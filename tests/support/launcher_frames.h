@@ -27,7 +27,8 @@ inline void fill(Frame& f, int row, int col, int height, int width, uint8_t code
 // A UTF-8 text written as its code-page-437 codes.
 inline void text(Frame& f, int row, int col, std::string_view utf8, uint8_t attr) {
     for (std::size_t i = 0; i < utf8.size();)
-        put(f, row, col++, static_cast<uint8_t>(kombi::cp437::from_code_point(kombi::utf8::next(utf8, i))), attr);
+        put(f, row, col++, static_cast<uint8_t>(kombi::cp437::from_code_point(kombi::utf8::next(utf8, i))),
+            attr);
 }
 
 // A double-line box with a blank inside.

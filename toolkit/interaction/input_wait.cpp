@@ -4,10 +4,10 @@
 // machine gets the processor back, so that a waiting program does not run hot.
 #include "kombi/interaction/input_wait.h"
 
-#include "kombi/screen/fatal_error.h"
-#include "kombi/window/mouse.h"
-#include "kombi/startup/startup.h"
 #include "kombi/base/the_machine.h"
+#include "kombi/screen/fatal_error.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/mouse.h"
 
 namespace kombi {
 
@@ -35,7 +35,9 @@ void WAITINPUT(std::string& key_text, int16_t& key_code, int16_t& special, int16
             key = machine().read_key();
             MOUSEPOS(column, row, buttons, 1);
             const bool key_arrived = key.kind != BiosKey::Kind::none;
-            if (key_arrived || buttons == wait_mode || (wait_mode == wait_any_button && buttons > button_none)) break;
+            if (key_arrived || buttons == wait_mode ||
+                (wait_mode == wait_any_button && buttons > button_none))
+                break;
             machine().release_time_slice();
         }
     }

@@ -4,10 +4,10 @@
 #include "kombi/interaction/menu.h"
 
 #include "kombi/interaction/input_wait.h"
-#include "kombi/window/mouse.h"
 #include "kombi/screen/qfill.h"
 #include "kombi/screen/qprint.h"
 #include "kombi/startup/startup.h"
+#include "kombi/window/mouse.h"
 #include "kombi/window/window.h"
 #include "kombi/window/wprint.h"
 #include "toolkit/interaction/mouse_choice.h"

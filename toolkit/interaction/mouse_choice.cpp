@@ -1,9 +1,9 @@
 #include "toolkit/interaction/mouse_choice.h"
 
-#include "kombi/interaction/input_wait.h"
-#include "kombi/window/mouse.h"
-#include "kombi/startup/startup.h"
 #include "kombi/base/the_machine.h"
+#include "kombi/interaction/input_wait.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/mouse.h"
 
 namespace kombi {
 

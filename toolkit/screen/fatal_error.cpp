@@ -9,13 +9,10 @@ namespace kombi {
 
 int16_t error_number_of(DosResult result) {
     switch (result) {
-        case DosResult::path_not_found:
-            return error::path_not_found;
-        case DosResult::file_not_found:
-            return error::file_not_found;
+        case DosResult::path_not_found: return error::path_not_found;
+        case DosResult::file_not_found: return error::file_not_found;
         case DosResult::ok:
-        case DosResult::cannot_start:
-            break;
+        case DosResult::cannot_start: break;
     }
     return error::cannot_start_program;
 }

@@ -17,7 +17,7 @@ struct ScreenLookup {
 
 inline constexpr uint16_t bytes_per_row = 160;
 
-ScreenLookup screen_lookup();     // asks the BIOS for the current mode
+ScreenLookup screen_lookup();             // asks the BIOS for the current mode
 void retrace_wait(uint16_t status_port);  // returns at the start of a retrace
 
 }  // namespace kombi

@@ -9,14 +9,14 @@
 #include <array>
 #include <string>
 
-#include "kombi/window/box.h"
 #include "kombi/interaction/input_wait.h"
-#include "kombi/window/mouse.h"
 #include "kombi/screen/qprint.h"
 #include "kombi/screen/screen.h"
-#include "kombi/startup/startup.h"
-#include "kombi/window/window.h"
 #include "kombi/services/window_helpers.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/box.h"
+#include "kombi/window/mouse.h"
+#include "kombi/window/window.h"
 #include "kombi/window/wprint.h"
 #include "toolkit/interaction/mouse_choice.h"
 

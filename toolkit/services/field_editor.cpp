@@ -8,13 +8,13 @@
 
 #include <array>
 
+#include "kombi/base/bios_keys.h"
+#include "kombi/base/the_machine.h"
 #include "kombi/interaction/input_wait.h"
 #include "kombi/screen/qprint.h"
 #include "kombi/screen/screen.h"
-#include "kombi/startup/startup.h"
 #include "kombi/services/string_helpers.h"
-#include "kombi/base/bios_keys.h"
-#include "kombi/base/the_machine.h"
+#include "kombi/startup/startup.h"
 
 namespace kombi {
 
@@ -180,8 +180,8 @@ int16_t CHARALLOWED(std::string_view ch, Cp437Text charset) {
     return charset.view().find(ch) != std::string_view::npos ? TRUE : FALSE;
 }
 
-void EDITFIELD(int16_t row, int16_t col, std::string& text, Cp437Text charset, int16_t& width,
-               int16_t attr, int16_t& endkey, int16_t autoleave) {
+void EDITFIELD(int16_t row, int16_t col, std::string& text, Cp437Text charset, int16_t& width, int16_t attr,
+               int16_t& endkey, int16_t autoleave) {
     // A field reaching beyond the last column is narrowed.
     if (col + width > screen_columns) width = static_cast<int16_t>(screen_columns - col);
     if (width <= static_cast<int>(text.size())) text = PADTO(text, width);

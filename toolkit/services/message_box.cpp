@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "kombi/window/box.h"
 #include "kombi/screen/fatal_error.h"
-#include "kombi/services/field_editor.h"
 #include "kombi/screen/screen.h"
-#include "kombi/startup/startup.h"
-#include "kombi/window/window.h"
+#include "kombi/services/field_editor.h"
 #include "kombi/services/window_helpers.h"
+#include "kombi/startup/startup.h"
+#include "kombi/window/box.h"
+#include "kombi/window/window.h"
 #include "kombi/window/wprint.h"
 
 namespace kombi {
@@ -56,8 +56,8 @@ int16_t input_box_width_for_field(int16_t col, const std::string& label, int16_t
 
 }  // namespace
 
-void MESSAGEBOX(int16_t row, int16_t col, Cp437Text title, std::span<const std::string> lines,
-                int16_t count, int16_t attr) {
+void MESSAGEBOX(int16_t row, int16_t col, Cp437Text title, std::span<const std::string> lines, int16_t count,
+                int16_t attr) {
     check_ready("MESSAGEBOX");
     const auto height = static_cast<int16_t>(count + 2);
     const int16_t w = box_width(lines, count, "MESSAGEBOX");

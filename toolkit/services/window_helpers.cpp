@@ -4,21 +4,18 @@
 #include "kombi/services/window_helpers.h"
 
 #include "kombi/base/cp437.h"
+#include "kombi/base/the_machine.h"
 #include "kombi/screen/qfill.h"
 #include "kombi/screen/qprint.h"
-#include "kombi/base/the_machine.h"
 #include "kombi/window/window.h"
 
 namespace kombi {
 
 namespace {
 
-
 // With no window open there is nothing to write into: slot 0 of the record
 // holds only zeros, which would give sizes below 1 and cells off the screen.
-bool no_window() {
-    return WinCount < 1;
-}
+bool no_window() { return WinCount < 1; }
 
 }  // namespace
 
@@ -26,7 +23,8 @@ void WCLEAR() {
     if (no_window()) return;
     const int16_t n = WinCount;
     QFILL(static_cast<int16_t>(WinTop(n) + 1), static_cast<int16_t>(WinLeft(n) + 1),
-          static_cast<int16_t>(WinHeight(n) - 2), static_cast<int16_t>(WinWidth(n) - 2), cp437::blank, WinAttr(n));
+          static_cast<int16_t>(WinHeight(n) - 2), static_cast<int16_t>(WinWidth(n) - 2), cp437::blank,
+          WinAttr(n));
 }
 
 void WPRINTAT(int16_t line, int16_t offset, Cp437Text text) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "kombi/screen/colorattr.h"
 #include "kombi/base/bios_keys.h"
 #include "kombi/base/the_machine.h"
+#include "kombi/screen/colorattr.h"
 #include "kombi/window/window.h"
 
 namespace kombi {

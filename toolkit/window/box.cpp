@@ -20,8 +20,16 @@ constexpr std::array<FrameSet, 5> frame_sets{{
     {0x11, 0xCD, 0xBB, 0xBA, 0xBA, 0xC8, 0xCD, 0xBC},
 }};
 
-enum FramePart { top_left, top_edge, top_right, left_edge, right_edge, bottom_left, bottom_edge, bottom_right };
-
+enum FramePart {
+    top_left,
+    top_edge,
+    top_right,
+    left_edge,
+    right_edge,
+    bottom_left,
+    bottom_edge,
+    bottom_right
+};
 
 // A corner is written as a text of one character.
 void corner(int16_t row, int16_t col, uint8_t code, int16_t attr) {

@@ -1,14 +1,13 @@
-#include "kombi/window/window.h"
-
-#include "kombi/window/box.h"
-#include "kombi/screen/colorattr.h"
-#include "kombi/screen/fatal_error.h"
-#include "kombi/window/mouse.h"
 #include "kombi/base/cp437.h"
-#include "kombi/screen/qfill.h"
-#include "kombi/screen/qsave.h"
 #include "kombi/base/text.h"
 #include "kombi/base/the_machine.h"
+#include "kombi/screen/colorattr.h"
+#include "kombi/screen/fatal_error.h"
+#include "kombi/screen/qfill.h"
+#include "kombi/screen/qsave.h"
+#include "kombi/window/box.h"
+#include "kombi/window/mouse.h"
+#include "kombi/window/window.h"
 #include "toolkit/window/window_growth.h"
 
 namespace kombi {
@@ -35,9 +34,7 @@ SavedRectangle saved_rectangle(int16_t row, int16_t col, int16_t height, int16_t
 }
 
 // A rectangle with a size below 1 is empty.
-int cells_of(int16_t height, int16_t width) {
-    return height < 1 || width < 1 ? 0 : height * width;
-}
+int cells_of(int16_t height, int16_t width) { return height < 1 || width < 1 ? 0 : height * width; }
 
 // One part of the shadow band; a part with no rows or columns is left out.
 void band(int row, int col, int height, int width) {
@@ -135,7 +132,8 @@ void WCLOSE() {
         return;
     }
     const int16_t n = WinCount;
-    const SavedRectangle saved = saved_rectangle(WinTop(n), WinLeft(n), WinHeight(n), WinWidth(n), WinShadow(n));
+    const SavedRectangle saved =
+        saved_rectangle(WinTop(n), WinLeft(n), WinHeight(n), WinWidth(n), WinShadow(n));
     RESTAREA(saved.row, saved.col, saved.height, saved.width, SaveBuf.from(WinSavePos(n)));
     --WinCount;
 }

@@ -70,7 +70,8 @@ constexpr uint8_t alt_code(uint8_t character) {
     if (character >= 'A' && character <= 'Z') character = static_cast<uint8_t>(character - 'A' + 'a');
     for (const KeyboardRow& row : alt_rows)
         for (int i = 0; row.characters[i] != '\0'; ++i)
-            if (static_cast<uint8_t>(row.characters[i]) == character) return static_cast<uint8_t>(row.first_code + i);
+            if (static_cast<uint8_t>(row.characters[i]) == character)
+                return static_cast<uint8_t>(row.first_code + i);
     return 0;
 }
 

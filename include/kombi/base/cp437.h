@@ -17,6 +17,7 @@
 
 namespace kombi::cp437 {
 
+// clang-format off
 inline constexpr std::array<char32_t, 256> code_points = {
     // 00-1F: the glyphs of the control codes (0 is a blank cell)
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -54,6 +55,7 @@ inline constexpr std::array<char32_t, 256> code_points = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // The codes that fill rectangles: the blank, and the shades of the
 // backgrounds, lightest first.
@@ -64,9 +66,7 @@ inline constexpr uint8_t dark_shade = 0xB2;    // ▓
 inline constexpr uint8_t full_block = 0xDB;    // █
 
 // The code point a screen cell shows: codes 0 and 255 are blank cells.
-constexpr char32_t glyph(uint8_t code) {
-    return (code == 0x00 || code == 0xFF) ? U' ' : code_points[code];
-}
+constexpr char32_t glyph(uint8_t code) { return (code == 0x00 || code == 0xFF) ? U' ' : code_points[code]; }
 
 // The code for a Unicode code point, or -1 when code page 437 has none.
 // ASCII, control characters included, maps to itself; the glyphs of the

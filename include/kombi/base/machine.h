@@ -41,20 +41,22 @@ struct MouseRegisters {
 };
 
 // The outcome of a DOS service that can fail.
+// clang-format off
 enum class DosResult : uint8_t {
     ok,
     path_not_found,   // no such directory
     file_not_found,   // no such program in the current directory
     cannot_start,     // the file exists but cannot be run (format, rights, memory)
 };
+// clang-format on
 
 class Machine {
 public:
     virtual ~Machine() = default;
 
     // --- video ---------------------------------------------------------
-    virtual VideoMode video_mode() = 0;               // BIOS video service 0Fh
-    virtual uint8_t read_port(uint16_t port) = 0;      // display status register
+    virtual VideoMode video_mode() = 0;            // BIOS video service 0Fh
+    virtual uint8_t read_port(uint16_t port) = 0;  // display status register
     virtual uint8_t read_byte(uint16_t segment, uint16_t offset) = 0;
     virtual void write_byte(uint16_t segment, uint16_t offset, uint8_t value) = 0;
     virtual uint16_t read_word(uint16_t segment, uint16_t offset) = 0;
@@ -63,11 +65,11 @@ public:
     virtual void enable_interrupts() = 0;
 
     // --- BIOS ----------------------------------------------------------
-    virtual uint16_t equipment_word() = 0;             // BIOS equipment list
+    virtual uint16_t equipment_word() = 0;  // BIOS equipment list
 
     // --- keyboard ------------------------------------------------------
-    virtual BiosKey read_key() = 0;                    // takes a key, never waits
-    virtual bool key_waiting() = 0;                    // looks, takes nothing
+    virtual BiosKey read_key() = 0;  // takes a key, never waits
+    virtual bool key_waiting() = 0;  // looks, takes nothing
 
     // --- mouse ---------------------------------------------------------
     virtual MouseRegisters mouse_request(MouseRegisters in) = 0;  // driver call
@@ -81,7 +83,7 @@ public:
     virtual void cursor_hide() = 0;
 
     // --- speaker -------------------------------------------------------
-    virtual void beep() = 0;                           // returns at once
+    virtual void beep() = 0;  // returns at once
 
     // --- time ----------------------------------------------------------
     virtual void pause(uint16_t milliseconds) = 0;

@@ -101,7 +101,10 @@ public:
     // The mouse at the cell (row, col), counted from 1, with these buttons.
     void script_mouse(int16_t buttons, int16_t row, int16_t col);
     void set_mouse(int16_t buttons, int16_t x_points, int16_t y_points);
-    void install_mouse_driver(bool mouse_found) { driver_installed_ = true; mouse_found_ = mouse_found; }
+    void install_mouse_driver(bool mouse_found) {
+        driver_installed_ = true;
+        mouse_found_ = mouse_found;
+    }
     const std::vector<MouseRegisters>& mouse_requests() const { return mouse_requests_; }
     bool mouse_cursor_shown() const { return mouse_cursor_level_ > 0; }
     std::size_t keys_in_buffer() const { return keyboard_.size(); }

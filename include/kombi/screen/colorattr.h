@@ -8,13 +8,15 @@ namespace kombi {
 
 // The display's sixteen colours in its own order. Backgrounds take 0 to 7.
 namespace color {
+// clang-format off
 enum : int16_t {
     black, blue, green, cyan, red, magenta, brown, light_grey,
     dark_grey, light_blue, light_green, light_cyan, light_red, light_magenta, yellow, white,
 };
+// clang-format on
 // Added to a foreground colour, it makes the text blink.
 inline constexpr int16_t blink = 16;
-}  // namespace colour
+}  // namespace color
 
 // COLORATTR as a constant expression, for attributes fixed at compile time.
 constexpr int16_t color_attr(int16_t fg, int16_t bg) {

@@ -15,8 +15,7 @@ namespace kombi {
 // takes it, Esc the last button; with a mouse present a left click
 // highlights the button under the pointer, a right click takes it, both
 // buttons the last. Returns the button's number, 1-3, the box closed.
-int16_t CHOICEBOX(int16_t row, int16_t col, Cp437Text title, Cp437Text line1,
-                  Cp437Text line2, Cp437Text caption1, Cp437Text caption2,
-                  Cp437Text caption3, int16_t attr, int16_t hiattr);
+int16_t CHOICEBOX(int16_t row, int16_t col, Cp437Text title, Cp437Text line1, Cp437Text line2,
+                  Cp437Text caption1, Cp437Text caption2, Cp437Text caption3, int16_t attr, int16_t hiattr);
 
 }  // namespace kombi

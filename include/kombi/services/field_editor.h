@@ -20,8 +20,8 @@ namespace kombi {
 // with autoleave nonzero leaving the field's last cell. On return text has
 // no trailing blanks and endkey holds the key code that ended it (13 for
 // Enter and for leaving).
-void EDITFIELD(int16_t row, int16_t col, std::string& text, Cp437Text charset, int16_t& width,
-               int16_t attr, int16_t& endkey, int16_t autoleave);
+void EDITFIELD(int16_t row, int16_t col, std::string& text, Cp437Text charset, int16_t& width, int16_t attr,
+               int16_t& endkey, int16_t autoleave);
 // Where a word move from start (counted from 1) lands: on a separator of
 // " ,.-;:!+"; backward is a truth value.
 int16_t WORDPOS(std::string_view text, int16_t start, int16_t backward);

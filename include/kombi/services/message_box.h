@@ -17,8 +17,8 @@ namespace kombi {
 // right, grown from its centre, title centred on the top frame line; each
 // line centred in its row. Waits for a key and closes it. Before the
 // start-up: fatal error 100 (screen) or 101 (windows).
-void MESSAGEBOX(int16_t row, int16_t col, Cp437Text title, std::span<const std::string> lines,
-                int16_t count, int16_t attr);
+void MESSAGEBOX(int16_t row, int16_t col, Cp437Text title, std::span<const std::string> lines, int16_t count,
+                int16_t attr);
 // The same kind of window, 5 rows high, in scheme_window: lines[0] and
 // lines[1] centred, lines[2] as the label of a field of width cells where
 // text is edited (charset as for EDITFIELD) until Enter. The window is wide

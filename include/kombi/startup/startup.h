@@ -20,7 +20,8 @@
 #include <string>
 
 #if (defined(TRUE) && (TRUE) != -1) || (defined(FALSE) && (FALSE) != 0)
-#error "kombi/startup/startup.h: TRUE and FALSE are defined as macros with values other than the system's -1 and 0. Include the kombi headers before that header, or #undef TRUE and FALSE first."
+#error \
+    "kombi/startup/startup.h: TRUE and FALSE are defined as macros with values other than the system's -1 and 0. Include the kombi headers before that header, or #undef TRUE and FALSE first."
 #endif
 #pragma push_macro("TRUE")
 #pragma push_macro("FALSE")

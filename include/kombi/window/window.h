@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "kombi/window/box.h"
 #include "kombi/screen/table.h"
+#include "kombi/window/box.h"
 #include "kombi/window/window_state.h"
 
 namespace kombi {

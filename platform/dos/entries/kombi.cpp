@@ -4,6 +4,4 @@
 #include "kombi/services/program_state.h"
 #include "platform/dos/dos_main.h"
 
-int main() {
-    return kombi::dos::run(kombi::run_launcher, kombi::reset_program_state);
-}
+int main() { return kombi::dos::run(kombi::run_launcher, kombi::reset_program_state); }

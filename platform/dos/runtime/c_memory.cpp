@@ -12,7 +12,8 @@ void* memcpy(void* dest, const void* src, size_t n) {
 }
 
 void* memmove(void* dest, const void* src, size_t n) {
-    if (dest <= src || static_cast<const char*>(src) + n <= static_cast<char*>(dest)) return memcpy(dest, src, n);
+    if (dest <= src || static_cast<const char*>(src) + n <= static_cast<char*>(dest))
+        return memcpy(dest, src, n);
     // Overlapping with the destination above the source: copy from the end.
     void* d = static_cast<char*>(dest) + n - 1;
     const void* s = static_cast<const char*>(src) + n - 1;

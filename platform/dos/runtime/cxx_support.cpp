@@ -32,6 +32,8 @@ void __throw_bad_array_new_length() { kombi::dos::out_of_memory(); }
 void __throw_length_error(const char*) { kombi::dos::emergency_end(error_out_of_memory, "string length"); }
 void __throw_logic_error(const char*) { kombi::dos::emergency_end(error_illegal_function_call, "logic"); }
 void __throw_out_of_range(const char*) { kombi::dos::emergency_end(error_index_out_of_range, "range"); }
-void __throw_out_of_range_fmt(const char*, ...) { kombi::dos::emergency_end(error_index_out_of_range, "range"); }
+void __throw_out_of_range_fmt(const char*, ...) {
+    kombi::dos::emergency_end(error_index_out_of_range, "range");
+}
 
 }  // namespace std

@@ -47,7 +47,8 @@ void* HeapBlocks::allocate(std::size_t bytes) {
     for (char* block = base(); block < top_; block += size_of(block)) {
         if (used(block)) continue;
         uint16_t size = size_of(block);
-        while (block + size < top_ && !used(block + size)) size = static_cast<uint16_t>(size + size_of(block + size));
+        while (block + size < top_ && !used(block + size))
+            size = static_cast<uint16_t>(size + size_of(block + size));
         if (block + size == top_) {
             top_ = block;  // the free run reaches the top: carve from there
             break;

@@ -3,6 +3,4 @@
 
 #include "kombi/web/web.h"
 
-int main() {
-    return kombi::web::run(hello::run);
-}
+int main() { return kombi::web::run(hello::run); }

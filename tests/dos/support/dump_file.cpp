@@ -27,7 +27,8 @@ void write_dump(const char* file_name, std::string_view line) {
     constexpr uint16_t row_bytes = 160;
     char row[row_bytes];
     for (uint16_t offset = 0; offset < 4000; offset += row_bytes) {
-        for (uint16_t i = 0; i < row_bytes; ++i) row[i] = static_cast<char>(far_read_byte(video_segment, offset + i));
+        for (uint16_t i = 0; i < row_bytes; ++i)
+            row[i] = static_cast<char>(far_read_byte(video_segment, offset + i));
         write(handle, row, row_bytes);
     }
     interrupt<0x21>({.ax = 0x3E00, .bx = handle});

@@ -94,12 +94,8 @@ private:
     std::string held_;
 };
 
-bool is_repeat(std::string_view s) {
-    return s.size() >= 3 && s.back() == 'b' && s[2] != '?';
-}
-bool has_count(std::string_view s) {
-    return s.size() > 3;
-}
+bool is_repeat(std::string_view s) { return s.size() >= 3 && s.back() == 'b' && s[2] != '?'; }
+bool has_count(std::string_view s) { return s.size() > 3; }
 bool is_position_report(std::string_view s) {
     return s.back() == 'R' && s.find(';') != std::string_view::npos;
 }

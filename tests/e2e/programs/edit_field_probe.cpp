@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <string>
 
-#include "kombi/services/field_editor.h"
+#include "kombi/base/text.h"
 #include "kombi/screen/qfill.h"
 #include "kombi/screen/qprint.h"
+#include "kombi/services/field_editor.h"
 #include "kombi/startup/startup.h"
 #include "kombi/terminal/terminal.h"
-#include "kombi/base/text.h"
 
 namespace {
 

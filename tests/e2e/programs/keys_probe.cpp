@@ -35,6 +35,4 @@ void probe() {
 
 }  // namespace
 
-int main() {
-    return kombi::terminal::run(probe);
-}
+int main() { return kombi::terminal::run(probe); }

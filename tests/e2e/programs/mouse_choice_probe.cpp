@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "kombi/services/choice_box.h"
+#include "kombi/base/text.h"
 #include "kombi/interaction/menu.h"
-#include "kombi/window/mouse.h"
 #include "kombi/screen/qfill.h"
+#include "kombi/services/choice_box.h"
 #include "kombi/startup/startup.h"
 #include "kombi/terminal/terminal.h"
-#include "kombi/base/text.h"
+#include "kombi/window/mouse.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ void probe() {
     kombi::MENU();
     const int16_t chosen = kombi::menu_choice;
 
-    const int16_t answer = kombi::CHOICEBOX(12, 10, "[ Frage ]"_cp437, "Wirklich?"_cp437, ""_cp437, " Ja "_cp437,
-                                            " Nein "_cp437, ""_cp437, 0x70, 0x0F);
+    const int16_t answer = kombi::CHOICEBOX(12, 10, "[ Frage ]"_cp437, "Wirklich?"_cp437, ""_cp437,
+                                            " Ja "_cp437, " Nein "_cp437, ""_cp437, 0x70, 0x0F);
     kombi::MOUSECURSOR(0);
     if (std::FILE* out = std::fopen(result_path, "w")) {
         std::fprintf(out, "menu=%d\nbox=%d\n", chosen, answer);

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include "kombi/base/text.h"
 #include "kombi/interaction/input_wait.h"
-#include "kombi/window/mouse.h"
 #include "kombi/screen/qfill.h"
 #include "kombi/screen/qprint.h"
 #include "kombi/startup/startup.h"
 #include "kombi/terminal/terminal.h"
-#include "kombi/base/text.h"
+#include "kombi/window/mouse.h"
 
 namespace {
 

@@ -29,6 +29,7 @@ void started(memory::MemoryMachine& m) {
     m.fill_page(shaded);
 }
 
+// clang-format off
 const std::vector<Picture> all = {
     {"launcher", 1, 25, 1, 80,
      [](memory::MemoryMachine& m) {
@@ -148,6 +149,7 @@ const std::vector<Picture> all = {
          testing::exit_status_of([&] { WAITINPUT(text, code, special, mode); });
      }},
 };
+// clang-format on
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // scene NAME shows now; and each block after <!-- file: PATH --> must be that
 // file of the project as it stands. With KOMBI_WRITE_PICTURES=1 (make
 // pictures) the test writes the blocks anew instead.
+#include "tests/unit/docs/pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,9 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "kombi/services/program_state.h"
 #include "kombi/base/the_machine.h"
-#include "tests/unit/docs/pictures.h"
+#include "kombi/services/program_state.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ void for_each_block(const std::string& kind, const std::function<std::string(con
             const std::string name = text.substr(at + marker.size(), name_end - at - marker.size());
             const std::size_t start = name_end + 5;
             const std::size_t body = text.find('\n', start) + 1;
-            ASSERT_EQ(text.compare(start, 3, "```"), 0) << document << ": no ``` block after the marker of " << name;
+            ASSERT_EQ(text.compare(start, 3, "```"), 0)
+                << document << ": no ``` block after the marker of " << name;
             const std::size_t end = text.find(block_end, body);
             ASSERT_NE(end, std::string::npos) << document << ": the block of " << name << " is not closed";
             const std::string wanted = expected(name);

@@ -39,12 +39,14 @@ TEST(Amounts, SayWhyAnAmountCannotBeTaken) {
         const char* text;
         const char* reason;  // a word of the reason
     };
+    // clang-format off
     const Case cases[] = {
         {"5.8", "Tausender"},   {"1.00", "Tausender"},  {"1000.000", "Tausender"}, {".5", "Tausender"},
         {"5.", "Tausender"},    {"1..000", "Tausender"}, {"-5", "kleiner als 0"},  {"+5", "Vorzeichen"},
         {"12a", "Ziffern"},     {"1,5", "Ziffern"},      {"5-", "Ziffern"},        {"9999999999", "nicht zu haben"},
         {"1.000.000.000", "nicht zu haben"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const AmountReading reading = read_amount(c.text);

@@ -10,8 +10,8 @@
 
 #include "app/title_screen.h"
 #include "kombi/base/cp437.h"
-#include "kombi/base/utf8.h"
 #include "kombi/base/text.h"
+#include "kombi/base/utf8.h"
 
 namespace kombi::testing {
 
@@ -34,13 +34,13 @@ public:
     // A double frame around the rectangle, inside blank.
     void double_box(int row, int col, int height, int width, uint8_t attr) {
         fill(row, col, height, width, ' ', attr);
-        fill(row, col, 1, width, 0xCD, attr);               // ═
+        fill(row, col, 1, width, 0xCD, attr);  // ═
         fill(row + height - 1, col, 1, width, 0xCD, attr);
-        fill(row, col, height, 1, 0xBA, attr);              // ║
+        fill(row, col, height, 1, 0xBA, attr);  // ║
         fill(row, col + width - 1, height, 1, 0xBA, attr);
-        fill(row, col, 1, 1, 0xC9, attr);                   // ╔
-        fill(row, col + width - 1, 1, 1, 0xBB, attr);       // ╗
-        fill(row + height - 1, col, 1, 1, 0xC8, attr);      // ╚
+        fill(row, col, 1, 1, 0xC9, attr);                           // ╔
+        fill(row, col + width - 1, 1, 1, 0xBB, attr);               // ╗
+        fill(row + height - 1, col, 1, 1, 0xC8, attr);              // ╚
         fill(row + height - 1, col + width - 1, 1, 1, 0xBC, attr);  // ╝
     }
 
@@ -71,7 +71,9 @@ private:
         uint8_t ch = ' ';
         uint8_t attr = 0;
     };
-    static std::size_t index(int row, int col) { return static_cast<std::size_t>((row - 1) * 80 + (col - 1)); }
+    static std::size_t index(int row, int col) {
+        return static_cast<std::size_t>((row - 1) * 80 + (col - 1));
+    }
     std::array<Cell, 25 * 80> cells_{};
 };
 
@@ -95,7 +97,7 @@ inline ExpectedScreen game_menu_screen(uint8_t bright, int bar_item) {
     screen.text(9, 28, "DÜKAT 7000 : Ein Aktienspiel "_cp437, 0x70);
     screen.text(10, 28, "VENDA      : Ein Händlerspiel"_cp437, 0x70);
     screen.text(11, 39, "<Ende>"_cp437, 0x70);
-    screen.fill(9, 8, 4, 2, ' ', 0x00);   // shadow beside the window
+    screen.fill(9, 8, 4, 2, ' ', 0x00);    // shadow beside the window
     screen.fill(13, 8, 1, 65, ' ', 0x00);  // and below it
     screen.attr(8 + bar_item, 11, 63, bright);
     return screen;

@@ -1,20 +1,21 @@
 // Complete runs of the launcher on a PC held in memory: the keys a user
 // types, what the launcher starts or how it ends, where it leaves the current
 // directory, and the screens on the way.
+#include "app/launcher.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/launcher.h"
 #include "kombi/base/cp437.h"
-#include "kombi/services/program_state.h"
+#include "kombi/base/text.h"
 #include "kombi/memory/memory_machine.h"
 #include "kombi/memory/screen_dump.h"
-#include "kombi/base/text.h"
-#include "kombi/window/window.h"
+#include "kombi/services/program_state.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
+#include "kombi/window/window.h"
 #include "tests/unit/launcher/expected_screen.h"
 
 namespace {
@@ -46,7 +47,8 @@ protected:
         try {
             kombi::run_launcher();
         } catch (const kombi::memory::ProgramStarted& start) {
-            return "started " + kombi::cp437::to_utf8(start.directory) + "/" + kombi::cp437::to_utf8(start.program);
+            return "started " + kombi::cp437::to_utf8(start.directory) + "/" +
+                   kombi::cp437::to_utf8(start.program);
         } catch (const kombi::memory::ProgramEnded& end) {
             return "ended " + std::to_string(end.status);
         } catch (const kombi::memory::InputExhausted&) {
@@ -65,6 +67,7 @@ struct CompleteRun {
     std::string directory;  // after the run, UTF-8
 };
 
+// clang-format off
 const CompleteRun complete_runs[] = {
     {"cursor down, Enter", {down, enter}, "started venda/venda", "venda"},
     {"Enter on item 1", {enter}, "started dükat/duekat", "dükat"},
@@ -78,6 +81,7 @@ const CompleteRun complete_runs[] = {
      {BiosKey::character('A'), BiosKey::character('1'), BiosKey::character(' '), home, f1, down, enter},
      "started venda/venda", "venda"},
 };
+// clang-format on
 
 void PrintTo(const CompleteRun& c, std::ostream* out) { *out << c.name; }
 
@@ -112,6 +116,7 @@ struct MenuScreen {
     int bar_item;
 };
 
+// clang-format off
 const MenuScreen menu_screens[] = {
     {"color, at the start", 0x0020, {}, 0x0F, 1},
     {"monochrome, at the start", 0x0030, {}, 0x0A, 1},
@@ -120,6 +125,7 @@ const MenuScreen menu_screens[] = {
     {"color, after A 1 blank Home F1", 0x0020,
      {BiosKey::character('A'), BiosKey::character('1'), BiosKey::character(' '), home, f1}, 0x0F, 1},
 };
+// clang-format on
 
 void PrintTo(const MenuScreen& c, std::ostream* out) { *out << c.name; }
 
@@ -155,6 +161,7 @@ struct FailedLaunch {
     std::size_t start_attempts;
 };
 
+// clang-format off
 const FailedLaunch failed_launches[] = {
     {"no directory venda", {{"dükat", {"duekat"}}}, {down, enter}, 76, "", 0},
     {"no directory dükat", {{"venda", {"venda"}}}, {enter}, 76, "", 0},
@@ -163,6 +170,7 @@ const FailedLaunch failed_launches[] = {
     {"venda's program cannot be started", {{"venda", {"venda"}, DosResult::cannot_start}}, {down, enter}, 75,
      "venda", 1},
 };
+// clang-format on
 
 void PrintTo(const FailedLaunch& c, std::ostream* out) { *out << c.name; }
 

@@ -1,10 +1,11 @@
 // The title screen, cell by cell, on a colour and on a monochrome display.
+#include "app/title_screen.h"
+
 #include <gtest/gtest.h>
 
-#include "app/title_screen.h"
+#include "kombi/memory/screen_dump.h"
 #include "kombi/services/program_state.h"
 #include "kombi/startup/startup.h"
-#include "kombi/memory/screen_dump.h"
 #include "kombi/testing/fixtures.h"
 #include "tests/unit/launcher/expected_screen.h"
 

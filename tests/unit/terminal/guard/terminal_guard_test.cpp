@@ -109,9 +109,9 @@ TEST_F(GuardChild, SignalsAndCrashesGiveTheTerminalBackThenTakeTheDefaultAction)
         {"SIGSEGV, stack overflow", SIGSEGV, crash_by_stack_overflow},
         {"SIGABRT", SIGABRT, [] { std::abort(); }},
     };
-    for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-                              SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGIO, SIGPWR, SIGSTKFLT, SIGFPE, SIGBUS,
-                              SIGILL})
+    for (int signal_number :
+         {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+          SIGSYS, SIGTRAP, SIGIO, SIGPWR, SIGSTKFLT, SIGFPE, SIGBUS, SIGILL})
         cases.push_back({sigabbrev_np(signal_number), signal_number, [=] { raise(signal_number); }});
     for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
         cases.push_back({"SIGRTMIN+" + std::to_string(signal_number - SIGRTMIN), signal_number,
@@ -387,6 +387,7 @@ TEST(ErrorWords, TheReportAndTheWordsStayInView) {
     struct Case {
         int keep, word_lines, terminal_rows, row;
     };
+    // clang-format off
     const Case cases[] = {
         {24, 2, 25, 0},   // the report near the bottom moves up by three rows, still in view
         {4, 2, 25, 0},    // row 4 scrolls to row 1
@@ -397,9 +398,11 @@ TEST(ErrorWords, TheReportAndTheWordsStayInView) {
         {12, 20, 25, 13},  // more words than rows below the report: they start just below it
         {2, 30, 25, 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(words_row(c.keep, c.word_lines, c.terminal_rows), c.row)
-            << "report on row " << c.keep << ", " << c.word_lines << " rows of words, " << c.terminal_rows << " rows";
+            << "report on row " << c.keep << ", " << c.word_lines << " rows of words, " << c.terminal_rows
+            << " rows";
         if (c.row > 0) {
             EXPECT_GT(c.row, c.keep);
         }
@@ -444,7 +447,8 @@ protected:
         for (pid_t pid : {program, wrapper_of_program(), shell})
             if (pid > 0) kill(pid, SIGKILL);
         waitpid(shell, nullptr, 0);
-        for (int fd : {events[0], events[1], to_shell[0], to_shell[1], to_program[0], to_program[1]}) close(fd);
+        for (int fd : {events[0], events[1], to_shell[0], to_shell[1], to_program[0], to_program[1]})
+            close(fd);
         GuardChild::TearDown();
     }
 
@@ -545,7 +549,8 @@ TEST_F(JobOnPty, SuspendStopsTheWholeJobAndFgBringsTheProgramBack) {
         EXPECT_TRUE(same_modes(modes(), original)) << how << ": stopped with the terminal raw";
         tell(to_shell[1], 'f');
         EXPECT_TRUE(running_raw()) << how << ": after fg the program is " << state_of(program)
-                                   << ", the terminal " << (same_modes(modes(), original) ? "the shell's" : "raw");
+                                   << ", the terminal "
+                                   << (same_modes(modes(), original) ? "the shell's" : "raw");
         EXPECT_EQ(next_event(300), 0) << how << ": the job stopped again after fg";
     }
 }

@@ -23,7 +23,8 @@ void PrintTo(const InputEvent& event, std::ostream* os) {
     } else if (event.kind == InputEvent::Kind::attributes) {
         *os << "the terminal's device attributes";
     } else {
-        *os << "mouse buttons " << event.mouse.buttons << " at column " << event.mouse.col << " row " << event.mouse.row;
+        *os << "mouse buttons " << event.mouse.buttons << " at column " << event.mouse.col << " row "
+            << event.mouse.row;
     }
 }
 

@@ -22,10 +22,12 @@ void PrintTo(TerminalFamily family, std::ostream* os);
 
 using Events = std::vector<InputEvent>;
 
+// clang-format off
 inline constexpr std::array<TerminalFamily, 6> all_families = {
     TerminalFamily::xterm, TerminalFamily::vte, TerminalFamily::rxvt,
     TerminalFamily::linux_console, TerminalFamily::screen_tmux, TerminalFamily::other,
 };
+// clang-format on
 
 inline InputEvent key(BiosKey k) { return {InputEvent::Kind::key, k, {}}; }
 inline InputEvent character(uint8_t code) { return key(BiosKey::character(code)); }

@@ -38,8 +38,8 @@ int in_child(void (*body)()) {
 
 TEST(KeysAhead, TheStartedProgramGetsTheKeysAndTheBytesNotYetDecoded) {
     EXPECT_EQ(in_child([] {
-                  const std::deque<BiosKey> keys = {bios_keys::down, bios_keys::enter, BiosKey::character('a'),
-                                                    BiosKey::character(0x84)};
+                  const std::deque<BiosKey> keys = {bios_keys::down, bios_keys::enter,
+                                                    BiosKey::character('a'), BiosKey::character(0x84)};
                   const std::vector<uint8_t> bytes = {0x1B, '['};
                   KeysAhead::hand_over(keys, bytes);
                   CHILD_CHECK(std::getenv(KeysAhead::variable) != nullptr, 1);
@@ -75,18 +75,19 @@ TEST(KeysAhead, NothingIsHandedOverWhenNothingWaitsOrTheStartFailed) {
 // A value that does not name a memory file of this process is left alone:
 // the standard descriptors, the terminal, a pipe, garbage.
 TEST(KeysAhead, AVariableThatNamesNoHandOverIsIgnored) {
-    EXPECT_EQ(in_child([] {
-                  int pipe_fds[2];
-                  CHILD_CHECK(pipe(pipe_fds) == 0, 1);
-                  const std::string pid = std::to_string(getpid());
-                  for (const std::string& value : {"0:" + pid, "2:" + pid, std::to_string(pipe_fds[0]) + ":" + pid,
-                                                   std::string("garbage"), std::string(":"), "99999999:" + pid}) {
-                      setenv(KeysAhead::variable, value.c_str(), 1);
-                      CHILD_CHECK(!KeysAhead::take(), 2);
-                      CHILD_CHECK(std::getenv(KeysAhead::variable) == nullptr, 3);
-                  }
-              }),
-              0);
+    EXPECT_EQ(
+        in_child([] {
+            int pipe_fds[2];
+            CHILD_CHECK(pipe(pipe_fds) == 0, 1);
+            const std::string pid = std::to_string(getpid());
+            for (const std::string& value : {"0:" + pid, "2:" + pid, std::to_string(pipe_fds[0]) + ":" + pid,
+                                             std::string("garbage"), std::string(":"), "99999999:" + pid}) {
+                setenv(KeysAhead::variable, value.c_str(), 1);
+                CHILD_CHECK(!KeysAhead::take(), 2);
+                CHILD_CHECK(std::getenv(KeysAhead::variable) == nullptr, 3);
+            }
+        }),
+        0);
 }
 
 // Before a program starts, the answer still on its way is read: the keys

@@ -1,8 +1,8 @@
 // Every key in every form the common terminals send it, as the BIOS gives it.
 #include <gtest/gtest.h>
 
-#include "kombi/base/bios_keys.h"
 #include "decoder_harness.h"
+#include "kombi/base/bios_keys.h"
 
 namespace kombi::terminal {
 namespace {
@@ -17,6 +17,7 @@ struct KeyCase {
 // Complete keys: each gives its events at once, with nothing left waiting,
 // in every terminal family.
 const std::vector<KeyCase>& complete_keys() {
+    // clang-format off
     static const std::vector<KeyCase> cases = {
         // characters and control characters
         {"a", {character('a')}},
@@ -237,6 +238,7 @@ const std::vector<KeyCase>& complete_keys() {
         {"\x1bOk", {character('+')}},
         {"\x1bOX", {character('=')}},
     };
+    // clang-format on
     return cases;
 }
 

@@ -15,6 +15,7 @@ TEST(LocaleCharsetInput, EightBitCharactersAreReadInTheLocalesSet) {
         std::string bytes;
         Events expected;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"latin-1 umlauts and sharp s", LocaleCharset::latin1, "\xE4\xF6\xFC\xC4\xD6\xDC\xDF",
          {character(0x84), character(0x94), character(0x81), character(0x8E), character(0x99), character(0x9A),
@@ -33,6 +34,7 @@ TEST(LocaleCharsetInput, EightBitCharactersAreReadInTheLocalesSet) {
         {"keys around them as ever", LocaleCharset::latin1, "\xE4\x1b[B\r", {character(0x84), key(bios_keys::down), key(bios_keys::enter)}},
         {"Alt with a latin-1 letter: the letter", LocaleCharset::latin1, "\x1b\xE4", {character(0x84)}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         KeyDecoder whole(TerminalFamily::xterm, KeyDecoder::default_escape_delay_ms, c.charset);
         EXPECT_EQ(feed(whole, c.bytes), c.expected) << c.name << ": " << shown(c.bytes);

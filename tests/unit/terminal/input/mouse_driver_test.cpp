@@ -33,12 +33,14 @@ TEST(MouseDriver, PositionIsInPointsOfTheCellUnderThePointer) {
         MouseReport report;
         MouseRegisters expected;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {{0, 1, 1}, {3, 0, 0, 0}},      {{1, 2, 2}, {3, 1, 8, 8}},        {{2, 80, 25}, {3, 2, 632, 192}},
         {{4, 41, 13}, {3, 4, 320, 96}}, {{3, 200, 99}, {3, 3, 632, 192}},  // a larger terminal: kept on the
                                                                            // screen
         {{5, 0, -4}, {3, 5, 0, 0}},
     };
+    // clang-format on
     MouseDriver driver(true);
     call(driver, 0);
     for (const Case& c : cases) {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "kombi/base/bios_keys.h"
 #include "decoder_harness.h"
+#include "kombi/base/bios_keys.h"
 
 namespace kombi::terminal {
 namespace {
@@ -52,15 +52,15 @@ void expect_script(const std::vector<Report>& script) {
 
 TEST(KeyDecoderMouse, SgrPressDragRelease) {
     expect_script({
-        {sgr(0, 10, 5), mouse(1, 10, 5)},              // left pressed
-        {sgr(32, 11, 5), mouse(1, 11, 5)},             // dragged
+        {sgr(0, 10, 5), mouse(1, 10, 5)},   // left pressed
+        {sgr(32, 11, 5), mouse(1, 11, 5)},  // dragged
         {sgr(32, 12, 6), mouse(1, 12, 6)},
-        {sgr(2, 12, 6), mouse(3, 12, 6)},              // right pressed too
-        {sgr(2, 12, 6, true), mouse(1, 12, 6)},        // right released
-        {sgr(0, 13, 7, true), mouse(0, 13, 7)},        // left released
-        {sgr(1, 40, 20), mouse(4, 40, 20)},            // middle
+        {sgr(2, 12, 6), mouse(3, 12, 6)},        // right pressed too
+        {sgr(2, 12, 6, true), mouse(1, 12, 6)},  // right released
+        {sgr(0, 13, 7, true), mouse(0, 13, 7)},  // left released
+        {sgr(1, 40, 20), mouse(4, 40, 20)},      // middle
         {sgr(1, 40, 20, true), mouse(0, 40, 20)},
-        {sgr(35, 41, 20), mouse(0, 41, 20)},           // moved with nothing held
+        {sgr(35, 41, 20), mouse(0, 41, 20)},  // moved with nothing held
     });
 }
 
@@ -69,8 +69,8 @@ TEST(KeyDecoderMouse, X10PressDragRelease) {
         {x10(0, 10, 5), mouse(1, 10, 5)},
         {x10(32, 11, 5), mouse(1, 11, 5)},
         {x10(2, 11, 5), mouse(3, 11, 5)},
-        {x10(3, 12, 5), mouse(0, 12, 5)},              // a release releases all
-        {x10(2, 200, 100), mouse(2, 200, 100)},        // high bytes are coordinates, not UTF-8
+        {x10(3, 12, 5), mouse(0, 12, 5)},        // a release releases all
+        {x10(2, 200, 100), mouse(2, 200, 100)},  // high bytes are coordinates, not UTF-8
         {x10(3, 200, 100), mouse(0, 200, 100)},
     });
 }
@@ -96,9 +96,9 @@ TEST(KeyDecoderMouse, WheelChangesNoButtons) {
     for (const Encoding& encode : encodings) {
         expect_script({
             {encode(0, 3, 3), mouse(1, 3, 3)},
-            {encode(64, 4, 3), mouse(1, 4, 3)},        // wheel up
-            {encode(65, 4, 4), mouse(1, 4, 4)},        // wheel down
-            {encode(128, 5, 4), mouse(1, 5, 4)},       // an extra button
+            {encode(64, 4, 3), mouse(1, 4, 3)},   // wheel up
+            {encode(65, 4, 4), mouse(1, 4, 4)},   // wheel down
+            {encode(128, 5, 4), mouse(1, 5, 4)},  // an extra button
             {encode(3 + 64, 5, 5), mouse(1, 5, 5)},
         });
     }
@@ -107,15 +107,18 @@ TEST(KeyDecoderMouse, WheelChangesNoButtons) {
 TEST(KeyDecoderMouse, PositionsNeverBelowTheFirstCell) {
     expect_script({
         {sgr(0, 0, 0), mouse(1, 1, 1)},
-        {x10(3, -32, -20), mouse(0, 1, 1)},            // bytes below the offset
+        {x10(3, -32, -20), mouse(0, 1, 1)},  // bytes below the offset
         {urxvt(0, 0, 7), mouse(1, 1, 7)},
-        {sgr(3, 99999, 5, true), mouse(0, 0x7FFF, 5)}, // and no overflow beyond 16 bits
+        {sgr(3, 99999, 5, true), mouse(0, 0x7FFF, 5)},  // and no overflow beyond 16 bits
     });
 }
 
 TEST(KeyDecoderMouse, ReportsBetweenKeysStayReports) {
-    const std::string bytes = "a" + sgr(0, 2, 3) + "\x1b[A" + x10(3, 4, 5) + "\x1b" "b" + urxvt(2, 6, 7) + "c";
-    const Events events = {character('a'), mouse(1, 2, 3), key(bios_keys::up), mouse(0, 4, 5),
+    const std::string bytes = "a" + sgr(0, 2, 3) + "\x1b[A" + x10(3, 4, 5) +
+                              "\x1b"
+                              "b" +
+                              urxvt(2, 6, 7) + "c";
+    const Events events = {character('a'),           mouse(1, 2, 3), key(bios_keys::up), mouse(0, 4, 5),
                            key(bios_keys::alt('b')), mouse(2, 6, 7), character('c')};
     EXPECT_EQ(decode(bytes), events);
     EXPECT_EQ(decode_bytewise(bytes), events);

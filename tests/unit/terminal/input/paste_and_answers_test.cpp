@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kombi/base/bios_keys.h"
 #include "decoder_harness.h"
+#include "kombi/base/bios_keys.h"
 
 namespace kombi::terminal {
 namespace {
@@ -21,6 +21,7 @@ TEST(KeyDecoderPaste, EveryCharacterIsTypedAloneUpToTheEndMark) {
         std::string_view bytes;
         Events events;
     };
+    // clang-format off
     const Case cases[] = {
         {"\x1b[200~a\x1b[Bb\x1b[201~\x1b[B",
          {character('a'), key(bios_keys::esc), character('['), character('B'), character('b'), key(bios_keys::down)}},
@@ -36,11 +37,13 @@ TEST(KeyDecoderPaste, EveryCharacterIsTypedAloneUpToTheEndMark) {
         {"\x1b[200~ab\x1b[?64;1;2;6;9;15;16;17;18;21;22;28ccd\x1b[201~",
          {character('a'), character('b'), answer(), character('c'), character('d')}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.bytes));
         EXPECT_EQ(decode(c.bytes), c.events);
         EXPECT_EQ(decode_bytewise(c.bytes), c.events);
-        for (std::size_t at = 1; at < c.bytes.size(); ++at) EXPECT_EQ(decode_split(c.bytes, at), c.events) << at;
+        for (std::size_t at = 1; at < c.bytes.size(); ++at)
+            EXPECT_EQ(decode_split(c.bytes, at), c.events) << at;
     }
 }
 
@@ -70,6 +73,7 @@ TEST(KeyDecoderPaste, APasteCutOffEndsAfterAPause) {
     };
     constexpr int64_t idle = KeyDecoder::paste_idle_ms;
     const std::string long_paste = "\x1b[200~" + std::string(1 << 20, 'x');
+    // clang-format off
     const Case cases[] = {
         {"Down soon after, then after a pause",
          {{"\x1b[200~a", 1000}, {"\x1b[B", 1000 + idle - 1}, {"\x1b[B", 1000 + 2 * idle}},
@@ -81,6 +85,7 @@ TEST(KeyDecoderPaste, APasteCutOffEndsAfterAPause) {
          {{long_paste, 5}, {"\x1b[B", 5 + idle}},
          {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KeyDecoder decoder(TerminalFamily::xterm);
@@ -109,6 +114,7 @@ TEST(KeyDecoderAnswers, DeviceAttributesAreAnswersNotKeys) {
         std::string_view bytes;
         Events events;
     };
+    // clang-format off
     const Case cases[] = {
         {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", {answer()}},  // xterm as a VT420
         {"\x1b[?62;c", {answer()}},                              // VT220 style, empty last parameter
@@ -117,6 +123,7 @@ TEST(KeyDecoderAnswers, DeviceAttributesAreAnswersNotKeys) {
         {"\x1b\x1b[?6c", {key(bios_keys::esc), answer()}},             // the user's Esc, then the answer
         {"\x1b[?6c\x1b[B", {answer(), key(bios_keys::down)}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.bytes));
         EXPECT_EQ(decode(c.bytes), c.events);

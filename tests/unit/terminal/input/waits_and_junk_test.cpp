@@ -2,8 +2,8 @@
 // broken UTF-8, pasted text, runaway sequences.
 #include <gtest/gtest.h>
 
-#include "kombi/base/bios_keys.h"
 #include "decoder_harness.h"
+#include "kombi/base/bios_keys.h"
 
 namespace kombi::terminal {
 namespace {
@@ -15,6 +15,7 @@ TEST(KeyDecoderWait, OpenBytesWaitForExpire) {
         std::string_view bytes;
         Events after_wait;
     };
+    // clang-format off
     const Case cases[] = {
         {"\x1b", {key(bios_keys::esc)}},                   // the Esc key
         {"\x1b\x1b", {key(bios_keys::esc), key(bios_keys::esc)}},
@@ -35,6 +36,7 @@ TEST(KeyDecoderWait, OpenBytesWaitForExpire) {
         {"\x1b]0;title", {}},                        // an unfinished string
         {"\x1b]0;title\x1b", {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.bytes));
         KeyDecoder decoder(TerminalFamily::xterm);
@@ -70,6 +72,7 @@ TEST(KeyDecoderWait, NothingOpenMeansNothingToWaitFor) {
 
 // Sequences that are no keys vanish whole; the key after them arrives.
 TEST(KeyDecoderJunk, UnknownSequencesAndAnswersAreSwallowed) {
+    // clang-format off
     const std::string_view cases[] = {
         "\x1b[12;40R",                      // cursor position report
         "\x1b[>41;380;0c",                  // secondary device attributes
@@ -93,6 +96,7 @@ TEST(KeyDecoderJunk, UnknownSequencesAndAnswersAreSwallowed) {
         "\x1b^private\x1b\\",
         "\x1b]0;a\x18",                     // a string cancelled
     };
+    // clang-format on
     for (std::string_view bytes : cases) {
         const std::string with_key = std::string(bytes) + "x";
         SCOPED_TRACE(shown(with_key));
@@ -108,6 +112,7 @@ TEST(KeyDecoderJunk, BrokenSequencesAreDroppedUpToTheBreak) {
         std::string_view bytes;
         Events events;
     };
+    // clang-format off
     const Case cases[] = {
         {"\x1b[1;\x1b[A", {key(bios_keys::up)}},
         {"\x1b[1\x03", {key(bios_keys::ctrl_c)}},
@@ -116,6 +121,7 @@ TEST(KeyDecoderJunk, BrokenSequencesAreDroppedUpToTheBreak) {
         {"\x1bO\r", {key(bios_keys::alt('o')), key(bios_keys::enter)}},  // Alt+O, then Enter
         {"\x1b]0;title\x1b[B", {key(bios_keys::down)}},       // a string ended by the next sequence
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.bytes));
         EXPECT_EQ(decode(c.bytes), c.events);
@@ -126,6 +132,7 @@ TEST(KeyDecoderJunk, BrokenSequencesAreDroppedUpToTheBreak) {
 // Broken UTF-8 inside a stream is dropped, and only the broken part: the
 // character after it arrives.
 TEST(KeyDecoderJunk, BrokenUtf8IsDroppedWithoutTheInputAfterIt) {
+    // clang-format off
     const std::string_view cases[] = {
         "\xc3(",                  // a lead without its continuation
         "\x80(",                  // a continuation without a lead
@@ -138,6 +145,7 @@ TEST(KeyDecoderJunk, BrokenUtf8IsDroppedWithoutTheInputAfterIt) {
         "\xfe\xff(",
         "\xe1\xe2(",              // two high bytes in a row are no eighth-bit Alt keys
     };
+    // clang-format on
     for (std::string_view bytes : cases) {
         SCOPED_TRACE(shown(bytes));
         EXPECT_EQ(decode(bytes), Events{character('(')});

@@ -139,9 +139,7 @@ protected:
     std::string all;  // everything the program sent
 };
 
-bool ended_with(int status, int code) {
-    return WIFEXITED(status) && WEXITSTATUS(status) == code;
-}
+bool ended_with(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
 // --- answers on their way at a signal --------------------------------------------
 

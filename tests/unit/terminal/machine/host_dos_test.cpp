@@ -51,6 +51,7 @@ TEST(HostDos, AFatalErrorIsExplainedInWords) {
         std::optional<DosFailure> failure;
         std::string expected;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {76, DosFailure{What::directory, "venda", "/home/ute/spiele", 0},
          "kombi: error 76, path not found: there is no directory \"venda\" in /home/ute/spiele\n"},
@@ -70,7 +71,9 @@ TEST(HostDos, AFatalErrorIsExplainedInWords) {
         {0, std::nullopt, ""},
         {42, std::nullopt, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(error_explanation("kombi", c.status, c.failure), c.expected) << c.status;
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(error_explanation("kombi", c.status, c.failure), c.expected) << c.status;
 }
 
 }  // namespace

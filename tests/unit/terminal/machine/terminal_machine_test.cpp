@@ -351,6 +351,7 @@ TEST_F(RunOnPty, TheUsersCursorShapeAndBlinkingComeBack) {
     };
     const CursorModel::Rules xterm{true, false};
     const CursorModel::Rules vte{false, true};
+    // clang-format off
     const std::vector<Case> cases = {
         {"xterm, a steady block, the program shows an underline", TerminalFamily::xterm, xterm, {Shape::block, false}, 7},
         {"xterm, a steady block, the program shows a block", TerminalFamily::xterm, xterm, {Shape::block, false}, 0},
@@ -361,6 +362,7 @@ TEST_F(RunOnPty, TheUsersCursorShapeAndBlinkingComeBack) {
         {"no answer to the request: 0, the user's default", TerminalFamily::vte, vte, {Shape::bar, false}, 0},
         {"no answer, the cursor never shown", TerminalFamily::vte, vte, {Shape::bar, true}, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CursorModel terminal(c.user, c.rules);
         const int status = run(

@@ -118,8 +118,9 @@ TEST(TerminalProfile, SizeMessageNamesTheSizesHowToGrowAndTheWayOut) {
             at = end + 2;
         }
         const std::string size = std::to_string(columns) + " x 20";
-        for (std::string part : {"kombi needs a terminal of 80 x 25; this one is " + size, std::string("make it larger"),
-                                 std::string("Esc or Ctrl+C ends kombi here.")})
+        for (std::string part :
+             {"kombi needs a terminal of 80 x 25; this one is " + size, std::string("make it larger"),
+              std::string("Esc or Ctrl+C ends kombi here.")})
             EXPECT_NE(joined.find(part), std::string::npos) << part << " in: " << joined;
     }
     // A word longer than the line is broken where the line ends.
@@ -134,7 +135,8 @@ TEST(TerminalProfile, RestoreSequenceUndoesEveryModeTheMachineSets) {
         for (bool shape_changed : {false, true}) {
             const std::string bytes = TerminalGuard::restore_sequence(family, false, shape_changed);
             const std::string where = ::testing::PrintToString(bytes);
-            for (std::string_view part : {"\x1b[0m", "\x1b[?1000l", "\x1b[?1002l", "\x1b[?1006l", "\x1b[?25h", "\x1b(B"})
+            for (std::string_view part :
+                 {"\x1b[0m", "\x1b[?1000l", "\x1b[?1002l", "\x1b[?1006l", "\x1b[?25h", "\x1b(B"})
                 EXPECT_NE(bytes.find(part), std::string::npos) << ::testing::PrintToString(std::string(part));
             const bool console = family == TerminalFamily::linux_console;
             EXPECT_EQ(bytes.find("\x1b[0 q") != std::string::npos, shape_changed && !console) << where;
@@ -149,10 +151,12 @@ TEST(TerminalProfile, EscapeDelayFromEscdelay) {
         const char* escdelay;
         int ms;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"", 25}, {"100", 100}, {"0", 0}, {"1000", 1000}, {"10000", 10000}, {"10001", 25},
         {"-5", 25}, {"abc", 25}, {"50ms", 25}, {" 50", 25},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(escape_delay_from(c.escdelay), c.ms) << "ESCDELAY=" << c.escdelay;
         Environment env{"xterm", "", "", "", "", c.escdelay, "UTF-8"};
@@ -165,6 +169,7 @@ TEST(TerminalProfile, CharacterSetOfTheLocale) {
         const char* codeset;
         LocaleCharset charset;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"UTF-8", LocaleCharset::utf8},         {"utf8", LocaleCharset::utf8},
         {"ISO-8859-1", LocaleCharset::latin1},  {"ISO8859-1", LocaleCharset::latin1},
@@ -172,6 +177,7 @@ TEST(TerminalProfile, CharacterSetOfTheLocale) {
         {"ANSI_X3.4-1968", LocaleCharset::ascii}, {"KOI8-R", LocaleCharset::ascii},
         {"", LocaleCharset::utf8},  // not known: as before, UTF-8
     };
+    // clang-format on
     for (const Case& c : cases) {
         Environment env{"xterm", "", "", "", "", "", c.codeset};
         EXPECT_EQ(profile_from_environment(env).charset, c.charset) << "codeset " << c.codeset;
@@ -202,7 +208,8 @@ TEST(TerminalProfile, WhoIsAskedToGrow) {
 TEST(TerminalProfile, OnlyTheLinuxConsoleGetsItsOwnCursorType) {
     EXPECT_TRUE(profile_from_environment({"linux", "", "", "", "", "", ""}).capabilities.console_cursor);
     for (const char* term : {"xterm-256color", "tmux-256color", "rxvt-unicode", "screen", "ansi"})
-        EXPECT_FALSE(profile_from_environment({term, "", "", "", "", "", ""}).capabilities.console_cursor) << term;
+        EXPECT_FALSE(profile_from_environment({term, "", "", "", "", "", ""}).capabilities.console_cursor)
+            << term;
 }
 
 TEST(TerminalProfile, ADumbTerminalCannotShowTheScreen) {

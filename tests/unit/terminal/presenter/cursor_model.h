@@ -89,7 +89,8 @@ private:
 
     void act(std::string_view seq, std::string& answers) {
         if (seq == "\x1bP$q q\x1b\\") {
-            if (rules_.answers_style_request) answers += "\x1bP1$r" + std::to_string(style_of(look_)) + " q\x1b\\";
+            if (rules_.answers_style_request)
+                answers += "\x1bP1$r" + std::to_string(style_of(look_)) + " q\x1b\\";
             return;
         }
         if (seq == "\x1b[c" || seq == "\x1b[0c") {
@@ -103,7 +104,9 @@ private:
     }
 
     static int style_of(const CursorLook& look) {
-        const int base = look.shape == CursorLook::Shape::block ? 1 : look.shape == CursorLook::Shape::underline ? 3 : 5;
+        const int base = look.shape == CursorLook::Shape::block       ? 1
+                         : look.shape == CursorLook::Shape::underline ? 3
+                                                                      : 5;
         return look.blinking ? base : base + 1;
     }
 
@@ -114,7 +117,9 @@ private:
         }
         if (ps == 0) ps = 1;
         if (ps > 6) return;
-        look_.shape = ps <= 2 ? CursorLook::Shape::block : ps <= 4 ? CursorLook::Shape::underline : CursorLook::Shape::bar;
+        look_.shape = ps <= 2   ? CursorLook::Shape::block
+                      : ps <= 4 ? CursorLook::Shape::underline
+                                : CursorLook::Shape::bar;
         look_.blinking = ps % 2 == 1;
     }
 

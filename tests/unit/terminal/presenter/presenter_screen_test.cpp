@@ -6,7 +6,6 @@
 
 #include <array>
 #include <optional>
-
 #include <random>
 #include <string>
 #include <vector>
@@ -74,14 +73,20 @@ Steps invalidated_after_garbage() {
 
 Steps mouse_moves() {
     const Frame base = menu(8, 1);
-    return {{with_mouse(base, 9, 20)}, {with_mouse(base, 9, 21)}, {with_mouse(base, 13, 30)},
-            {with_mouse(base, 1, 1)},  {with_mouse(base, 25, 80)}, {with_mouse(base, 26, 81)},
+    return {{with_mouse(base, 9, 20)},
+            {with_mouse(base, 9, 21)},
+            {with_mouse(base, 13, 30)},
+            {with_mouse(base, 1, 1)},
+            {with_mouse(base, 25, 80)},
+            {with_mouse(base, 26, 81)},
             {base}};
 }
 
 Steps monochrome_display() {
-    return {{monochrome(title_screen(0x0A))}, {monochrome(menu(8, 1, 0x0A))},
-            {with_mouse(monochrome(menu(8, 2, 0x0A)), 9, 12)}, {monochrome(every_code(7))},
+    return {{monochrome(title_screen(0x0A))},
+            {monochrome(menu(8, 1, 0x0A))},
+            {with_mouse(monochrome(menu(8, 2, 0x0A)), 9, 12)},
+            {monochrome(every_code(7))},
             {title_screen()}};
 }
 
@@ -127,9 +132,13 @@ Steps random_edits() {
             const uint16_t cell = static_cast<uint16_t>(random());
             for (int i = at; i < std::min(2000, at + length); ++i) f.cells[i] = cell;
         }
-        f.cursor = {pick(3) != 0, static_cast<int16_t>(pick(27)), static_cast<int16_t>(pick(82)), pick(2) == 1};
-        if (pick(3) == 0) f.mouse_cursor.reset();
-        else f.mouse_cursor = std::array<int16_t, 2>{static_cast<int16_t>(1 + pick(25)), static_cast<int16_t>(1 + pick(80))};
+        f.cursor = {pick(3) != 0, static_cast<int16_t>(pick(27)), static_cast<int16_t>(pick(82)),
+                    pick(2) == 1};
+        if (pick(3) == 0)
+            f.mouse_cursor.reset();
+        else
+            f.mouse_cursor = std::array<int16_t, 2>{static_cast<int16_t>(1 + pick(25)),
+                                                    static_cast<int16_t>(1 + pick(80))};
         f.monochrome_attributes = k >= 30 && k < 35;
         steps.push_back({f, k % 13 == 12});
     }
@@ -172,6 +181,7 @@ constexpr TerminalCapabilities ascii_repeat(TerminalCapabilities capabilities) {
     return capabilities;
 }
 
+// clang-format off
 const Setup setups[] = {
     {"colors16", {false, false, false, false}},
     {"colors16_ech", {false, false, true, false}},
@@ -193,6 +203,7 @@ const Setup setups[] = {
     {"latin1_drawing_ech_rep_ascii", ascii_repeat({false, false, true, false, LocaleCharset::latin1, true}), latin1,
      VirtualTerminal::Repeats::ascii},
 };
+// clang-format on
 
 // What each code shows under a setup's character sets, as the model shows it
 // after one frame with every code once; UTF-8 needs none (every glyph is its

@@ -79,9 +79,14 @@ TEST(PresenterColors, TrueColorIsTheVgaPalette) {
     for (const DosColor& c : dos_colors) {
         SCOPED_TRACE("DOS color " + std::to_string(c.dos));
         const int background = c.dos == 0 ? 7 : 0;
-        EXPECT_EQ(hex(shown(static_cast<uint16_t>('A' | (background << 4 | c.dos) << 8), true_color).at(1, 1).pen.fg), c.rgb);
+        EXPECT_EQ(hex(shown(static_cast<uint16_t>('A' | (background << 4 | c.dos) << 8), true_color)
+                          .at(1, 1)
+                          .pen.fg),
+                  c.rgb);
         if (c.dos < 8) {
-            EXPECT_EQ(hex(shown(static_cast<uint16_t>('A' | (c.dos << 4 | 15) << 8), true_color).at(1, 1).pen.bg), c.rgb);
+            EXPECT_EQ(
+                hex(shown(static_cast<uint16_t>('A' | (c.dos << 4 | 15) << 8), true_color).at(1, 1).pen.bg),
+                c.rgb);
         }
     }
 }
@@ -104,16 +109,19 @@ TEST(PresenterGlyphs, EveryCodeShowsItsGlyph) {
     terminal.feed(out);
     ASSERT_EQ(terminal.faults(), std::vector<std::string>{}) << "no code goes out as a control character";
     for (int code = 0; code < 256; ++code)
-        EXPECT_EQ(terminal.at(code / 80 + 1, code % 80 + 1).glyph, kombi::cp437::glyph(static_cast<uint8_t>(code)))
+        EXPECT_EQ(terminal.at(code / 80 + 1, code % 80 + 1).glyph,
+                  kombi::cp437::glyph(static_cast<uint8_t>(code)))
             << "code " << code;
 
     const struct {
         int code;
         char32_t glyph;
-    } known[] = {{0x00, U' '},     {0x01, U'\u263A'}, {0x0D, U'\u266A'}, {0x10, U'\u25BA'}, {0x11, U'\u25C4'},
-                 {0x1B, U'\u2190'}, {0x7F, U'\u2302'}, {0x81, U'\u00FC'}, {0x9A, U'\u00DC'}, {0xB0, U'\u2591'},
-                 {0xC9, U'\u2554'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xFF, U' '}};
-    for (const auto& k : known) EXPECT_EQ(terminal.at(k.code / 80 + 1, k.code % 80 + 1).glyph, k.glyph) << k.code;
+    } known[] = {{0x00, U' '},      {0x01, U'\u263A'}, {0x0D, U'\u266A'}, {0x10, U'\u25BA'},
+                 {0x11, U'\u25C4'}, {0x1B, U'\u2190'}, {0x7F, U'\u2302'}, {0x81, U'\u00FC'},
+                 {0x9A, U'\u00DC'}, {0xB0, U'\u2591'}, {0xC9, U'\u2554'}, {0xDB, U'\u2588'},
+                 {0xE1, U'\u00DF'}, {0xFF, U' '}};
+    for (const auto& k : known)
+        EXPECT_EQ(terminal.at(k.code / 80 + 1, k.code % 80 + 1).glyph, k.glyph) << k.code;
 }
 
 // Under a locale that is not UTF-8 no UTF-8 goes out: the letters the
@@ -141,6 +149,7 @@ TEST(PresenterGlyphs, UnderAnEightBitLocaleEveryCodeShowsItsGlyphOrAStandIn) {
         uint8_t code;
         char32_t latin1_drawn, latin1_plain, ascii_drawn, ascii_plain;
     };
+    // clang-format off
     const Known known[] = {
         {0x81, U'ü', U'ü', U'u', U'u'},   {0x8E, U'Ä', U'Ä', U'A', U'A'},   {0xE1, U'ß', U'ß', U's', U's'},
         {0x9C, U'£', U'£', U'£', U'L'},   {0xF8, U'°', U'°', U'°', U'o'},   {0xC9, U'┌', U'+', U'┌', U'+'},
@@ -149,6 +158,7 @@ TEST(PresenterGlyphs, UnderAnEightBitLocaleEveryCodeShowsItsGlyphOrAStandIn) {
         {0x10, U'>', U'>', U'>', U'>'},   {0x11, U'<', U'<', U'<', U'<'},   {'A', U'A', U'A', U'A', U'A'},
         {0x00, U' ', U' ', U' ', U' '},   {0xFF, U' ', U' ', U' ', U' '},   {0xE3, U'π', U'?', U'π', U'?'},
     };
+    // clang-format on
     for (const Setup& setup : setups) {
         Frame frame;
         for (int i = 0; i < 2000; ++i) frame.cells[i] = static_cast<uint16_t>((i & 0xFF) | 0x0700);
@@ -208,6 +218,7 @@ void expect_monochrome(const MonoCase& m, const VirtualTerminal& terminal) {
 }
 
 TEST(PresenterMonochrome, MonochromeDisplayAttributes) {
+    // clang-format off
     const MonoCase cases[] = {
         {0x00, false, false, false, false, false}, {0x08, false, false, false, false, false},
         {0x80, false, false, false, false, false}, {0x88, false, false, false, false, false},
@@ -219,13 +230,16 @@ TEST(PresenterMonochrome, MonochromeDisplayAttributes) {
         {0xF0, true, false, false, true, true},   {0xF8, true, false, false, true, true},
         {0x71, true, false, false, false, false}, {0x30, true, false, false, false, false},
     };
+    // clang-format on
     // A monochrome frame means the same on a colour terminal and on one without colour.
     for (bool colorless_terminal : {false, true})
         for (const MonoCase& m : cases)
-            expect_monochrome(m, shown(static_cast<uint16_t>('A' | m.attribute << 8), {false, colorless_terminal, false, false}, true));
+            expect_monochrome(m, shown(static_cast<uint16_t>('A' | m.attribute << 8),
+                                       {false, colorless_terminal, false, false}, true));
 }
 
 TEST(PresenterMonochrome, ColorFrameOnTerminalWithoutColor) {
+    // clang-format off
     const MonoCase cases[] = {
         {0x70, true, false, false, false, true},  // light-grey window
         {0x30, true, false, false, false, true},  // black on cyan
@@ -240,7 +254,10 @@ TEST(PresenterMonochrome, ColorFrameOnTerminalWithoutColor) {
         {0x77, false, false, false, false, false}, {0x11, false, false, false, false, false},
         {0x01, true, false, false, false, false},  // blue: no underline on a colour display
     };
-    for (const MonoCase& m : cases) expect_monochrome(m, shown(static_cast<uint16_t>('A' | m.attribute << 8), {false, true, false, false}));
+    // clang-format on
+    for (const MonoCase& m : cases)
+        expect_monochrome(m,
+                          shown(static_cast<uint16_t>('A' | m.attribute << 8), {false, true, false, false}));
 }
 
 TEST(PresenterMonochrome, NoColorCodesAtAll) {
@@ -265,7 +282,8 @@ TEST(PresenterMouse, MouseCursorColors) {
         {0x70, 0x07}, {0x0F, 0x70}, {0x1E, 0x61}, {0x9E, 0xE1}, {0x4F, 0x74},
         {0x00, 0x77}, {0x77, 0x00}, {0x08, 0x7F}, {0x88, 0xFF},  // one colour: inverted instead
     };
-    for (const auto& c : cases) EXPECT_EQ(kombi::terminal::mouse_inverted(c.attribute), c.shown_as) << int(c.attribute);
+    for (const auto& c : cases)
+        EXPECT_EQ(kombi::terminal::mouse_inverted(c.attribute), c.shown_as) << int(c.attribute);
 }
 
 // The text cursor's sequences: DECSCUSR only when the shape changes, hide

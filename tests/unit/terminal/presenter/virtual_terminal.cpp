@@ -14,11 +14,15 @@ using kombi::terminal::Frame;
 using kombi::terminal::TerminalCapabilities;
 
 VirtualTerminal::VirtualTerminal(int width, int height, EightBit eight_bit)
-    : width_(width), height_(height), cells_(static_cast<std::size_t>(width * height)), eight_bit_(eight_bit) {}
+    : width_(width),
+      height_(height),
+      cells_(static_cast<std::size_t>(width * height)),
+      eight_bit_(eight_bit) {}
 
 void VirtualTerminal::fault(std::string what) {
-    if (faults_.size() < 20) faults_.push_back(std::move(what) + " at row " + std::to_string(row_) +
-                                               " col " + std::to_string(col_));
+    if (faults_.size() < 20)
+        faults_.push_back(std::move(what) + " at row " + std::to_string(row_) + " col " +
+                          std::to_string(col_));
 }
 
 void VirtualTerminal::scramble(std::mt19937& random) {
@@ -58,14 +62,19 @@ void VirtualTerminal::feed(std::string_view bytes) {
                     return;
                 }
                 const char set = bytes[i++];
-                if (set == '0') line_drawing_ = true;
-                else if (set == 'B') line_drawing_ = false;
-                else fault(std::string("unknown character set ") + set);
+                if (set == '0')
+                    line_drawing_ = true;
+                else if (set == 'B')
+                    line_drawing_ = false;
+                else
+                    fault(std::string("unknown character set ") + set);
                 continue;
             }
             if (kind == 'D') {  // index: one row down
-                if (row_ >= height_) fault("index at the bottom would scroll");
-                else ++row_;
+                if (row_ >= height_)
+                    fault("index at the bottom would scroll");
+                else
+                    ++row_;
                 wrap_pending_ = false;
                 continue;
             }
@@ -105,8 +114,10 @@ void VirtualTerminal::feed(std::string_view bytes) {
         }
         if (c == '\n') {  // line feed: one row down, and to the first column in new line mode
             if (col_ != 1) fault("line feed away from the first column");
-            if (row_ >= height_) fault("line feed at the bottom would scroll");
-            else ++row_;
+            if (row_ >= height_)
+                fault("line feed at the bottom would scroll");
+            else
+                ++row_;
             wrap_pending_ = false;
             last_printed_ = 0;
             ++i;
@@ -114,8 +125,10 @@ void VirtualTerminal::feed(std::string_view bytes) {
         }
         if (c == '\b') {
             if (wrap_pending_) fault("backspace from the last column");
-            if (col_ > 1) --col_;
-            else fault("backspace at the left edge");
+            if (col_ > 1)
+                --col_;
+            else
+                fault("backspace at the left edge");
             last_printed_ = 0;
             ++i;
             continue;
@@ -140,10 +153,12 @@ void VirtualTerminal::feed(std::string_view bytes) {
 
 // xterm's DEC Special Character and Line Drawing Set: 5F-7E.
 char32_t VirtualTerminal::line_drawing_glyph(char c) {
+    // clang-format off
     static constexpr char32_t set[] = {
         U' ', U'◆', U'▒', U'␉', U'␌', U'␍', U'␊', U'°', U'±', U'␤', U'␋', U'┘', U'┐', U'┌', U'└', U'┼',
         U'⎺',      U'⎻', U'─', U'⎼', U'⎽', U'├', U'┤', U'┴', U'┬', U'│', U'≤', U'≥', U'π', U'≠', U'£', U'·',
     };
+    // clang-format on
     return c >= 0x5F && c <= 0x7E ? set[c - 0x5F] : static_cast<char32_t>(c);
 }
 
@@ -176,8 +191,10 @@ void VirtualTerminal::print(char32_t glyph) {
     }
     if (row_ > 25 || col_ > 80) fault("text outside the picture");
     cells_[(row_ - 1) * width_ + (col_ - 1)] = {glyph, pen_};
-    if (col_ == width_) wrap_pending_ = true;
-    else ++col_;
+    if (col_ == width_)
+        wrap_pending_ = true;
+    else
+        ++col_;
     last_printed_ = glyph;
 }
 
@@ -215,59 +232,45 @@ void VirtualTerminal::csi(char marker, const std::vector<int>& params, char inte
         return;
     }
     switch (final) {
-    case 'H':
-        move_to(param(0, 1), param(1, 1));
-        break;
-    case 'A':
-        move_to(row_ - param(0, 1), col_);
-        break;
-    case 'B':
-        move_to(row_ + param(0, 1), col_);
-        break;
-    case 'C':
-        horizontal(col_ + param(0, 1));
-        break;
-    case 'D':
-        horizontal(col_ - param(0, 1));
-        break;
-    case 'G':
-        move_to(row_, param(0, 1));
-        break;
-    case 'X': {
-        const int count = param(0, 1);
-        if (row_ > 25 || col_ + count - 1 > 80) fault("erase outside the picture");
-        Pen erased;
-        erased.bg = pen_.bg;  // an erase keeps the background only
-        for (int k = 0; k < count && col_ + k <= width_; ++k) cells_[(row_ - 1) * width_ + col_ - 1 + k] = {U' ', erased};
-        wrap_pending_ = false;
-        break;
-    }
-    case 'b': {
-        // A terminal without it ignores the sequence; tmux ignores it after a
-        // character beyond ASCII.
-        if (repeats_ == Repeats::none || (repeats_ == Repeats::ascii && !last_printed_ascii_)) break;
-        if (last_printed_ == 0) {
-            fault("repeat without a character just printed");
+        case 'H': move_to(param(0, 1), param(1, 1)); break;
+        case 'A': move_to(row_ - param(0, 1), col_); break;
+        case 'B': move_to(row_ + param(0, 1), col_); break;
+        case 'C': horizontal(col_ + param(0, 1)); break;
+        case 'D': horizontal(col_ - param(0, 1)); break;
+        case 'G': move_to(row_, param(0, 1)); break;
+        case 'X': {
+            const int count = param(0, 1);
+            if (row_ > 25 || col_ + count - 1 > 80) fault("erase outside the picture");
+            Pen erased;
+            erased.bg = pen_.bg;  // an erase keeps the background only
+            for (int k = 0; k < count && col_ + k <= width_; ++k)
+                cells_[(row_ - 1) * width_ + col_ - 1 + k] = {U' ', erased};
+            wrap_pending_ = false;
             break;
         }
-        const char32_t glyph = last_printed_;
-        for (int k = param(0, 1); k > 0; --k) print(glyph);
-        break;
-    }
-    case 'J':
-        if (param(0, 0) != 2) fault("erase of part of the display");
-        cleared_ = {U' ', Pen{Color{}, pen_.bg}};
-        for (Cell& cell : cells_) cell = cleared_;
-        break;
-    case 'm':
-        sgr(params);
-        break;
-    case 'n':
-        if (param(0, 0) != 6) fault("unexpected status request");
-        answers_ += "\x1b[" + std::to_string(row_) + ";" + std::to_string(col_) + "R";
-        break;
-    default:
-        fault(std::string("unexpected control sequence ") + final);
+        case 'b': {
+            // A terminal without it ignores the sequence; tmux ignores it after a
+            // character beyond ASCII.
+            if (repeats_ == Repeats::none || (repeats_ == Repeats::ascii && !last_printed_ascii_)) break;
+            if (last_printed_ == 0) {
+                fault("repeat without a character just printed");
+                break;
+            }
+            const char32_t glyph = last_printed_;
+            for (int k = param(0, 1); k > 0; --k) print(glyph);
+            break;
+        }
+        case 'J':
+            if (param(0, 0) != 2) fault("erase of part of the display");
+            cleared_ = {U' ', Pen{Color{}, pen_.bg}};
+            for (Cell& cell : cells_) cell = cleared_;
+            break;
+        case 'm': sgr(params); break;
+        case 'n':
+            if (param(0, 0) != 6) fault("unexpected status request");
+            answers_ += "\x1b[" + std::to_string(row_) + ";" + std::to_string(col_) + "R";
+            break;
+        default: fault(std::string("unexpected control sequence ") + final);
     }
     last_printed_ = 0;
 }
@@ -276,23 +279,37 @@ void VirtualTerminal::sgr(const std::vector<int>& given) {
     std::vector<int> params = given.empty() ? std::vector<int>{0} : given;
     for (std::size_t k = 0; k < params.size(); ++k) {
         const int p = params[k] < 0 ? 0 : params[k];
-        if (p == 0) pen_ = Pen{};
-        else if (p == 1) pen_.bold = true;
-        else if (p == 4) pen_.underline = true;
-        else if (p == 5) pen_.blink = true;
-        else if (p == 7) pen_.reverse = true;
-        else if (p == 22) pen_.bold = false;
-        else if (p == 24) pen_.underline = false;
-        else if (p == 25) pen_.blink = false;
-        else if (p == 27) pen_.reverse = false;
-        else if (p >= 30 && p <= 37) pen_.fg = {Color::Kind::indexed, p - 30};
-        else if (p >= 90 && p <= 97) pen_.fg = {Color::Kind::indexed, p - 90 + 8};
-        else if (p >= 40 && p <= 47) pen_.bg = {Color::Kind::indexed, p - 40};
-        else if (p == 39) pen_.fg = Color{};
-        else if (p == 49) pen_.bg = Color{};
+        if (p == 0)
+            pen_ = Pen{};
+        else if (p == 1)
+            pen_.bold = true;
+        else if (p == 4)
+            pen_.underline = true;
+        else if (p == 5)
+            pen_.blink = true;
+        else if (p == 7)
+            pen_.reverse = true;
+        else if (p == 22)
+            pen_.bold = false;
+        else if (p == 24)
+            pen_.underline = false;
+        else if (p == 25)
+            pen_.blink = false;
+        else if (p == 27)
+            pen_.reverse = false;
+        else if (p >= 30 && p <= 37)
+            pen_.fg = {Color::Kind::indexed, p - 30};
+        else if (p >= 90 && p <= 97)
+            pen_.fg = {Color::Kind::indexed, p - 90 + 8};
+        else if (p >= 40 && p <= 47)
+            pen_.bg = {Color::Kind::indexed, p - 40};
+        else if (p == 39)
+            pen_.fg = Color{};
+        else if (p == 49)
+            pen_.bg = Color{};
         else if ((p == 38 || p == 48) && k + 4 < params.size() && params[k + 1] == 2) {
             const Color rgb{Color::Kind::rgb, 0, static_cast<uint8_t>(params[k + 2]),
-                             static_cast<uint8_t>(params[k + 3]), static_cast<uint8_t>(params[k + 4])};
+                            static_cast<uint8_t>(params[k + 3]), static_cast<uint8_t>(params[k + 4])};
             (p == 38 ? pen_.fg : pen_.bg) = rgb;
             k += 4;
         } else {
@@ -315,19 +332,23 @@ constexpr uint32_t vga_rgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA00
 Color color_of(int dos, bool true_color) {
     if (!true_color) return {Color::Kind::indexed, ansi_number[dos]};
     const uint32_t v = vga_rgb[dos];
-    return {Color::Kind::rgb, 0, static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    return {Color::Kind::rgb, 0, static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+            static_cast<uint8_t>(v)};
 }
 
 std::string describe(const Pen& pen) {
     auto color = [](const Color& c) {
         char text[24];
         if (c.kind == Color::Kind::standard) return std::string("default");
-        if (c.kind == Color::Kind::indexed) std::snprintf(text, sizeof text, "%d", c.index);
-        else std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
+        if (c.kind == Color::Kind::indexed)
+            std::snprintf(text, sizeof text, "%d", c.index);
+        else
+            std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
         return std::string(text);
     };
     return "fg " + color(pen.fg) + " bg " + color(pen.bg) + (pen.bold ? " bold" : "") +
-           (pen.underline ? " underline" : "") + (pen.blink ? " blink" : "") + (pen.reverse ? " reverse" : "");
+           (pen.underline ? " underline" : "") + (pen.blink ? " blink" : "") +
+           (pen.reverse ? " reverse" : "");
 }
 
 std::string glyph_text(char32_t glyph) {
@@ -338,8 +359,8 @@ std::string glyph_text(char32_t glyph) {
 
 }  // namespace
 
-std::string differences(const VirtualTerminal& terminal, const Frame& frame, const TerminalCapabilities& capabilities,
-                        const std::array<char32_t, 256>* glyphs) {
+std::string differences(const VirtualTerminal& terminal, const Frame& frame,
+                        const TerminalCapabilities& capabilities, const std::array<char32_t, 256>* glyphs) {
     const AttributeMeaning meaning =
         kombi::terminal::attribute_meaning(frame.monochrome_attributes, capabilities.monochrome);
     std::string report;
@@ -348,7 +369,8 @@ std::string differences(const VirtualTerminal& terminal, const Frame& frame, con
         const int row = i / 80 + 1, col = i % 80 + 1;
         const uint8_t code = static_cast<uint8_t>(frame.cells[i]);
         uint8_t attribute = static_cast<uint8_t>(frame.cells[i] >> 8);
-        const bool under_mouse = frame.mouse_cursor && (*frame.mouse_cursor)[0] == row && (*frame.mouse_cursor)[1] == col;
+        const bool under_mouse =
+            frame.mouse_cursor && (*frame.mouse_cursor)[0] == row && (*frame.mouse_cursor)[1] == col;
 
         Pen want;
         char32_t glyph = glyphs ? (*glyphs)[code] : kombi::cp437::glyph(code);
@@ -369,7 +391,8 @@ std::string differences(const VirtualTerminal& terminal, const Frame& frame, con
         }
 
         const Cell& got = terminal.at(row, col);
-        bool same = got.glyph == glyph && got.pen.underline == want.underline && got.pen.reverse == want.reverse;
+        bool same =
+            got.glyph == glyph && got.pen.underline == want.underline && got.pen.reverse == want.reverse;
         const bool blank = glyph == U' ';
         if (meaning == AttributeMeaning::colors) {
             // A blank shows only its background.
@@ -380,18 +403,22 @@ std::string differences(const VirtualTerminal& terminal, const Frame& frame, con
             if (!blank) same = same && got.pen.bold == want.bold && got.pen.blink == want.blink;
         }
         if (!same && reported++ < 8) {
-            report += "row " + std::to_string(row) + " col " + std::to_string(col) + ": want '" + glyph_text(glyph) +
-                      "' " + describe(want) + ", got '" + glyph_text(got.glyph) + "' " + describe(got.pen) + "\n";
+            report += "row " + std::to_string(row) + " col " + std::to_string(col) + ": want '" +
+                      glyph_text(glyph) + "' " + describe(want) + ", got '" + glyph_text(got.glyph) + "' " +
+                      describe(got.pen) + "\n";
         }
     }
     if (reported > 8) report += std::to_string(reported) + " cells differ\n";
 
     const auto& cursor = frame.cursor;
-    const bool shown = cursor.visible && cursor.row >= 1 && cursor.row <= 25 && cursor.col >= 1 && cursor.col <= 80;
-    if (terminal.cursor_visible() != shown) report += std::string("cursor ") + (shown ? "hidden" : "shown") + "\n";
+    const bool shown =
+        cursor.visible && cursor.row >= 1 && cursor.row <= 25 && cursor.col >= 1 && cursor.col <= 80;
+    if (terminal.cursor_visible() != shown)
+        report += std::string("cursor ") + (shown ? "hidden" : "shown") + "\n";
     if (shown && (terminal.cursor_row() != cursor.row || terminal.cursor_col() != cursor.col))
-        report += "cursor at " + std::to_string(terminal.cursor_row()) + "," + std::to_string(terminal.cursor_col()) +
-                  " instead of " + std::to_string(cursor.row) + "," + std::to_string(cursor.col) + "\n";
+        report += "cursor at " + std::to_string(terminal.cursor_row()) + "," +
+                  std::to_string(terminal.cursor_col()) + " instead of " + std::to_string(cursor.row) + "," +
+                  std::to_string(cursor.col) + "\n";
     if (shown && !capabilities.console_cursor && terminal.cursor_shape() != (cursor.block ? 2 : 4))
         report += "cursor shape " + std::to_string(terminal.cursor_shape()) + "\n";
     if (shown && capabilities.console_cursor && terminal.console_cursor_type() != (cursor.block ? 6 : 2))

@@ -28,7 +28,7 @@ namespace presenter_test {
 
 struct Color {
     enum class Kind : uint8_t { standard, indexed, rgb } kind = Kind::standard;  // standard: the default
-    int index = 0;                  // 0-15: SGR 30-37 and 40-47 are 0-7, 90-97 are 8-15
+    int index = 0;  // 0-15: SGR 30-37 and 40-47 are 0-7, 90-97 are 8-15
     uint8_t r = 0, g = 0, b = 0;
     bool operator==(const Color&) const = default;
 };
@@ -71,7 +71,7 @@ public:
     int cursor_row() const { return row_; }
     int cursor_col() const { return col_; }
     bool cursor_visible() const { return cursor_visible_; }
-    int cursor_shape() const { return cursor_shape_; }  // the last DECSCUSR parameter, 0 none
+    int cursor_shape() const { return cursor_shape_; }                // the last DECSCUSR parameter, 0 none
     int console_cursor_type() const { return console_cursor_type_; }  // the last CSI ? n c, -1 none
     int color_parameters() const { return color_parameters_; }
     bool line_drawing_chosen() const { return line_drawing_; }  // G0 holds the line-drawing set
@@ -98,7 +98,7 @@ private:
     bool cursor_visible_ = true;
     int cursor_shape_ = 0;
     int console_cursor_type_ = -1;
-    char32_t last_printed_ = 0;  // for REP; 0 after anything but a printed character
+    char32_t last_printed_ = 0;        // for REP; 0 after anything but a printed character
     bool last_printed_ascii_ = false;  // it came as one ASCII byte
     Repeats repeats_ = Repeats::any;
     std::string answers_;

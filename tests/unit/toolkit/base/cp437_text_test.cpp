@@ -1,10 +1,9 @@
-#include "kombi/base/text.h"
-
 #include <gtest/gtest.h>
 
-#include "kombi/base/cp437.h"
-
 #include <string>
+
+#include "kombi/base/cp437.h"
+#include "kombi/base/text.h"
 
 namespace kombi {
 namespace {
@@ -12,7 +11,9 @@ namespace {
 using namespace kombi::literals;
 
 TEST(Cp437Text, SourceTextsBecomeTheirCodePage437Bytes) {
-    EXPECT_EQ("DÜKAT 7000 : Ein Aktienspiel "_cp437, "D\x9A" "KAT 7000 : Ein Aktienspiel ");
+    EXPECT_EQ("DÜKAT 7000 : Ein Aktienspiel "_cp437,
+              "D\x9A"
+              "KAT 7000 : Ein Aktienspiel ");
     EXPECT_EQ("dükat"_cp437, "d\x81kat");
     EXPECT_EQ("VENDA      : Ein Händlerspiel"_cp437.size(), 29u);
     EXPECT_EQ("░║╔◄ß"_cp437, "\xB0\xBA\xC9\x11\xE1");
@@ -33,9 +34,13 @@ TEST(Cp437Text, EveryCodeRoundTripsThroughUtf8) {
 
 // The run-time doors: UTF-8 from the host in, code page 437 out to it.
 TEST(Cp437Text, RunTimeTextsConvertBothWays) {
-    EXPECT_EQ(to_cp437("Größe"), "Gr\x94\xE1" "e");
+    EXPECT_EQ(to_cp437("Größe"),
+              "Gr\x94\xE1"
+              "e");
     EXPECT_EQ(to_cp437("Größe"), std::string("Größe"_cp437));
-    EXPECT_EQ(to_utf8("Gr\x94\xE1" "e"), "Größe");
+    EXPECT_EQ(to_utf8("Gr\x94\xE1"
+                      "e"),
+              "Größe");
     EXPECT_EQ(to_cp437("€ and \xC3"), "? and ?");  // no euro sign; a cut-off character
 }
 
@@ -49,22 +54,32 @@ TEST(Cp437Text, TakesAsciiLiteralsCp437LiteralsAndBuiltTexts) {
     const Cp437Text from_literal = "Größe"_cp437;
     EXPECT_EQ(from_string.view(), built);
     EXPECT_EQ(from_string.size(), 11u);
-    EXPECT_EQ(from_literal.view(), "Gr\x94\xE1" "e");
-    EXPECT_EQ(std::string(from_literal.begin(), from_literal.end()), "Gr\x94\xE1" "e");
+    EXPECT_EQ(from_literal.view(),
+              "Gr\x94\xE1"
+              "e");
+    EXPECT_EQ(std::string(from_literal.begin(), from_literal.end()),
+              "Gr\x94\xE1"
+              "e");
 }
 
 // Texts a program has only at run time: a const char* (code page 437 like
 // a std::string, empty for a null pointer) and literals chosen at run time;
 // a "…"_cp437 literal joins a std::string on either side.
 TEST(Cp437Text, TakesRunTimeTextsAndJoinsLiteralsWithStrings) {
-    const char* pointer = "Gr\x94\xE1" "e";
-    EXPECT_EQ(Cp437Text(pointer).view(), "Gr\x94\xE1" "e");
+    const char* pointer =
+        "Gr\x94\xE1"
+        "e";
+    EXPECT_EQ(Cp437Text(pointer).view(),
+              "Gr\x94\xE1"
+              "e");
     const char* nothing = nullptr;
     EXPECT_TRUE(Cp437Text(nothing).empty());
     for (const bool c : {true, false}) EXPECT_EQ(Cp437Text(c ? "C" : "").size(), c ? 1u : 0u);
 
     const std::string name = "Ute";
-    EXPECT_EQ("Grüße, "_cp437 + name, "Gr\x81\xE1" "e, Ute");
+    EXPECT_EQ("Grüße, "_cp437 + name,
+              "Gr\x81\xE1"
+              "e, Ute");
     EXPECT_EQ(name + "!"_cp437, "Ute!");
     EXPECT_EQ(name + name, "UteUte");  // the standard's own join, as before
 }

@@ -17,6 +17,7 @@ TEST(DecimalTest, WritesEveryWholeNumberWithItsSign) {
         int32_t value;
         std::string_view text;
     };
+    // clang-format off
     const Case cases[] = {
         {0, "0"},          {7, "7"},
         {10, "10"},        {-5, "-5"},
@@ -24,6 +25,7 @@ TEST(DecimalTest, WritesEveryWholeNumberWithItsSign) {
         {std::numeric_limits<int32_t>::max(), "2147483647"},
         {std::numeric_limits<int32_t>::min(), "-2147483648"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(decimal(c.value).view(), c.text) << c.value;
 }
 

@@ -22,6 +22,7 @@ TEST(Utf8, ReadsWellFormedCharactersAndRejectsTheRest) {
         std::size_t length;
         char32_t code_point;
     };
+    // clang-format off
     const Case cases[] = {
         {"A", Status::complete, 1, U'A'},
         {"\xC3\xBC", Status::complete, 2, U'ü'},
@@ -47,11 +48,13 @@ TEST(Utf8, ReadsWellFormedCharactersAndRejectsTheRest) {
         {"\xE2\x96", Status::truncated, 2, 0},
         {"\xF0\x9F\x98", Status::truncated, 3, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const utf8::Decoded d = utf8::decode(c.bytes);
         EXPECT_EQ(d.status, c.status) << testing::PrintToString(std::string(c.bytes));
         EXPECT_EQ(d.length, c.length) << testing::PrintToString(std::string(c.bytes));
-        EXPECT_EQ(uint32_t{d.code_point}, uint32_t{c.code_point}) << testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(uint32_t{d.code_point}, uint32_t{c.code_point})
+            << testing::PrintToString(std::string(c.bytes));
     }
 }
 
@@ -76,10 +79,10 @@ TEST(Utf8, EncodesEveryLengthAndNothingUtf8CannotCarry) {
 // of a character is no character, whatever it would decode to.
 TEST(Utf8, TheConversionToCodePage437RejectsWhatTheCodecRejects) {
     EXPECT_EQ(cp437::from_utf8("d\xC3\xBCkat"), "d\x81kat");
-    EXPECT_EQ(cp437::from_utf8("a\xC1\x81z"), "a??z");          // an overlong 'A'
-    EXPECT_EQ(cp437::from_utf8("a\xE0\x83\xBCz"), "a???z");     // an overlong 'ü'
-    EXPECT_EQ(cp437::from_utf8("a\xED\xA0\x80z"), "a???z");     // a surrogate
-    EXPECT_EQ(cp437::from_utf8("a\xE2\x96"), "a?");             // cut off
+    EXPECT_EQ(cp437::from_utf8("a\xC1\x81z"), "a??z");       // an overlong 'A'
+    EXPECT_EQ(cp437::from_utf8("a\xE0\x83\xBCz"), "a???z");  // an overlong 'ü'
+    EXPECT_EQ(cp437::from_utf8("a\xED\xA0\x80z"), "a???z");  // a surrogate
+    EXPECT_EQ(cp437::from_utf8("a\xE2\x96"), "a?");          // cut off
 }
 
 // The literal runs the codec at compile time.

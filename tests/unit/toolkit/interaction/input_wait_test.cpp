@@ -1,16 +1,17 @@
 // WAITINPUT: what a key and what a mouse event leave in the four variables,
 // which waits end at which button state, and the mouse wait without a mouse.
+#include "kombi/interaction/input_wait.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "kombi/base/bios_keys.h"
-#include "kombi/interaction/input_wait.h"
-#include "kombi/window/mouse.h"
-#include "kombi/startup/startup.h"
 #include "kombi/memory/memory_machine.h"
+#include "kombi/startup/startup.h"
 #include "kombi/testing/fixtures.h"
+#include "kombi/window/mouse.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ using kombi::button_left;
 using kombi::button_middle;
 using kombi::button_none;
 using kombi::button_right;
-using kombi::memory::MemoryMachine;
 using kombi::wait_any_button;
 using kombi::wait_keyboard;
+using kombi::memory::MemoryMachine;
 
 // The four variables, filled with values that no wait produces, so that a
 // variable left alone shows.
@@ -136,7 +137,7 @@ struct MouseCase {
     const char* name;
     int16_t wait_mode;
     int16_t held_buttons, held_row, held_col;  // the mouse before the call
-    std::vector<BiosKey> keys_in_buffer;        // waiting before the call
+    std::vector<BiosKey> keys_in_buffer;       // waiting before the call
     std::vector<MemoryMachine::Step> script;
     // expected
     int16_t result_mode;
@@ -146,11 +147,15 @@ struct MouseCase {
 };
 
 MemoryMachine::Step mouse_step(int16_t buttons, int16_t row, int16_t col) {
-    return {MemoryMachine::Step::Kind::mouse, {}, buttons, static_cast<int16_t>((col - 1) * 8),
+    return {MemoryMachine::Step::Kind::mouse,
+            {},
+            buttons,
+            static_cast<int16_t>((col - 1) * 8),
             static_cast<int16_t>((row - 1) * 8)};
 }
 MemoryMachine::Step key_step(BiosKey key) { return {MemoryMachine::Step::Kind::key, key}; }
 
+// clang-format off
 const MouseCase mouse_cases[] = {
     {"wait for left: right and both pass, left ends it", button_left, button_none, 1, 1, {},
      {mouse_step(button_right, 3, 4), mouse_step(button_both, 3, 4), mouse_step(button_left, 5, 17)}, button_left, 5, 17, "untouched"},
@@ -167,6 +172,7 @@ const MouseCase mouse_cases[] = {
     {"bottom right cell: column 80 is not the special mark", wait_any_button, button_none, 1, 1, {}, {mouse_step(button_left, 25, 80)},
      button_left, 25, 80, "untouched"},
 };
+// clang-format on
 
 TEST_F(InputWait, MouseWaitEndsAtTheAskedButtonStateOrAKey) {
     find_mouse();

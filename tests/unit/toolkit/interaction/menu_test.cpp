@@ -1,20 +1,21 @@
 // MENU on a small menu of three items: which item the keys and the mouse
 // choose, where the bar stands while the menu waits, what is redrawn, and
 // that every way out gives the screen back.
+#include "kombi/interaction/menu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "kombi/interaction/menu.h"
-#include "kombi/window/mouse.h"
-#include "kombi/screen/qfill.h"
-#include "kombi/startup/startup.h"
 #include "kombi/memory/memory_machine.h"
 #include "kombi/memory/screen_dump.h"
-#include "kombi/window/window.h"
+#include "kombi/screen/qfill.h"
+#include "kombi/startup/startup.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
+#include "kombi/window/mouse.h"
+#include "kombi/window/window.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ protected:
         std::vector<int> items;
         for (int item = 1; item <= 3; ++item) {
             bool bar = true;
-            for (int c = col + 1; c <= col + width - 2; ++c) bar = bar && machine.attr_at(row + item, c) == bar_attr;
+            for (int c = col + 1; c <= col + width - 2; ++c)
+                bar = bar && machine.attr_at(row + item, c) == bar_attr;
             if (bar) items.push_back(item);
         }
         return items;
@@ -87,6 +89,7 @@ struct KeyRun {
     bool screen_back = true;
 };
 
+// clang-format off
 const KeyRun key_runs[] = {
     {"Enter on the first item", 1, 0, {enter}, 1},
     {"down, Enter", 1, 0, {down, enter}, 2},
@@ -106,6 +109,7 @@ const KeyRun key_runs[] = {
     // The bar stood above the window, outside what the window saved.
     {"a choice below the items wraps to the last at Home", 1, -1, {home, enter}, 3, false},
 };
+// clang-format on
 
 TEST_F(Menu, KeysChooseOrCancelAndTheScreenComesBack) {
     const std::string text_before = kombi::memory::screen_text(machine);
@@ -208,12 +212,18 @@ struct MouseRun {
 };
 
 kombi::memory::MemoryMachine::Step click(int16_t buttons, int16_t at_row, int16_t at_col) {
-    return {kombi::memory::MemoryMachine::Step::Kind::mouse, {}, buttons, static_cast<int16_t>((at_col - 1) * 8),
+    return {kombi::memory::MemoryMachine::Step::Kind::mouse,
+            {},
+            buttons,
+            static_cast<int16_t>((at_col - 1) * 8),
             static_cast<int16_t>((at_row - 1) * 8)};
 }
-kombi::memory::MemoryMachine::Step key(BiosKey k) { return {kombi::memory::MemoryMachine::Step::Kind::key, k}; }
+kombi::memory::MemoryMachine::Step key(BiosKey k) {
+    return {kombi::memory::MemoryMachine::Step::Kind::key, k};
+}
 kombi::memory::MemoryMachine::Step release() { return click(kombi::button_none, 1, 1); }
 
+// clang-format off
 const MouseRun mouse_runs[] = {
     {"right on item 2, inside", {click(kombi::button_right, row + 2, col + 5)}, true, 2, true},
     {"right on item 2, column 1", {click(kombi::button_right, row + 2, 1)}, true, 2, true},
@@ -229,6 +239,7 @@ const MouseRun mouse_runs[] = {
     {"left on item 3, then Enter", {click(kombi::button_left, row + 3, col + 5), release(), key(enter)}, true, 3, false},
     {"keys still work", {key(down), key(down), key(enter)}, true, 3, false},
 };
+// clang-format on
 
 TEST_F(Menu, WithAMouseTheRowDecidesRightChoosesBothCancel) {
     find_mouse();

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "kombi/base/text.h"
 #include "kombi/screen/qfill.h"
 #include "kombi/screen/qprint.h"
 #include "kombi/screen/qsave.h"
 #include "kombi/screen/screen.h"
-#include "kombi/base/text.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/screen_picture.h"
 
@@ -90,10 +90,12 @@ TEST_F(Primitives, QprintcCentresWithTheTextLeftOfAnExactMiddle) {
         int length;
         const char* columns;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 80, 10, "35-44"}, {1, 80, 11, "35-45"}, {1, 80, 1, "40-40"},
         {2, 79, 50, "15-64"}, {10, 20, 15, "8-22"},  {10, 75, 29, "28-56"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         machine.fill_page(0x0720);
         QPRINTC(3, c.left, c.right, std::string(static_cast<std::size_t>(c.length), '#'), 0x2F);

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "kombi/window/mouse.h"
 #include "kombi/startup/startup.h"
-#include "kombi/window/window.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
+#include "kombi/window/mouse.h"
+#include "kombi/window/window.h"
 #include "tests/unit/toolkit/services/dialog_support.h"
 
 namespace kombi {
@@ -30,9 +30,7 @@ constexpr uint8_t box_attr = 0x70;
 constexpr uint8_t hi_attr = 0x1F;
 
 // A text line of n characters.
-std::string line_of(int n) {
-    return std::string(static_cast<std::size_t>(n), 'x');
-}
+std::string line_of(int n) { return std::string(static_cast<std::size_t>(n), 'x'); }
 
 struct Choice {
     int16_t col = 10;
@@ -43,9 +41,7 @@ struct Choice {
     std::string caption3{};
 };
 
-Step key_step(BiosKey key) {
-    return {Step::Kind::key, key};
-}
+Step key_step(BiosKey key) { return {Step::Kind::key, key}; }
 Step mouse_step(int16_t buttons, int16_t row, int16_t col) {
     return {Step::Kind::mouse,
             {},
@@ -151,12 +147,12 @@ TEST_F(ChoiceBox, ButtonColumnsAndMouseRangesRoundTheWholePosition) {
         std::vector<std::string> captions;
         std::vector<int> first_cols;
     } cases[] = {
-        {11, 11, {"A", "B"}, {15, 20}},            // w 15: 20.5 to 20
-        {11, 13, {"A", "B"}, {15, 22}},            // w 17: 21.5 to 22
-        {11, 12, {"A", "B"}, {15, 21}},            // w 16: 21 exactly
-        {10, 13, {"A", "B"}, {14, 20}},            // w 17: 20.5 to 20
-        {11, 27, {"A", "B", "C"}, {15, 23, 34}},   // w 31: 23.33 and 33.67
-        {12, 27, {"A", "B", "C"}, {16, 24, 35}},   // w 31: 24.33 and 34.67
+        {11, 11, {"A", "B"}, {15, 20}},           // w 15: 20.5 to 20
+        {11, 13, {"A", "B"}, {15, 22}},           // w 17: 21.5 to 22
+        {11, 12, {"A", "B"}, {15, 21}},           // w 16: 21 exactly
+        {10, 13, {"A", "B"}, {14, 20}},           // w 17: 20.5 to 20
+        {11, 27, {"A", "B", "C"}, {15, 23, 34}},  // w 31: 23.33 and 33.67
+        {12, 27, {"A", "B", "C"}, {16, 24, 35}},  // w 31: 24.33 and 34.67
     };
     find_mouse();
     for (const auto& c : cases) {
@@ -280,6 +276,7 @@ const Choice okay_nein_egal{.caption1 = "Okay", .caption2 = "Nein", .caption3 = 
 // With width 15, "Okay" at 14 and "B" at 20: column 19 is in both ranges.
 const Choice overlapping{.line1 = line_of(11), .line2 = "", .caption1 = "Okay", .caption2 = "B"};
 
+// clang-format off
 const MouseCase mouse_cases[] = {
     {"right on the left edge of button 1", okay_nein, {mouse_step(button_right, 20, 13)}, 1, 0, true},
     {"right on the right edge of button 1", okay_nein, {key_step(right), mouse_step(button_right, 1, 19)}, 1, 0, true},
@@ -332,6 +329,7 @@ const MouseCase mouse_cases[] = {
      false},
     {"keys still work", okay_nein_egal, {key_step(left), key_step(enter)}, 3, 0, false},
 };
+// clang-format on
 
 class ChoiceBoxMouse : public ChoiceBox, public ::testing::WithParamInterface<MouseCase> {};
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "kombi/testing/fixtures.h"
 #include "kombi/memory/memory_machine.h"
 #include "kombi/memory/screen_dump.h"
+#include "kombi/testing/fixtures.h"
 #include "kombi/testing/screen_picture.h"
 
 namespace kombi::testing {

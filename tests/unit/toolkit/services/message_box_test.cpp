@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "kombi/startup/startup.h"
-#include "kombi/window/window.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
+#include "kombi/window/window.h"
 #include "tests/unit/toolkit/services/dialog_support.h"
 
 namespace kombi {
@@ -139,10 +139,10 @@ TEST_F(Dialog, InputBoxWidensForItsFieldAndClosesWithoutALeftOver) {
         int16_t width;
         int16_t box_width;
     } cases[] = {
-        {10, {"ab", "", "L:"}, 5, 9},                                // widened: 2 + 2 + 5
-        {10, {"Bitte den Namen ein:", "", "Name: "}, 10, 22},      // the lines give more
-        {10, {"abcdefgh", "", "L:"}, 6, 10},                       // exactly enough
-        {60, {"Frage", "", "Name: "}, 20, 21},                     // the field narrowed to 13
+        {10, {"ab", "", "L:"}, 5, 9},                          // widened: 2 + 2 + 5
+        {10, {"Bitte den Namen ein:", "", "Name: "}, 10, 22},  // the lines give more
+        {10, {"abcdefgh", "", "L:"}, 6, 10},                   // exactly enough
+        {60, {"Frage", "", "Name: "}, 20, 21},                 // the field narrowed to 13
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines[0]);

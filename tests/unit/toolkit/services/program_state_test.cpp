@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "kombi/services/choice_box.h"
 #include "kombi/interaction/menu.h"
-#include "kombi/window/mouse.h"
+#include "kombi/services/choice_box.h"
 #include "kombi/startup/startup.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
+#include "kombi/window/mouse.h"
 #include "kombi/window/window.h"
 
 namespace kombi {

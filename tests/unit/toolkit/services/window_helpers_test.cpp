@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "kombi/window/window.h"
-#include "kombi/window/wprint.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
+#include "kombi/window/window.h"
+#include "kombi/window/wprint.h"
 #include "tests/unit/toolkit/services/dialog_support.h"
 
 namespace kombi {

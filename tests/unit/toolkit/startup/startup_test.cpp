@@ -4,8 +4,8 @@
 
 #include <type_traits>
 
-#include "kombi/window/window.h"
 #include "kombi/testing/fixtures.h"
+#include "kombi/window/window.h"
 
 namespace kombi {
 namespace {
@@ -20,6 +20,7 @@ TEST_F(Startup, SetsTruthValuesKeyCodesAndNumericCharacters) {
     struct Named {
         int16_t value, code;
     };
+    // clang-format off
     const Named keys[] = {
         {key_esc, 27},        {key_right, 77},      {key_left, 75},       {key_up, 72},
         {key_down, 80},       {key_enter, 13},      {key_home, 71},       {key_end, 79},
@@ -32,6 +33,7 @@ TEST_F(Startup, SetsTruthValuesKeyCodesAndNumericCharacters) {
         {key_f6, 64},         {key_f7, 65},         {key_f8, 66},         {key_f9, 67},
         {key_f10, 68},
     };
+    // clang-format on
     for (const Named& key : keys) EXPECT_EQ(key.value, key.code);
 }
 
@@ -47,19 +49,20 @@ TEST_F(Startup, DisplayTypeComesFromBits4And5OfTheEquipmentWord) {
         uint16_t equipment;
         const Scheme& expected;
     };
-    const Case cases[] = {{0x0030, mono}, {0x4031, mono}, {0xFFFF, mono},
-                          {0x0020, color}, {0x0010, color}, {0x0000, color}, {0xFFCF, color}};
+    const Case cases[] = {{0x0030, mono},  {0x4031, mono},  {0xFFFF, mono}, {0x0020, color},
+                          {0x0010, color}, {0x0000, color}, {0xFFCF, color}};
     for (const Case& c : cases) {
         machine.set_equipment_word(c.equipment);
         machine.set_video_mode(3);  // the active mode does not decide
         STARTUP();
         const Scheme& e = c.expected;
-        const int16_t got[] = {mono_display, scheme_text, scheme_text_blink, scheme_bright, scheme_bright_blink,
-                               scheme_window, scheme_window_blink, scheme_accent, scheme_accent_blink,
-                               cursor_over_show, cursor_over_start, cursor_ins_show, cursor_ins_start};
-        const int16_t want[] = {e.mono, e.text, e.text_blink, e.bright, e.bright_blink, e.window,
-                                e.window_blink, e.accent, e.accent_blink, e.over_show, e.over_start,
-                                e.ins_show, e.ins_start};
+        const int16_t got[] = {mono_display,        scheme_text,      scheme_text_blink,   scheme_bright,
+                               scheme_bright_blink, scheme_window,    scheme_window_blink, scheme_accent,
+                               scheme_accent_blink, cursor_over_show, cursor_over_start,   cursor_ins_show,
+                               cursor_ins_start};
+        const int16_t want[] = {e.mono,       e.text,         e.text_blink, e.bright,       e.bright_blink,
+                                e.window,     e.window_blink, e.accent,     e.accent_blink, e.over_show,
+                                e.over_start, e.ins_show,     e.ins_start};
         for (std::size_t i = 0; i < std::size(got); ++i)
             EXPECT_EQ(got[i], want[i]) << "equipment " << std::hex << c.equipment << ", value " << i;
     }

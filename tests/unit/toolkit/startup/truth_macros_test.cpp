@@ -4,10 +4,9 @@
 #define TRUE (-1)
 #define FALSE 0
 
-#include "kombi/startup/startup.h"
-
 #include <gtest/gtest.h>
 
+#include "kombi/startup/startup.h"
 #include "kombi/testing/fixtures.h"
 
 namespace kombi {

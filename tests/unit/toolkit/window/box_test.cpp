@@ -41,6 +41,7 @@ struct FrameCase {
 
 // The smallest framed box of each style: corners, one cell of each edge and
 // one blank cell inside.
+// clang-format off
 const FrameCase frame_cases[] = {
     {frame_single, {"┌─┐", "│ │", "└─┘"}},
     {frame_double, {"╔═╗", "║ ║", "╚═╝"}},
@@ -48,6 +49,7 @@ const FrameCase frame_cases[] = {
     {frame_double_top_bottom, {"╒═╕", "│ │", "╘═╛"}},
     {frame_double_arrow, {"◄═╗", "║ ║", "╚═╝"}},
 };
+// clang-format on
 
 TEST_F(BoxTest, EachStyleDrawsItsFrameSetAroundABlankInside) {
     for (const FrameCase& frame : frame_cases) {
@@ -102,7 +104,9 @@ struct SpanStart {
     bool operator==(const SpanStart&) const = default;
 };
 
-void PrintTo(const SpanStart& s, std::ostream* out) { *out << "(" << s.row << ", " << s.col << ": " << s.cells << ")"; }
+void PrintTo(const SpanStart& s, std::ostream* out) {
+    *out << "(" << s.row << ", " << s.col << ": " << s.cells << ")";
+}
 
 // The order is visible on a real display, where every cell waits for a
 // retrace: corners as one-cell texts, edges and inside as rectangles, one
@@ -117,6 +121,7 @@ TEST_F(BoxTest, DrawsTheCornersEdgesAndInsideInTheirOrder) {
         const int cells = static_cast<int>(span.transfers.size()) / (text ? 2 : 1);
         spans.push_back({cell / 80 + 1, cell % 80 + 1, cells});
     }
+    // clang-format off
     const std::vector<SpanStart> expected = {
         {3, 5, 1},                          // top-left corner
         {3, 6, 4},                          // top edge
@@ -128,6 +133,7 @@ TEST_F(BoxTest, DrawsTheCornersEdgesAndInsideInTheirOrder) {
         {6, 10, 1},                         // bottom-right corner
         {4, 6, 4}, {5, 6, 4},               // inside
     };
+    // clang-format on
     EXPECT_EQ(spans, expected);
 }
 

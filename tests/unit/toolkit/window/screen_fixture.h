@@ -36,7 +36,8 @@ inline void paint_pattern(memory::MemoryMachine& m) {
 
 // Each box writes its top-left corner first and its bottom-right corner last,
 // as one-character texts; the n-th of each belong to the n-th box drawn.
-inline std::vector<GrowthBox> boxes_drawn(const memory::MemoryMachine& m, uint8_t top_left, uint8_t bottom_right) {
+inline std::vector<GrowthBox> boxes_drawn(const memory::MemoryMachine& m, uint8_t top_left,
+                                          uint8_t bottom_right) {
     std::vector<int> firsts, lasts;
     for (const auto& t : m.transfers()) {
         if (t.kind != memory::MemoryMachine::Transfer::Kind::write_byte || t.offset % 2 != 0) continue;

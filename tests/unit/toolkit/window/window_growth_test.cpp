@@ -37,7 +37,8 @@ TEST(GrowthSequenceTest, EveryWindowEndsWithItsOwnRectangle) {
         for (int16_t col : std::initializer_list<int16_t>{-32000, 1, 10, 32000}) {
             for (int16_t height = -4; height <= 30; ++height) {
                 for (int16_t width = -4; width <= 90; ++width) {
-                    const std::size_t limit = static_cast<std::size_t>(std::max({1, int{height}, int{width}})) + 2;
+                    const std::size_t limit =
+                        static_cast<std::size_t>(std::max({1, int{height}, int{width}})) + 2;
                     const std::vector<GrowthBox> boxes = passes_of(row, col, height, width, limit + 1);
                     ASSERT_LE(boxes.size(), limit) << row << ", " << col << ", " << height << " x " << width;
                     ASSERT_EQ(boxes.back(), (GrowthBox{row, col, height, width}));

@@ -1,11 +1,10 @@
-#include "kombi/window/window.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "kombi/window/mouse.h"
+#include "kombi/window/window.h"
 #include "tests/unit/toolkit/window/screen_fixture.h"
 
 namespace kombi::testing {
@@ -43,7 +42,8 @@ TEST_F(WindowStackTest, TheMenuWindowSavesGrowsAndCastsItsShadow) {
 
     // Saved: row 8, column 8, 6 rows of 67 cells, into words 0 to 401.
     EXPECT_EQ(save_buf(0, 402), pattern_block(8, 8, 6, 67));
-    EXPECT_EQ(save_buf(402, 403), std::vector<uint16_t>(403, 0)) << "the rest of the reservation stays unwritten";
+    EXPECT_EQ(save_buf(402, 403), std::vector<uint16_t>(403, 0))
+        << "the rest of the reservation stays unwritten";
     EXPECT_EQ(WinSavePos(1), 0);
     EXPECT_EQ(WinSavePos(2), 805);
     EXPECT_EQ(WinCount, 1);
@@ -88,8 +88,10 @@ struct ShadowCase {
 // Each shadow kind saves the window and what its band can touch, draws the
 // band, and closing gives back every cell, blink bits included.
 TEST_F(WindowStackTest, EachShadowKindSavesItsRectangleAndClosingRestoresIt) {
+    // clang-format off
     const ShadowCase cases[] = {
         {shadow_lower_left, -2, 1, 2}, {shadow_lower_right, 0, 1, 2}, {shadow_none, 0, 0, 0}, {3, 0, 0, 0}, {-1, 0, 0, 0}};
+    // clang-format on
     const int row = 6, col = 20, height = 7, width = 30;
     const ScreenPicture before = picture_of(machine);
     for (const ShadowCase& c : cases) {
@@ -137,7 +139,8 @@ TEST_F(WindowStackTest, OnlyZoomOneGrowsAndBothWaysEndInTheSameWindow) {
     for (int16_t zoom : {zoom_none, int16_t{2}, int16_t{-1}}) {
         machine.clear_traffic();
         WOPEN(4, 6, 9, 40, 0x1F, frame_double, shadow_lower_right, zoom);
-        EXPECT_EQ(boxes_drawn(machine, 0xC9, 0xBC), (std::vector<GrowthBox>{{4, 6, 9, 40}})) << "zoom " << zoom;
+        EXPECT_EQ(boxes_drawn(machine, 0xC9, 0xBC), (std::vector<GrowthBox>{{4, 6, 9, 40}}))
+            << "zoom " << zoom;
         EXPECT_EQ(picture_of(machine), grown) << "zoom " << zoom;
         WCLOSE();
     }
@@ -197,15 +200,16 @@ TEST_F(WindowStackTest, AFirstWindowLargerThanTheSaveBufferEndsWithError9) {
     const struct {
         int16_t height, width, shadow;
         bool fits;
-    } cases[] = {{1, 8001, shadow_none, true},    {3, 2667, shadow_none, true},
-                 {1, 8002, shadow_none, false},   {101, 80, shadow_none, false},
+    } cases[] = {{1, 8001, shadow_none, true},       {3, 2667, shadow_none, true},
+                 {1, 8002, shadow_none, false},      {101, 80, shadow_none, false},
                  {80, 99, shadow_lower_left, false}, {32767, 32767, shadow_none, false}};
     const ScreenPicture before = picture_of(machine);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.height) + " x " + std::to_string(c.width));
         window_state = {};
         machine.clear_traffic();
-        const auto status = exit_status_of([&] { WOPEN(1, 1, c.height, c.width, 0x1F, frame_double, c.shadow, zoom_none); });
+        const auto status =
+            exit_status_of([&] { WOPEN(1, 1, c.height, c.width, 0x1F, frame_double, c.shadow, zoom_none); });
         EXPECT_EQ(WinCount, 1);
         if (c.fits) {
             EXPECT_EQ(status, std::nullopt);
@@ -219,7 +223,8 @@ TEST_F(WindowStackTest, AFirstWindowLargerThanTheSaveBufferEndsWithError9) {
 }
 
 TEST_F(WindowStackTest, TheThirtiethWindowEndsWithError9) {
-    for (int n = 1; n <= 29; ++n) WOPEN(static_cast<int16_t>(n % 20 + 1), 5, 3, 3, 0x07, frame_single, shadow_none, zoom_none);
+    for (int n = 1; n <= 29; ++n)
+        WOPEN(static_cast<int16_t>(n % 20 + 1), 5, 3, 3, 0x07, frame_single, shadow_none, zoom_none);
     EXPECT_EQ(WinCount, 29);
     EXPECT_EQ(WinSavePos(30), 29 * 19);
     EXPECT_EQ(exit_status_of([] { WOPEN(1, 1, 3, 3, 0x07, frame_single, shadow_none, zoom_none); }), 9);

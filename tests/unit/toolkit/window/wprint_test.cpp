@@ -21,7 +21,7 @@ TEST_F(WprintTest, EachPlaceWritesOnItsFrameLineInTheWindowsAttribute) {
     const struct {
         int16_t place;
         int row, first_col;
-    } cases[] = {{place_top_left, 5, 12},     {place_top_center, 5, 18},    {place_top_right, 5, 25},
+    } cases[] = {{place_top_left, 5, 12},     {place_top_center, 5, 18},     {place_top_right, 5, 25},
                  {place_bottom_left, 10, 12}, {place_bottom_center, 10, 18}, {place_bottom_right, 10, 25}};
     for (const auto& c : cases) {
         SCOPED_TRACE("place " + std::to_string(c.place));
@@ -31,7 +31,8 @@ TEST_F(WprintTest, EachPlaceWritesOnItsFrameLineInTheWindowsAttribute) {
         WPRINT(c.place, "ABC");
 
         EXPECT_EQ(row_text(machine, c.row, c.first_col, c.first_col + 2), "ABC");
-        for (int col = c.first_col; col < c.first_col + 3; ++col) EXPECT_EQ(machine.attr_at(c.row, col), 0x4E);
+        for (int col = c.first_col; col < c.first_col + 3; ++col)
+            EXPECT_EQ(machine.attr_at(c.row, col), 0x4E);
         // Three cells and nothing else.
         EXPECT_EQ(machine.transfers().size(), 6u);
         WCLOSE();
