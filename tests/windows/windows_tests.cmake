@@ -17,3 +17,8 @@ add_test(NAME windows.launcher
 add_test(NAME windows.hello COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/hello_test.sh ${kombi_windows_build})
 set_tests_properties(windows.unit windows.launcher windows.hello PROPERTIES
   FIXTURES_REQUIRED windows_wine LABELS windows TIMEOUT 300)
+# Wine starting its services and programs takes every core for a moment,
+# enough to hold up the terminal tests' timed keys: the Windows tests run
+# while nothing else does.
+set_tests_properties(windows.wine_start windows.unit windows.launcher windows.hello windows.wine_stop
+  PROPERTIES RUN_SERIAL ON)
