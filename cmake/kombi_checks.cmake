@@ -21,6 +21,10 @@ add_test(NAME lint.system_texts_are_cp437 COMMAND bash ${PROJECT_SOURCE_DIR}/too
 # Every layer includes only the layers below it, and the core only what a
 # 16-bit DOS build has.
 add_test(NAME lint.layers COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-layers.sh)
+# Every C++ file formatted as .clang-format says; every shell script clean
+# under shellcheck.
+add_test(NAME lint.format COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-format.sh)
+add_test(NAME lint.shell COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-shell.sh)
 # The layer lint itself, on planted files.
 add_test(NAME lint.layers_hold_new_files COMMAND bash ${PROJECT_SOURCE_DIR}/tests/lint/layers_test.sh)
 
