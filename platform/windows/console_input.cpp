@@ -57,30 +57,18 @@ bool is_modifier_or_lock(uint16_t key) {
 // The keys that type no character, in the terminal's table of BIOS codes.
 std::optional<Key> extended_key(uint16_t key) {
     switch (key) {
-        case vk::up:
-            return Key::up;
-        case vk::down:
-            return Key::down;
-        case vk::right:
-            return Key::right;
-        case vk::left:
-            return Key::left;
-        case vk::home:
-            return Key::home;
-        case vk::end:
-            return Key::end;
-        case vk::insert:
-            return Key::insert;
-        case vk::del:
-            return Key::del;
-        case vk::page_up:
-            return Key::page_up;
-        case vk::page_down:
-            return Key::page_down;
-        case vk::clear:
-            return Key::begin;
-        default:
-            break;
+        case vk::up: return Key::up;
+        case vk::down: return Key::down;
+        case vk::right: return Key::right;
+        case vk::left: return Key::left;
+        case vk::home: return Key::home;
+        case vk::end: return Key::end;
+        case vk::insert: return Key::insert;
+        case vk::del: return Key::del;
+        case vk::page_up: return Key::page_up;
+        case vk::page_down: return Key::page_down;
+        case vk::clear: return Key::begin;
+        default: break;
     }
     if (key >= vk::f1 && key <= vk::f12) return static_cast<Key>(static_cast<int>(Key::f1) + (key - vk::f1));
     return std::nullopt;
@@ -95,15 +83,9 @@ bool composes_with_alt(const ConsoleKey& key) {
            (k >= vk::page_up && k <= vk::down);
 }
 
-bool alt_held(uint32_t modifiers) {
-    return (modifiers & (modifier::left_alt | modifier::right_alt)) != 0;
-}
-bool ctrl_held(uint32_t modifiers) {
-    return (modifiers & (modifier::left_ctrl | modifier::right_ctrl)) != 0;
-}
-bool shift_held(uint32_t modifiers) {
-    return (modifiers & modifier::shift) != 0;
-}
+bool alt_held(uint32_t modifiers) { return (modifiers & (modifier::left_alt | modifier::right_alt)) != 0; }
+bool ctrl_held(uint32_t modifiers) { return (modifiers & (modifier::left_ctrl | modifier::right_ctrl)) != 0; }
+bool shift_held(uint32_t modifiers) { return (modifiers & modifier::shift) != 0; }
 
 // The PC's code for a key that types none: the highest-ranked modifier held
 // (Alt over Ctrl over Shift) picks the code, and where the PC has none for

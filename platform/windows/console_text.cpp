@@ -23,9 +23,7 @@ void append_utf16(std::u16string& out, char32_t cp) {
 }
 }  // namespace
 
-bool blinks(uint16_t cell_word) {
-    return (cell_word & 0x8000) != 0;
-}
+bool blinks(uint16_t cell_word) { return (cell_word & 0x8000) != 0; }
 
 ConsoleCell console_cell(uint16_t cell_word, bool blink_on) {
     const auto code = static_cast<uint8_t>(cell_word);
@@ -59,9 +57,7 @@ std::string utf8_from(std::u16string_view text) {
     return out;
 }
 
-std::u16string program_file(std::string_view cp437_name) {
-    return host_name(cp437_name) + u".exe";
-}
+std::u16string program_file(std::string_view cp437_name) { return host_name(cp437_name) + u".exe"; }
 
 DosResult change_directory_result(uint32_t error) {
     return error == 0 ? DosResult::ok : DosResult::path_not_found;

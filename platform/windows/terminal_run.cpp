@@ -6,8 +6,6 @@
 
 namespace kombi::terminal {
 
-int run(void (*program)()) {
-    return windows::run(program);
-}
+int run(void (*program)()) { return windows::run(program); }
 
 }  // namespace kombi::terminal

@@ -38,9 +38,7 @@ constexpr int64_t blink_half_ns = 16 * terminal::DisplayClock::frame_ns;
 // Windows 10's timer of high resolution; older systems refuse it.
 constexpr DWORD high_resolution_timer = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 
-const wchar_t* wide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
+const wchar_t* wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
 std::u16string current_folder() {
     std::u16string folder(MAX_PATH, u'\0');
@@ -228,13 +226,9 @@ void WindowsMachine::write_word(uint16_t segment, uint16_t offset, uint16_t valu
     write_byte(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
 }
 
-uint16_t WindowsMachine::read_cell(uint16_t offset) {
-    return read_word(page_segment, offset);
-}
+uint16_t WindowsMachine::read_cell(uint16_t offset) { return read_word(page_segment, offset); }
 
-void WindowsMachine::write_cell(uint16_t offset, uint16_t word) {
-    write_word(page_segment, offset, word);
-}
+void WindowsMachine::write_cell(uint16_t offset, uint16_t word) { write_word(page_segment, offset, word); }
 
 uint8_t WindowsMachine::read_port(uint16_t port) {
     if (port != status_port_colour && port != status_port_mono) return 0xFF;
@@ -409,8 +403,7 @@ void WindowsMachine::handle(const INPUT_RECORD& record) {
             // A resize of the window alone is told by no event of its own.
             look_at_size();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

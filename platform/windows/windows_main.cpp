@@ -76,8 +76,6 @@ int run_windows_machine(void (*install)(Machine&), void (*program)()) {
     running->end_program(0);
 }
 
-int run(void (*program)()) {
-    return run_windows_machine(install_machine, program);
-}
+int run(void (*program)()) { return run_windows_machine(install_machine, program); }
 
 }  // namespace kombi::windows

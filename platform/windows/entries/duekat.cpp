@@ -2,6 +2,4 @@
 #include "games/duekat/duekat_game.h"
 #include "kombi/windows/windows.h"
 
-int main() {
-    return kombi::windows::run(kombi::games::duekat::play_duekat);
-}
+int main() { return kombi::windows::run(kombi::games::duekat::play_duekat); }

@@ -45,12 +45,8 @@ int main(int argc, char** argv) {
                 return kombi::error::path_not_found;
             }
             return kombi::windows::run(kombi::run_launcher);
-        case kombi::CommandLine::Action::answer:
-            std::fputs(line.text.c_str(), stdout);
-            return line.status;
-        case kombi::CommandLine::Action::refuse:
-            std::fputs(line.text.c_str(), stderr);
-            return line.status;
+        case kombi::CommandLine::Action::answer: std::fputs(line.text.c_str(), stdout); return line.status;
+        case kombi::CommandLine::Action::refuse: std::fputs(line.text.c_str(), stderr); return line.status;
     }
     return 2;
 }

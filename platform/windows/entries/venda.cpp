@@ -2,6 +2,4 @@
 #include "games/venda/venda_game.h"
 #include "kombi/windows/windows.h"
 
-int main() {
-    return kombi::windows::run(kombi::games::venda::play_venda);
-}
+int main() { return kombi::windows::run(kombi::games::venda::play_venda); }

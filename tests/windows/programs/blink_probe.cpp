@@ -22,6 +22,4 @@ void probe() {
 
 }  // namespace
 
-int main() {
-    return kombi::windows::run(probe);
-}
+int main() { return kombi::windows::run(probe); }

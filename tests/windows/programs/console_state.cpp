@@ -24,9 +24,7 @@ std::string state(HANDLE in, HANDLE out) {
 }
 
 // Ctrl+C is the program's: this one goes on to note the console after it.
-BOOL WINAPI keep_running(DWORD) {
-    return TRUE;
-}
+BOOL WINAPI keep_running(DWORD) { return TRUE; }
 
 }  // namespace
 
