@@ -9,11 +9,9 @@ if [[ ${1:-} == --fix ]]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
-if ! clang-format --dry-run --Werror "${files[@]}" 2>"${TMPDIR:-/tmp}/kombi-format.$$"; then
+if ! report=$(clang-format --dry-run --Werror "${files[@]}" 2>&1); then
   echo "files not formatted as .clang-format says (tools/check-format.sh --fix formats them):"
-  grep -oE '^[^:]+:[0-9]+' "${TMPDIR:-/tmp}/kombi-format.$$" | cut -d: -f1 | sort -u | sed 's/^/  /'
-  rm -f "${TMPDIR:-/tmp}/kombi-format.$$"
+  grep -oE '^[^:]+:[0-9]+:[0-9]+: (error|warning)' <<<"$report" | cut -d: -f1 | sort -u | sed 's/^/  /'
   exit 1
 fi
-rm -f "${TMPDIR:-/tmp}/kombi-format.$$"
 echo "${#files[@]} C++ files formatted as .clang-format says"
