@@ -372,10 +372,8 @@ Step Decoding::x10_mouse(Bytes b, std::size_t at) {
 void Decoding::csi_sequence(const Parameters& p, Bytes intermediates, uint8_t final, uint8_t mods) {
     if (p.marker == '?' && final == 'c' && intermediates.empty()) {
         // The answer to a device-attributes request, however many attributes
-        // it lists (xterm gives a dozen). Behind an Esc the user typed just
-        // before it arrived it reads as Esc Esc [ ? ... c: the Esc key, then
-        // the answer.
-        if (mods & keys::alt) emit(BiosKey::character(esc));
+        // it lists (xterm gives a dozen). One behind an Esc the user typed is
+        // taken out before it gets here (KeyDecoder::run).
         out_.push_back({InputEvent::Kind::attributes, {}, {}});
         return;
     }
@@ -473,6 +471,17 @@ void Decoding::mouse(uint32_t code, bool released, int64_t col, int64_t row) {
     out_.push_back({InputEvent::Kind::mouse, {}, {buttons_, cell(col), cell(row)}});
 }
 
+// The length of a whole device-attributes answer (CSI ? digits and ; c) at
+// the front of b; 0 where there is none, or not all of it yet.
+std::size_t attributes_answer_length(Bytes b) {
+    if (b.size() < 4 || b[0] != esc || b[1] != '[' || b[2] != answer_marker) return 0;
+    for (std::size_t i = 3; i < b.size() && i < max_length; ++i) {
+        if (b[i] == 'c') return i + 1;
+        if ((b[i] < '0' || b[i] > '9') && b[i] != ';') return 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // --- the decoder ------------------------------------------------------------------
@@ -521,6 +530,17 @@ void KeyDecoder::run(bool no_more_bytes, std::vector<InputEvent>& out) {
             if (taken == 0) break;
             at += taken;
             continue;
+        }
+        if (rest.size() > 1 && rest[0] == esc) {
+            // The terminal's answer landed behind an Esc the user typed: the
+            // answer goes out, and the Esc waits on for the rest of its key
+            // (a cursor key split on its way) or for its time to be up.
+            if (const std::size_t answer = attributes_answer_length(rest.subspan(1))) {
+                out.push_back({InputEvent::Kind::attributes, {}, {}});
+                const auto from = buffer_.begin() + static_cast<std::ptrdiff_t>(at + 1);
+                buffer_.erase(from, from + static_cast<std::ptrdiff_t>(answer));
+                continue;
+            }
         }
         const Step step = decoding.token(rest);
         if (step.outcome == Step::Outcome::incomplete) break;

@@ -120,7 +120,6 @@ TEST(KeyDecoderAnswers, DeviceAttributesAreAnswersNotKeys) {
         {"\x1b[?62;c", {answer()}},                              // VT220 style, empty last parameter
         {"\x1b[?6c", {answer()}},                                // the Linux console: a VT102
         {"\x1b[?1;2cx", {answer(), character('x')}},
-        {"\x1b\x1b[?6c", {key(bios_keys::esc), answer()}},             // the user's Esc, then the answer
         {"\x1b[?6c\x1b[B", {answer(), key(bios_keys::down)}},
     };
     // clang-format on
@@ -129,6 +128,39 @@ TEST(KeyDecoderAnswers, DeviceAttributesAreAnswersNotKeys) {
         EXPECT_EQ(decode(c.bytes), c.events);
         EXPECT_EQ(decode_bytewise(c.bytes), c.events);
     }
+}
+
+// An answer that lands behind an Esc the user typed is taken out, and the
+// Esc waits on for the rest of its key: a cursor key split on a slow link
+// with the answer to the last frame in between is still the cursor key, and
+// an Esc alone is still the Esc key once its time is up.
+TEST(KeyDecoderAnswers, AnAnswerBehindATypedEscLeavesTheEscWaiting) {
+    struct Case {
+        std::string_view rest;  // what comes after the Esc and the answer
+        Events then;            // the events for it, an expiry after it included
+    };
+    const Case cases[] = {
+        {"[B", {key(bios_keys::down)}},
+        {"", {key(bios_keys::esc)}},
+        {"\x1b[?6c[A", {answer(), key(bios_keys::up)}},  // a second answer in between
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.rest));
+        for (const std::string_view answer_bytes : {"\x1b[?6c", "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c"}) {
+            KeyDecoder decoder(TerminalFamily::xterm);
+            EXPECT_EQ(feed(decoder, "\x1b"), Events{});
+            EXPECT_EQ(feed(decoder, answer_bytes), Events{answer()});
+            EXPECT_TRUE(decoder.pending());
+            Events events = feed(decoder, c.rest);
+            const Events expired = expire(decoder);
+            events.insert(events.end(), expired.begin(), expired.end());
+            EXPECT_EQ(events, c.then);
+        }
+    }
+    // In one read: the answer first, the Esc still waiting.
+    KeyDecoder decoder(TerminalFamily::xterm);
+    EXPECT_EQ(feed(decoder, "\x1b\x1b[?1;2c"), Events{answer()});
+    EXPECT_EQ(feed(decoder, "[B"), Events{key(bios_keys::down)});
 }
 
 // A pending Esc is due the Esc delay after its bytes arrived; while an answer
