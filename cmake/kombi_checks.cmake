@@ -5,7 +5,7 @@
 # exceptions and without RTTI. Nothing links this; it only has to compile.
 add_library(kombi_core_dos_ready OBJECT ${kombi_toolkit_sources} ${kombi_launcher_sources})
 kombi_own_target(kombi_core_dos_ready)
-target_include_directories(kombi_core_dos_ready PRIVATE ${PROJECT_SOURCE_DIR}/include ${kombi_generated_include_dir})
+target_include_directories(kombi_core_dos_ready PRIVATE ${PROJECT_SOURCE_DIR}/include)
 target_compile_options(kombi_core_dos_ready PRIVATE -fno-exceptions -fno-rtti)
 
 if(NOT KOMBI_TESTS)

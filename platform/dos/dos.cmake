@@ -30,7 +30,7 @@ set(kombi_dos_runtime_flags ${kombi_dos_code_flags} -fno-delete-null-pointer-che
 # A target of DOS code: kombi's warnings and include paths, and the flags.
 function(kombi_dos_target target)
   kombi_own_target(${target})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/include ${kombi_generated_include_dir})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/include)
   target_compile_options(${target} PRIVATE ${ARGN})
 endfunction()
 
