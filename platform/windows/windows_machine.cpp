@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "kombi/base/way_back.h"
 #include "platform/windows/console_input.h"
+#include "platform/windows/way_back.h"
 
 namespace kombi::windows {
 
@@ -14,7 +16,6 @@ constexpr int screen_rows = 25;
 constexpr uint16_t status_port_colour = 0x3DA;
 constexpr uint16_t status_port_mono = 0x3BA;
 constexpr uint16_t page_segment = 0xB800;
-constexpr uint16_t blank_cell = 0x0720;
 constexpr WORD blank_attributes = 0x07;
 
 // While the machine runs: window and mouse events, no line input, no echo, no
@@ -78,12 +79,6 @@ std::string system_words(DWORD error, const std::u16string& file) {
          at = words.find(u"%1", at + file.size()))
         words.replace(at, 2, file);
     return utf8_from(words);
-}
-
-// The console line is the report of a fatal error with this number.
-bool reports_error(std::string_view line, int number) {
-    const std::string start = "Error " + std::to_string(number);
-    return line.starts_with(start) && (line.size() == start.size() || line[start.size()] == ' ');
 }
 
 // The words shown instead of the picture in a window too small for it, in
@@ -150,26 +145,39 @@ void PerformanceTime::sleep_until_ns(int64_t deadline) {
 // --- the machine ------------------------------------------------------------------------
 
 WindowsMachine::WindowsMachine(HANDLE in, HANDLE out, std::string program_name)
-    : memory_(memory_size),
-      in_(in),
+    : in_(in),
       out_(out),
       wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
       program_name_(std::move(program_name)),
       clock_(time_),
       mouse_(true),
-      console_(*this) {
-    for (std::size_t i = 0; i + 1 < memory_.size(); i += 2) {
-        memory_[i] = static_cast<uint8_t>(blank_cell);
-        memory_[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
-    }
-}
+      console_(*this) {}
 
 bool WindowsMachine::start() {
     if (!GetConsoleMode(in_, &user_in_mode_) || !GetConsoleMode(out_, &user_out_mode_)) return false;
     GetConsoleCursorInfo(out_, &user_cursor_);
+    start_folder_ = current_folder();
     take_console();
     look_at_size();
     return true;
+}
+
+void WindowsMachine::begin_again() {
+    SetCurrentDirectoryW(wide(start_folder_));
+    memory_.blank();
+    console_.place(1, 1);
+    console_.set_attribute(0x07);
+    mouse_ = terminal::MouseDriver(true);
+    keyboard_.clear();  // typed before the program started the other
+    InterlockedExchange(&ctrl_c_, 0);
+    bell_pending_ = false;
+    cursor_visible_ = false;
+    cursor_block_ = false;
+    last_failure_.reset();
+    failure_reason_.clear();
+    take_console();
+    message_shown_ = false;
+    look_at_size();
 }
 
 void WindowsMachine::take_console() {
@@ -200,31 +208,6 @@ void WindowsMachine::give_back(bool fresh_line) {
 }
 
 // --- video memory and the status port ------------------------------------------------
-
-uint8_t* WindowsMachine::byte_at(uint16_t segment, uint16_t offset) {
-    const uint32_t address = static_cast<uint32_t>(segment) * 16 + offset;
-    if (address < memory_base || address >= memory_base + memory_size) return nullptr;
-    return &memory_[address - memory_base];
-}
-
-uint8_t WindowsMachine::read_byte(uint16_t segment, uint16_t offset) {
-    const uint8_t* byte = byte_at(segment, offset);
-    return byte ? *byte : 0xFF;
-}
-
-void WindowsMachine::write_byte(uint16_t segment, uint16_t offset, uint8_t value) {
-    if (uint8_t* byte = byte_at(segment, offset)) *byte = value;
-}
-
-uint16_t WindowsMachine::read_word(uint16_t segment, uint16_t offset) {
-    return static_cast<uint16_t>(read_byte(segment, offset) |
-                                 read_byte(segment, static_cast<uint16_t>(offset + 1)) << 8);
-}
-
-void WindowsMachine::write_word(uint16_t segment, uint16_t offset, uint16_t value) {
-    write_byte(segment, offset, static_cast<uint8_t>(value));
-    write_byte(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
-}
 
 uint16_t WindowsMachine::read_cell(uint16_t offset) { return read_word(page_segment, offset); }
 
@@ -298,7 +281,7 @@ void WindowsMachine::show_size_message() {
 
 void WindowsMachine::paint_picture() {
     if (repaint_) clear_window();
-    const uint8_t* page = byte_at(page_segment, 0);
+    const uint8_t* page = memory_.at(page_segment, 0);
     const auto mouse_cell = mouse_.cursor_cell();
     blink_on_ = (time_.now_ns() / blink_half_ns) % 2 == 0;
     any_blink_ = false;
@@ -468,11 +451,6 @@ void WindowsMachine::control_event(DWORD type) {
 
 // --- console, cursor, time ---------------------------------------------------------------
 
-void WindowsMachine::console_write_line(std::string_view text) {
-    console_.write_line(text);
-    last_console_line_ = text;
-}
-
 void WindowsMachine::cursor_show(int16_t visibility, int16_t start_line) {
     cursor_visible_ = visibility != 0;
     cursor_block_ = start_line < 4;  // of the colour display's 8 lines
@@ -513,10 +491,12 @@ DosResult WindowsMachine::start_program(std::string_view name) {
         remember_failure(terminal::DosFailure::What::program, file, system_words(error, file));
         return program_start_result(error);
     }
+    if (is_waiting_parent(path)) back_to_waiting_parent();
 
     // Windows cannot put a program in this one's place: the program starts on
     // the same console, on the picture as it is, and this one waits for it
-    // and ends with its status, drawing nothing more.
+    // and ends with its status, drawing nothing more; a program that comes
+    // back has this one start again.
     present(true);
     give_back(false);
     std::u16string command_line = file;
@@ -529,6 +509,8 @@ DosResult WindowsMachine::start_program(std::string_view name) {
         WaitForSingleObject(process.hProcess, INFINITE);
         DWORD status = 0;
         GetExitCodeProcess(process.hProcess, &status);
+        CloseHandle(process.hProcess);
+        if (status == status_back_to_launcher) throw StartAgain{};
         ExitProcess(status);
     }
     const DWORD error = GetLastError();
@@ -550,13 +532,25 @@ void WindowsMachine::tell_user(const std::string& text) {
     }
 }
 
-void WindowsMachine::end_program(int status) {
+void WindowsMachine::back_to_waiting_parent() {
+    // The picture stays until the program that waits draws its own; what
+    // was typed and not read is its.
+    present(true);
+    give_back(false);
+    std::exit(status_back_to_launcher);
+}
+
+void WindowsMachine::end_program(int status) { end(status, false); }
+
+void WindowsMachine::end_after_fatal_error(int number) { end(number, true); }
+
+void WindowsMachine::end(int status, bool fatal_error) {
     present(true);
     give_back(true);
     FlushConsoleInputBuffer(in_);  // what the program did not read is not the shell's
     // A fatal error's report stays on the last screen, and is told once more
     // in words below it.
-    if (reports_error(last_console_line_, status)) {
+    if (fatal_error) {
         std::string words = terminal::error_explanation(program_name_, status, last_failure_);
         if (status == 75 && !failure_reason_.empty() && !words.empty() && words.back() == '\n')
             words.insert(words.size() - 1, ": " + failure_reason_);

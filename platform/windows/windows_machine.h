@@ -15,6 +15,11 @@
 // selection, so that clicks reach the program; Ctrl+C is a key) and given
 // back on every way out: its input and output modes and its cursor as they
 // were, the shell going on in the line below the picture.
+//
+// A started program runs as a child that this one waits for, so the way back
+// (kombi/base/way_back.h) is answered here: a start of the program that waits
+// for this one ends this one with status_back_to_launcher, and a started
+// program that ends with that status has this one start again.
 #pragma once
 
 #include <windows.h>
@@ -29,6 +34,7 @@
 
 #include "kombi/base/machine.h"
 #include "kombi/common/teletype.h"
+#include "platform/common/video_memory.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/error_report.h"
 #include "platform/terminal/mouse_driver.h"
@@ -63,17 +69,25 @@ public:
     // --- the Machine interface -----------------------------------------------
     VideoMode video_mode() override { return {3, 80}; }
     uint8_t read_port(uint16_t port) override;
-    uint8_t read_byte(uint16_t segment, uint16_t offset) override;
-    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override;
-    uint16_t read_word(uint16_t segment, uint16_t offset) override;
-    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override;
+    uint8_t read_byte(uint16_t segment, uint16_t offset) override {
+        return memory_.read_byte(segment, offset);
+    }
+    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override {
+        memory_.write_byte(segment, offset, value);
+    }
+    uint16_t read_word(uint16_t segment, uint16_t offset) override {
+        return memory_.read_word(segment, offset);
+    }
+    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override {
+        memory_.write_word(segment, offset, value);
+    }
     void disable_interrupts() override {}
     void enable_interrupts() override {}
     uint16_t equipment_word() override { return 0x0020; }  // an 80 x 25 colour display
     BiosKey read_key() override;
     bool key_waiting() override;
     MouseRegisters mouse_request(MouseRegisters in) override { return mouse_.request(in); }
-    void console_write_line(std::string_view text) override;
+    void console_write_line(std::string_view text) override { console_.write_line(text); }
     void cursor_place(int16_t row, int16_t col) override { console_.place(row, col); }
     void cursor_show(int16_t visibility, int16_t start_line) override;
     void cursor_hide() override { cursor_visible_ = false; }
@@ -84,6 +98,14 @@ public:
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;
     [[noreturn]] void end_program(int status) override;
+    // The end after a fatal error: its number is told in words below the
+    // last screen.
+    [[noreturn]] void end_after_fatal_error(int number) override;
+
+    // After a program this one started came back (StartAgain): the machine
+    // as at its start, the console taken again, back in the folder it
+    // started in, the video memory blank.
+    void begin_again();
 
     // From the console's control handler, on its own thread.
     void control_event(DWORD type);
@@ -101,7 +123,6 @@ private:
 
     uint16_t read_cell(uint16_t offset) override;
     void write_cell(uint16_t offset, uint16_t word) override;
-    uint8_t* byte_at(uint16_t segment, uint16_t offset);
 
     void take_console();
     // The console as the user had it; once (the control handler may race the end).
@@ -119,18 +140,20 @@ private:
     void look_at_size();
     bool too_small() const { return window_columns_ < 80 || window_rows_ < 25; }
     DWORD blink_wait_ms();
+    [[noreturn]] void end(int status, bool fatal_error);
     [[noreturn]] void end_while_too_small();
+    // The way back to the program that waits for this one.
+    [[noreturn]] void back_to_waiting_parent();
     void remember_failure(terminal::DosFailure::What what, std::u16string name, std::string reason);
     void tell_user(const std::string& text);
 
-    static constexpr uint32_t memory_base = 0xB0000;
-    static constexpr uint32_t memory_size = 0x18000;
-    std::vector<uint8_t> memory_;
+    VideoMemory memory_;
 
     HANDLE in_;
     HANDLE out_;
     HANDLE wake_;  // set by the control handler
     std::string program_name_;
+    std::u16string start_folder_;  // where the program started, and starts again
 
     // The console as the user had it.
     DWORD user_in_mode_ = 0;
@@ -162,14 +185,20 @@ private:
     bool any_blink_ = false;
     bool blink_on_ = true;
 
-    std::string last_console_line_;
     std::optional<terminal::DosFailure> last_failure_;
     std::string failure_reason_;  // Windows' words for a program that did not start
 };
 
+// Thrown by start_program when the program it started came back with
+// status_back_to_launcher; run_windows_machine catches it and starts the
+// program again from its beginning.
+struct StartAgain {};
+
 // Opens the console (the standard handles where they are one, else CONIN$
 // and CONOUT$), installs the machine and runs program, which ends through
 // the machine; 1 with a word on standard error when there is no console.
-int run_windows_machine(void (*install)(Machine&), void (*program)());
+// When a program it started comes back, fresh_state (if any) sets the
+// program's state as before its first start, and program runs again.
+int run_windows_machine(void (*install)(Machine&), void (*program)(), void (*fresh_state)());
 
 }  // namespace kombi::windows

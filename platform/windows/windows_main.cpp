@@ -58,7 +58,7 @@ void say(const std::string& text) {
 
 }  // namespace
 
-int run_windows_machine(void (*install)(Machine&), void (*program)()) {
+int run_windows_machine(void (*install)(Machine&), void (*program)(), void (*fresh_state)()) {
     const std::string name = program_name();
     const HANDLE in = console_handle(STD_INPUT_HANDLE, L"CONIN$");
     const HANDLE out = console_handle(STD_OUTPUT_HANDLE, L"CONOUT$");
@@ -72,10 +72,21 @@ int run_windows_machine(void (*install)(Machine&), void (*program)()) {
     SetUnhandledExceptionFilter(on_crash);
     std::signal(SIGABRT, on_abort);
     install(*running);
-    program();
-    running->end_program(0);
+    for (;;) {
+        try {
+            program();
+            running->end_program(0);
+        } catch (const StartAgain&) {
+            // A program it started came back: its stack is unwound, its
+            // state and the machine's are as at the start, and it runs anew.
+            running->begin_again();
+            if (fresh_state) fresh_state();
+        }
+    }
 }
 
-int run(void (*program)()) { return run_windows_machine(install_machine, program); }
+int run(void (*program)(), void (*fresh_state)()) {
+    return run_windows_machine(install_machine, program, fresh_state);
+}
 
 }  // namespace kombi::windows

@@ -152,6 +152,21 @@ make_windows_play_folder
 echo "no program" >"$PLAY/venda/venda.exe"
 start_fails 75 'kombi: error 75, the program cannot be started: the program "venda.exe" in Z:.*venda cannot be started: [^%]*venda\.exe'
 
+# --- words for a fatal error alone ----------------------------------------------------------
+# A program's own line that reads like a fatal error's report is no report: an
+# ordinary end with the same status says nothing more.
+for how in fatal lookalike; do
+    make_windows_play_folder
+    cp "$cross_build/tests/error_probe.exe" "$PLAY/"
+    run_program "wine error_probe.exe $how"
+    wait_for_exit 10 || fail "$how: the probe did not end"
+    [ "$(exit_status)" = 53 ] && pass "$how: status 53" || fail "$how: status $(exit_status)"
+    told=no
+    pane_text | grep -q '^error_probe: error 53, file not found' && told=yes
+    want=$([ "$how" = fatal ] && echo yes || echo no)
+    [ "$told" = "$want" ] && pass "$how: words below the report: $told" || fail "$how: words told: $told"
+done
+
 # --- the real pack, from anywhere with --demo -----------------------------------------------
 make_windows_play_folder
 run_program "wine '$cross_build/pack/kombi.exe' --demo"

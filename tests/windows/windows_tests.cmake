@@ -1,6 +1,7 @@
 # The Windows machine's tests, run under Wine from the host build: the unit
-# tests built with the cross compiler, the launcher end to end in tmux, and
-# examples/hello built on the installed package.
+# tests built with the cross compiler, the launcher end to end in tmux (the
+# way back from a game too), and examples/hello built on the installed
+# package.
 # They share one Wine prefix in the cross build (made once) and one Wine
 # server, which the last of them stops.
 set(kombi_wine_script ${PROJECT_SOURCE_DIR}/platform/windows/wine.sh)
@@ -14,11 +15,13 @@ add_test(NAME windows.unit
   COMMAND bash ${kombi_wine_script} ${kombi_windows_build} run ${kombi_windows_build}/windows_unit_tests.exe --gtest_brief=1)
 add_test(NAME windows.launcher
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_test.sh ${kombi_windows_build} ${PROJECT_BINARY_DIR})
+add_test(NAME windows.way_back
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/way_back_test.sh ${kombi_windows_build} ${PROJECT_BINARY_DIR})
 add_test(NAME windows.hello COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/hello_test.sh ${kombi_windows_build})
-set_tests_properties(windows.unit windows.launcher windows.hello PROPERTIES
+set_tests_properties(windows.unit windows.launcher windows.way_back windows.hello PROPERTIES
   FIXTURES_REQUIRED windows_wine LABELS windows TIMEOUT 300)
 # Wine starting its services and programs takes every core for a moment,
 # enough to hold up the terminal tests' timed keys: the Windows tests run
 # while nothing else does.
-set_tests_properties(windows.wine_start windows.unit windows.launcher windows.hello windows.wine_stop
+set_tests_properties(windows.wine_start windows.unit windows.launcher windows.way_back windows.hello windows.wine_stop
   PROPERTIES RUN_SERIAL ON)

@@ -9,6 +9,9 @@ namespace kombi::windows {
 // otherwise CONIN$ and CONOUT$), installs the console machine and runs
 // program, which ends through the machine's end_program (status 0 when it
 // returns). Without a console it says so on standard error and returns 1.
-int run(void (*program)());
+// A program that starts others and is come back to (kombi/base/way_back.h)
+// runs again from its beginning, after fresh_state, where given, has set
+// its state as before its first start.
+int run(void (*program)(), void (*fresh_state)() = nullptr);
 
 }  // namespace kombi::windows

@@ -1,6 +1,8 @@
 // kombi.exe: the launcher on the Windows console; --demo runs it in the pack
 // it came with, the folder that holds kombi.exe; --help and --version answer
-// on standard output and end before the console is touched.
+// on standard output and end before the console is touched. A game that
+// comes back has it start again with the toolkit's state as at its first
+// start.
 #include <windows.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/launcher.h"
 #include "kombi/screen/fatal_error.h"
+#include "kombi/services/program_state.h"
 #include "kombi/windows/windows.h"
 
 namespace {
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
                              kombi::error::path_not_found);
                 return kombi::error::path_not_found;
             }
-            return kombi::windows::run(kombi::run_launcher);
+            return kombi::windows::run(kombi::run_launcher, kombi::reset_program_state);
         case kombi::CommandLine::Action::answer: std::fputs(line.text.c_str(), stdout); return line.status;
         case kombi::CommandLine::Action::refuse: std::fputs(line.text.c_str(), stderr); return line.status;
     }
