@@ -12,22 +12,32 @@ namespace kombi::terminal {
 namespace {
 
 // Finds the end of each answer in the bytes as they come: Esc, '[', '?',
-// digits and ';', then 'c'. Any other byte starts the search anew.
+// digits and ';', then 'c'. Any other byte starts the search anew, and an
+// Esc anywhere starts a new answer: the one behind an Esc the user typed
+// just before it (Esc Esc [ ? ... c) is an answer all the same.
 class AnswerScanner {
 public:
     // True when byte ends an answer.
     bool feed(uint8_t byte) {
         switch (state_) {
             case State::outside: break;
-            case State::esc: state_ = byte == '[' ? State::csi : State::outside; return false;
-            case State::csi: state_ = byte == '?' ? State::parameters : State::outside; return false;
+            case State::esc:
+                if (byte != '[') break;
+                state_ = State::csi;
+                return false;
+            case State::csi:
+                if (byte != '?') break;
+                state_ = State::parameters;
+                return false;
             case State::parameters:
                 if ((byte >= '0' && byte <= '9') || byte == ';') return false;
-                state_ = State::outside;
-                if (byte == 'c') return true;
+                if (byte == 'c') {
+                    state_ = State::outside;
+                    return true;
+                }
                 break;
         }
-        if (byte == 0x1B) state_ = State::esc;
+        state_ = byte == 0x1B ? State::esc : State::outside;
         return false;
     }
 

@@ -130,6 +130,27 @@ TEST(AnswersOwed, TakingReadsUpToTheLastAnswerOwed) {
     close(fds[1]);
 }
 
+// An answer right behind the start of something else (an Esc the user
+// typed, Alt+[, a sequence cut short) is still the answer: the take ends with
+// it, keeps what came before it, and leaves what follows unread.
+TEST(AnswersOwed, AnAnswerBehindAnEscTypedJustBeforeItEndsTheTake) {
+    for (const std::string_view before : {"\x1b", "\x1b[", "\x1b[?", "\x1b[?6", "a\x1b"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(before)));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const std::string typed = std::string(before) + "\x1b[?6cxyz";
+        ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+        AnswersOwed owed;
+        owed.asked(monotonic_now_ns() + 2000 * ms);
+        std::string kept;
+        owed.take(fds[0], monotonic_now_ns() + 2000 * ms, &kept);
+        EXPECT_EQ(kept, before);
+        EXPECT_EQ(read_until_quiet(fds[0], 10), "xyz");
+        close(fds[0]);
+        close(fds[1]);
+    }
+}
+
 // The machine in a child on a pseudo-terminal, the test as the terminal: it
 // reads what the program sends and answers the requests when it chooses, as
 // xterm answers them.
