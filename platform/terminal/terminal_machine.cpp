@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 #include "platform/terminal/cursor_style.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr uint16_t status_port_color = 0x3DA;
 constexpr uint16_t status_port_mono = 0x3BA;
-constexpr uint16_t blank_cell = 0x0720;
 
 // The keys that end the program while the size message shows, and the status
 // it then ends with: as a shell reports a program stopped by Ctrl+C, so that
@@ -53,8 +51,7 @@ void tell_user(const std::string& text) {
 
 TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile,
                                  std::string program_name)
-    : memory_(std::make_unique_for_overwrite<uint8_t[]>(memory_size)),
-      in_fd_(in_fd),
+    : in_fd_(in_fd),
       out_fd_(out_fd),
       profile_(profile),
       program_name_(std::move(program_name)),
@@ -65,18 +62,7 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
       decoder_(profile.family, profile.escape_delay_ms, profile.charset),
       input_(decoder_),
       mouse_(true),
-      console_(*this) {
-    // A text screen of blanks in light grey on black, in every page, written
-    // a block at a time into memory that was never cleared: byte by byte,
-    // or after a clear, this alone cost a fifth of the whole start.
-    uint8_t blanks[64];
-    for (std::size_t i = 0; i < sizeof blanks; i += 2) {
-        blanks[i] = static_cast<uint8_t>(blank_cell);
-        blanks[i + 1] = static_cast<uint8_t>(blank_cell >> 8);
-    }
-    for (std::size_t i = 0; i < memory_size; i += sizeof blanks)
-        std::memcpy(&memory_[i], blanks, sizeof blanks);
-}
+      console_(*this) {}
 
 bool TerminalMachine::start() {
     // Keys typed ahead for this program by the one that started it come
@@ -144,12 +130,6 @@ void TerminalMachine::ask_to_grow() {
 
 // --- video memory and the status port ------------------------------------------
 
-uint8_t* TerminalMachine::byte_at(uint16_t segment, uint16_t offset) {
-    const uint32_t address = static_cast<uint32_t>(segment) * 16 + offset;
-    if (address < memory_base || address >= memory_base + memory_size) return nullptr;
-    return &memory_[address - memory_base];
-}
-
 uint8_t TerminalMachine::read_port(uint16_t port) {
     if (port != status_port_color && port != status_port_mono) return 0xFF;
     const uint8_t status = clock_.read_status();
@@ -180,23 +160,19 @@ void TerminalMachine::frame_ended() {
 }
 
 uint8_t TerminalMachine::read_byte(uint16_t segment, uint16_t offset) {
-    const uint8_t* byte = byte_at(segment, offset);
-    return byte ? *byte : 0xFF;  // no memory there: the bus reads high
+    return memory_.read_byte(segment, offset);
 }
 
 void TerminalMachine::write_byte(uint16_t segment, uint16_t offset, uint8_t value) {
-    if (uint8_t* byte = byte_at(segment, offset)) *byte = value;
+    memory_.write_byte(segment, offset, value);
 }
 
 uint16_t TerminalMachine::read_word(uint16_t segment, uint16_t offset) {
-    // The high byte comes from the next offset, wrapping inside the segment.
-    return static_cast<uint16_t>(read_byte(segment, offset) |
-                                 read_byte(segment, static_cast<uint16_t>(offset + 1)) << 8);
+    return memory_.read_word(segment, offset);
 }
 
 void TerminalMachine::write_word(uint16_t segment, uint16_t offset, uint16_t value) {
-    write_byte(segment, offset, static_cast<uint8_t>(value));
-    write_byte(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
+    memory_.write_word(segment, offset, value);
 }
 
 uint16_t TerminalMachine::read_cell(uint16_t offset) { return read_word(page_segment(), offset); }
@@ -207,7 +183,7 @@ void TerminalMachine::write_cell(uint16_t offset, uint16_t word) { write_word(pa
 
 Frame TerminalMachine::current_frame() {
     Frame frame;
-    const uint8_t* page = byte_at(page_segment(), 0);
+    const uint8_t* page = memory_.at(page_segment(), 0);
     for (std::size_t i = 0; i < frame.cells.size(); ++i)
         frame.cells[i] = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
     frame.monochrome_attributes = mode_ == 7;

@@ -1,7 +1,8 @@
 // The terminal machine: the PC emulated in a real terminal.
 //
-// Video memory is real (physical B0000h to C7FFFh, so every offset of both
-// text segments lands inside), and its first page is mirrored onto the
+// Video memory is real (VideoMemory, shared with the other machines that hold
+// it: physical B0000h to C7FFFh, so that every offset of both text segments
+// lands inside), and its first page is mirrored onto the
 // terminal's top-left 80 x 25 cells by the presenter: at the end of each frame
 // of the display clock, whenever the program waits for input, before it
 // pauses, and before it ends or starts another program, one write per frame.
@@ -19,7 +20,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +27,7 @@
 
 #include "kombi/base/machine.h"
 #include "kombi/common/teletype.h"
+#include "platform/common/video_memory.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/error_report.h"
 #include "platform/terminal/key_decoder.h"
@@ -80,7 +81,6 @@ private:
     uint16_t read_cell(uint16_t offset) override;
     void write_cell(uint16_t offset, uint16_t word) override;
 
-    uint8_t* byte_at(uint16_t segment, uint16_t offset);
     uint16_t page_segment() const { return mode_ == 7 ? 0xB000 : 0xB800; }
     Frame current_frame();
     // The picture as it stands; held back while the terminal has not yet
@@ -119,10 +119,7 @@ private:
     [[noreturn]] void end(int status, bool fatal_error);
     void remember_failure(DosFailure::What what, std::string name, int host_error);
 
-    // Physical memory from B0000h to C7FFFh.
-    static constexpr uint32_t memory_base = 0xB0000;
-    static constexpr uint32_t memory_size = 0x18000;
-    std::unique_ptr<uint8_t[]> memory_;
+    VideoMemory memory_;
 
     int in_fd_;
     int out_fd_;
