@@ -89,7 +89,8 @@ mkdir -p "$WORK/alone"
 cp "$installed" "$WORK/alone/kombi"
 setsid -w "$WORK/alone/kombi" --demo </dev/null >"$WORK/out" 2>"$WORK/err"
 status=$?
-if [ "$status" = 76 ] && grep -q "there is no demo pack in $WORK/alone/" "$WORK/err"; then
+# The folder it looked in is named plainly, without a "bin/.." in it.
+if [ "$status" = 76 ] && grep -qx "kombi: error 76, path not found: there is no demo pack in $WORK/lib/kombi/pack" "$WORK/err"; then
     pass "--demo without a pack: status 76, where it looked on standard error"
 else
     fail "--demo without a pack: status $status, $(cat "$WORK/err")"

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,7 @@ bool enter_demo_pack(std::string& tried) {
     const std::string directory = program_directory();
     for (const std::string& pack : {directory + KOMBI_DEMO_PACK, directory + "play"}) {
         if (chdir(pack.c_str()) == 0) return true;
-        if (tried.empty()) tried = pack;
+        if (tried.empty()) tried = std::filesystem::path(pack).lexically_normal().string();
     }
     return false;
 }
