@@ -71,17 +71,24 @@ bool TerminalMachine::start() {
     if (!guard_.take()) return false;
     guard_.take_answers_from(output_.answers());
     output_.look_at_size();
+    const std::string answers = ask_at_start();
+    // A terminal too small is asked to grow before the keys typed meanwhile
+    // count: they go the ordinary way, on the terminal as it then is (the
+    // answers themselves are skipped there). The keys handed over count as
+    // typed first.
+    if (output_.too_small() && profile_.size_request) ask_to_grow();
+    std::vector<InputEvent> events;
     if (ahead) {
-        keyboard_.insert(keyboard_.end(), ahead->keys.begin(), ahead->keys.end());
-        std::vector<InputEvent> events;
+        for (const BiosKey& key : ahead->keys) events.push_back({InputEvent::Kind::key, key, {}});
         decoder_.feed(ahead->bytes, now_ms(), events);
-        deliver(events);
     }
-    ask_for_cursor_style();
+    decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(answers.data()), answers.size()),
+                  now_ms(), events);
+    deliver(events);
     return true;
 }
 
-void TerminalMachine::ask_for_cursor_style() {
+std::string TerminalMachine::ask_at_start() {
     // An unknown terminal might print a question it does not know: it is
     // asked nothing, and its frames are not paced. The console would print
     // the cursor question, but answers device attributes.
@@ -109,14 +116,7 @@ void TerminalMachine::ask_for_cursor_style() {
         // A terminal that answered will answer the requests that pace the frames.
         output_.pace_by_answers(answered);
     }
-    // A terminal too small is asked to grow before the keys typed meanwhile
-    // count: they go the ordinary way, on the terminal as it then is (the
-    // answers themselves are skipped there).
-    if (output_.too_small() && profile_.size_request) ask_to_grow();
-    std::vector<InputEvent> events;
-    decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(answers.data()), answers.size()),
-                  now_ms(), events);
-    deliver(events);
+    return answers;
 }
 
 void TerminalMachine::ask_to_grow() {

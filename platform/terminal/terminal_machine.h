@@ -108,9 +108,9 @@ private:
     bool answer_on_its_way() override { return output_.answer_on_its_way(); }
     void send(std::string_view bytes);
     [[noreturn]] void hang_up();
-    // At start: the user's cursor style, where the terminal tells it, and a
-    // terminal too small asked to grow.
-    void ask_for_cursor_style();
+    // At start: the user's cursor style, where the terminal tells it, and
+    // whether it repeats and answers; what came meanwhile, keys included.
+    std::string ask_at_start();
     void ask_to_grow();
     // Esc or Ctrl+C while the size message shows.
     [[noreturn]] void end_while_too_small();

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,11 +63,13 @@ protected:
     // Starts the machine in a child (in a process group of its own, so that
     // it can be stopped wherever the tests run) and runs body on it; the
     // child ends with status 0 unless body ends it otherwise.
-    void start(const std::function<void(TerminalMachine&)>& body) {
+    // handed: the keys a program before it handed over.
+    void start(const std::function<void(TerminalMachine&)>& body, const std::deque<BiosKey>& handed = {}) {
         child = fork();
         if (child == 0) {
             setpgid(0, 0);
             close(master);
+            if (!handed.empty()) KeysAhead::hand_over(handed, {});
             TerminalProfile profile;
             profile.family = TerminalFamily::xterm;
             TerminalMachine machine(slave, slave, profile, "kombi");
@@ -281,6 +284,53 @@ TEST_F(AnswersOnPty, KeysTypedDuringTheStartsQuestionsAreKeys) {
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
         }
+    }
+}
+
+// The keys a program handed over (read past the Enter that started this
+// one) count as typed at the start: on a terminal too small they are
+// dropped, but for Esc and Ctrl+C, which end it there.
+TEST_F(AnswersOnPty, KeysHandedOverCountAsTypedAtTheStart) {
+    struct Case {
+        const char* name;
+        int rows;
+        BiosKey handed;
+        int status;  // the code of the first key the program reads, or 130
+    };
+    for (const Case& c : {
+             Case{"x, 80 x 25", 25, BiosKey::character('x'), 'x'},
+             Case{"x, 80 x 24, then grown", 24, BiosKey::character('x'), esc},
+             Case{"Esc, 80 x 24", 24, BiosKey::character(esc), status_not_finished},
+             Case{"Ctrl+C, 80 x 24", 24, BiosKey::character(0x03), status_not_finished},
+         }) {
+        SCOPED_TRACE(c.name);
+        all.clear();
+        resize(80, c.rows);
+        start(
+            [](TerminalMachine& machine) {
+                for (;;) {
+                    machine.release_time_slice();
+                    if (machine.key_waiting()) _exit(machine.read_key().code);
+                }
+            },
+            {c.handed});
+        read_until(request);
+        type(cursor_answer);
+        type(attributes_answer);
+        usleep(50000);
+        if (c.rows < 25) {
+            resize(80, 25);
+            kill(child, SIGWINCH);
+            usleep(50000);
+        }
+        type("\x1b");
+        const int status = status_of_child();
+        EXPECT_TRUE(ended_with(status, c.status)) << "status " << status;
+        if (status == -1) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        left_for_the_shell();  // an Esc not read, which the next case must not get
     }
 }
 
