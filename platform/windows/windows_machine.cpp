@@ -27,6 +27,9 @@ constexpr DWORD machine_in_mode = ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT | ENA
 constexpr uint8_t esc_key = 0x1B;
 constexpr uint8_t ctrl_c_key = 0x03;
 constexpr int status_not_finished = 130;
+// Ctrl+C as the console records its press, for a Ctrl+C that the control
+// handler took and that goes on to a started program.
+constexpr KEY_EVENT_RECORD ctrl_c_press{TRUE, 1, 'C', 0x2E, {ctrl_c_key}, LEFT_CTRL_PRESSED};
 // The console went away (its window closed, the user logged off).
 constexpr int status_console_gone = 129;
 
@@ -168,7 +171,7 @@ void WindowsMachine::begin_again() {
     console_.place(1, 1);
     console_.set_attribute(0x07);
     mouse_ = terminal::MouseDriver(true);
-    keyboard_.clear();  // typed before the program started the other
+    keyboard_.clear();
     InterlockedExchange(&ctrl_c_, 0);
     bell_pending_ = false;
     cursor_visible_ = false;
@@ -353,14 +356,14 @@ DWORD WindowsMachine::blink_wait_ms() {
 
 // --- keyboard and mouse -------------------------------------------------------------------
 
-void WindowsMachine::deliver(BiosKey key) {
+void WindowsMachine::deliver(BiosKey key, const KEY_EVENT_RECORD& press) {
     if (too_small()) {
         // Keys would act on a picture nobody can see; only the two that end count.
         if (key == BiosKey::character(esc_key) || key == BiosKey::character(ctrl_c_key))
             end_while_too_small();
         return;
     }
-    keyboard_.push_back(key);
+    keyboard_.push_back({key, press});
 }
 
 void WindowsMachine::handle(const INPUT_RECORD& record) {
@@ -370,7 +373,7 @@ void WindowsMachine::handle(const INPUT_RECORD& record) {
             const ConsoleKey key{event.bKeyDown != FALSE, event.wVirtualKeyCode, event.wVirtualScanCode,
                                  static_cast<char16_t>(event.uChar.UnicodeChar), event.dwControlKeyState};
             if (const auto bios = bios_key(key))
-                for (int n = std::max<int>(event.wRepeatCount, 1); n > 0; --n) deliver(*bios);
+                for (int n = std::max<int>(event.wRepeatCount, 1); n > 0; --n) deliver(*bios, event);
             break;
         }
         case MOUSE_EVENT: {
@@ -396,7 +399,7 @@ void WindowsMachine::take_input(DWORD timeout_ms) {
         WaitForMultipleObjects(2, watched, FALSE, timeout_ms);
     }
     for (LONG presses = InterlockedExchange(&ctrl_c_, 0); presses > 0; --presses)
-        deliver(BiosKey::character(ctrl_c_key));
+        deliver(BiosKey::character(ctrl_c_key), ctrl_c_press);
     std::array<INPUT_RECORD, 64> records{};
     DWORD waiting = 0;
     while (GetNumberOfConsoleInputEvents(in_, &waiting) && waiting > 0) {
@@ -410,7 +413,7 @@ void WindowsMachine::take_input(DWORD timeout_ms) {
 BiosKey WindowsMachine::read_key() {
     if (keyboard_.empty()) take_input(0);
     if (keyboard_.empty()) return BiosKey::nothing();
-    const BiosKey key = keyboard_.front();
+    const BiosKey key = keyboard_.front().key;
     keyboard_.pop_front();
     return key;
 }
@@ -418,6 +421,25 @@ BiosKey WindowsMachine::read_key() {
 bool WindowsMachine::key_waiting() {
     if (keyboard_.empty()) take_input(0);
     return !keyboard_.empty();
+}
+
+void WindowsMachine::hand_on_keys() {
+    take_input(0);  // what the console holds comes after what was read
+    std::vector<INPUT_RECORD> records;
+    for (const TypedKey& typed : keyboard_) {
+        INPUT_RECORD record{};
+        record.EventType = KEY_EVENT;
+        record.Event.KeyEvent = typed.press;
+        record.Event.KeyEvent.wRepeatCount = 1;
+        record.Event.KeyEvent.bKeyDown = TRUE;
+        records.push_back(record);
+        record.Event.KeyEvent.bKeyDown = FALSE;
+        records.push_back(record);
+    }
+    keyboard_.clear();
+    DWORD written = 0;
+    if (!records.empty())
+        WriteConsoleInputW(in_, records.data(), static_cast<DWORD>(records.size()), &written);
 }
 
 void WindowsMachine::release_time_slice() {
@@ -492,6 +514,7 @@ DosResult WindowsMachine::start_program(std::string_view name) {
         return program_start_result(error);
     }
     if (is_waiting_parent(path)) back_to_waiting_parent();
+    hand_on_keys();
 
     // Windows cannot put a program in this one's place: the program starts on
     // the same console, on the picture as it is, and this one waits for it
@@ -536,6 +559,7 @@ void WindowsMachine::back_to_waiting_parent() {
     // The picture stays until the program that waits draws its own; what
     // was typed and not read is its.
     present(true);
+    hand_on_keys();
     give_back(false);
     std::exit(status_back_to_launcher);
 }

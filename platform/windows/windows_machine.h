@@ -136,7 +136,12 @@ private:
     // Reads what the console holds, after waiting at most timeout_ms for it.
     void take_input(DWORD timeout_ms);
     void handle(const INPUT_RECORD& record);
-    void deliver(BiosKey key);
+    // A key for the program, and the console's record of its press.
+    void deliver(BiosKey key, const KEY_EVENT_RECORD& press);
+    // The keys read from the console and not yet taken go back into it, in
+    // their order and before what is typed after them: they are the keys
+    // of the program that reads the console next.
+    void hand_on_keys();
     void look_at_size();
     bool too_small() const { return window_columns_ < 80 || window_rows_ < 25; }
     DWORD blink_wait_ms();
@@ -166,7 +171,11 @@ private:
     terminal::DisplayClock clock_;
     terminal::MouseDriver mouse_;
     Teletype console_;
-    std::deque<BiosKey> keyboard_;
+    struct TypedKey {
+        BiosKey key;
+        KEY_EVENT_RECORD press;
+    };
+    std::deque<TypedKey> keyboard_;
     int64_t last_present_ns_ = 0;
     bool bell_pending_ = false;
     bool cursor_visible_ = false;

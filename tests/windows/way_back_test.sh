@@ -3,7 +3,8 @@
 # trips from the launcher into the pack's VENDA and back, each ending at the
 # title screen and the menu with the bar on its first item, with no more of
 # the pack's programs running than at the start; then Esc ends the launcher
-# with status 0 and the console as it was. And VENDA started from the shell,
+# with status 0 and the console as it was. Keys typed ahead go on to the
+# program that reads the console next. And VENDA started from the shell,
 # whose way back starts the launcher, ends with the launcher's status.
 # Usage: way_back_test.sh CROSS_BUILD HOST_BUILD
 cross_build=$(realpath "$1")
@@ -76,6 +77,20 @@ for ((trip = 1; trip <= 10; trip++)); do
     wait_for_pack_programs "$at_start" || { fail "trip $trip: $(pack_programs) of the pack's programs running"; break; }
 done
 [ "$trip" = 11 ] && pass "ten round trips, each back at the menu with $at_start program running"
+
+# Keys typed ahead: those the launcher read before it started VENDA are
+# VENDA's, those VENDA read before its way back the launcher's.
+send Down Enter x a Enter
+wait_for_text 'Händler: a' 10 && pass "keys typed ahead of VENDA's start reach VENDA" ||
+    fail "keys typed ahead of VENDA's start did not reach it"
+send Up Enter
+wait_for_text 'Das Spiel beenden' 5 && send Enter
+wait_for_text 'Abrechnung' 5 && send Enter
+wait_for_text 'Noch ein Spiel' 5 && send Right Enter
+wait_for_text 'Zurück zum Kombi-Pack' 5 && send Enter Down
+wait_for_bar 2 && pane_text | grep -q "DÜKAT 7000 und VENDA-Spiel" &&
+    pass "a key typed ahead of the way back reaches the launcher" ||
+    fail "a key typed ahead of the way back did not reach the launcher"
 send Escape
 wait_for_exit 10 || fail "Esc after the trips did not end the launcher"
 [ "$(exit_status)" = 0 ] && pass "Esc after the trips ends with status 0" || fail "Esc: status $(exit_status)"
