@@ -509,6 +509,18 @@ int64_t KeyDecoder::decision_due_ms(bool answer_on_its_way) const {
            (answer_on_its_way ? std::max(answer_delay_ms, escape_delay_ms_) : escape_delay_ms_);
 }
 
+void KeyDecoder::drop_unfinished_answer() {
+    const auto last_esc = std::find(buffer_.rbegin(), buffer_.rend(), esc);
+    if (last_esc == buffer_.rend()) return;
+    const std::size_t from = buffer_.size() - 1 - static_cast<std::size_t>(last_esc - buffer_.rbegin());
+    const Bytes start(buffer_.data() + from, buffer_.size() - from);
+    if (start.size() > 1 && start[1] != '[') return;
+    if (start.size() > 2 && start[2] != answer_marker) return;
+    for (std::size_t i = 3; i < start.size(); ++i)
+        if ((start[i] < '0' || start[i] > '9') && start[i] != ';') return;
+    buffer_.resize(from);
+}
+
 void KeyDecoder::expire(std::vector<InputEvent>& out) {
     run(true, out);
     buffer_.clear();  // an Esc at the very end of a skipped string

@@ -53,6 +53,11 @@ public:
     // short), for a program that takes over the keyboard.
     std::span<const uint8_t> undecoded() const { return buffer_; }
 
+    // The bytes fed end in the start of a device-attributes answer whose
+    // rest was read elsewhere (on a way out that came back, a suspension):
+    // that start is dropped, or it would take the next keys for its rest.
+    void drop_unfinished_answer();
+
     // No more bytes came in time: a lone Esc becomes the Esc key, Esc and a
     // character stay Alt+character, an incomplete sequence is dropped.
     void expire(std::vector<InputEvent>& out);

@@ -17,6 +17,11 @@ namespace {
 // just before it (Esc Esc [ ? ... c) is an answer all the same.
 class AnswerScanner {
 public:
+    enum class State : uint8_t { outside, esc, csi, parameters };
+
+    explicit AnswerScanner(State from = State::outside) : state_(from) {}
+    State state() const { return state_; }
+
     // True when byte ends an answer.
     bool feed(uint8_t byte) {
         switch (state_) {
@@ -42,8 +47,7 @@ public:
     }
 
 private:
-    enum class State : uint8_t { outside, esc, csi, parameters };
-    State state_ = State::outside;
+    State state_;
 };
 
 }  // namespace
@@ -67,13 +71,34 @@ void AnswersOwed::asked(int64_t deadline_ns) {
 
 void AnswersOwed::answered() {
     if (count_ > 0) count_ = count_ - 1;
+    heard_ = heard_ + 1;
+}
+
+ssize_t AnswersOwed::read_for_input(int in_fd, uint8_t* buffer, std::size_t size) {
+    // A handler between the read and the scan would go on from where the
+    // bytes before these ended.
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
+    const ssize_t n = read(in_fd, buffer, size);
+    const int read_errno = errno;
+    if (n > 0) {
+        AnswerScanner scanner(static_cast<AnswerScanner::State>(scanned_));
+        for (ssize_t i = 0; i < n; ++i) scanner.feed(buffer[i]);
+        scanned_ = static_cast<sig_atomic_t>(scanner.state());
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    errno = read_errno;
+    return n;
 }
 
 void AnswersOwed::take(int in_fd, int64_t latest_ns, std::string* kept) {
     const int saved_errno = errno;
     const int64_t deadline = deadline_ns_;
     const int64_t until = std::min(deadline, latest_ns);
-    AnswerScanner scanner;
+    // An answer whose start the input read goes on here.
+    AnswerScanner scanner(static_cast<AnswerScanner::State>(scanned_));
+    bool begun_elsewhere = scanner.state() != AnswerScanner::State::outside;
     std::size_t answer_start = 0;  // in kept: where the answer being read began
     while (owed()) {
         const int64_t left_ms = (until - monotonic_now_ns()) / 1'000'000;
@@ -90,10 +115,17 @@ void AnswersOwed::take(int in_fd, int64_t latest_ns, std::string* kept) {
             if (byte == 0x1B) answer_start = kept->size();  // an answer has one Esc, at its start
             kept->push_back(static_cast<char>(byte));
         }
-        if (scanner.feed(byte)) {
+        const bool answer_ends = scanner.feed(byte);
+        scanned_ = static_cast<sig_atomic_t>(scanner.state());
+        if (answer_ends) {
             answered();
+            if (begun_elsewhere) finished_elsewhere_ = 1;
             if (kept != nullptr) kept->resize(answer_start);
         }
+        // Whatever ends or breaks off the answer begun elsewhere, the bytes
+        // from here on are no part of it.
+        if (answer_ends || byte == 0x1B || scanner.state() == AnswerScanner::State::outside)
+            begun_elsewhere = false;
     }
     forget();  // what did not come in time is not waited for again
     errno = saved_errno;

@@ -10,7 +10,10 @@
 // would be read by the shell as typed, or by the started program as keys.
 #pragma once
 
+#include <sys/types.h>
+
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +26,9 @@ public:
     void asked(int64_t deadline_ns);
     // An answer came.
     void answered();
+    // How many answers came so far: one that came in a take from a handler
+    // counts too.
+    int heard() const { return heard_; }
     // The answers on their way will not come here (they went elsewhere, or
     // are overdue): none is waited for.
     void forget() { count_ = 0; }
@@ -40,8 +46,23 @@ public:
     // is forgotten. Async-signal-safe without `kept`.
     void take(int in_fd, int64_t latest_ns, std::string* kept = nullptr);
 
+    // Reads from the terminal for the input (the key decoder): the record
+    // follows those bytes too, with the signals held, so that a take from a
+    // handler goes on with an answer whose start the input has read.
+    ssize_t read_for_input(int in_fd, uint8_t* buffer, std::size_t size);
+    // True, once, when a take finished an answer whose start the input had
+    // read: the input then drops that start, the rest of it is gone.
+    bool take_finished_elsewhere() {
+        const bool finished = finished_elsewhere_;
+        finished_elsewhere_ = 0;
+        return finished;
+    }
+
 private:
     volatile sig_atomic_t count_ = 0;
+    volatile sig_atomic_t heard_ = 0;
+    volatile sig_atomic_t scanned_ = 0;  // where in an answer the bytes read so far end
+    volatile sig_atomic_t finished_elsewhere_ = 0;
     volatile int64_t deadline_ns_ = 0;  // written only with the signals that read it held
 };
 

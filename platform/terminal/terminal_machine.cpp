@@ -84,6 +84,7 @@ bool TerminalMachine::start() {
     }
     decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(answers.data()), answers.size()),
                   now_ms(), events);
+    drop_answer_finished_elsewhere();
     deliver(events);
     return true;
 }
@@ -100,8 +101,8 @@ std::string TerminalMachine::ask_at_start() {
         const bool probe = !console && !profile_.capabilities.repeat_character;
         std::string questions(console ? "" : cursor_style_request);
         if (probe) questions += repeat_probe(profile_.charset);
-        output_.answers().asked(time_.now_ns() + terminal_answer_ms * ns_per_ms);
-        answers = ask_terminal(in_fd_, out_fd_, questions);
+        const TerminalAnswers asked = ask_terminal(in_fd_, out_fd_, questions, output_.answers());
+        answers = asked.bytes;
         if (probe) {
             const RepeatFound repeat = repeat_found_in(answers, profile_.charset);
             // Where the text has nothing beyond ASCII, what repeats ASCII repeats all.
@@ -109,7 +110,8 @@ std::string TerminalMachine::ask_at_start() {
             output_.use_repeat(repeat.ascii, repeat.ascii && all);
             output_.cursor_hidden_at_start();
         }
-        const bool answered = holds_device_attributes(answers);
+        // Answered here, or in a take while the start was suspended.
+        const bool answered = asked.answered;
         if (answered) output_.answered();
         if (const auto style = cursor_style_in_reply(answers))
             guard_.set_cursor_restore(cursor_restore_for(*style));
@@ -262,16 +264,23 @@ void TerminalMachine::take_input(int timeout_ms) {
     if (output_.held() && !output_.answer_on_its_way()) present();
 }
 
+void TerminalMachine::drop_answer_finished_elsewhere() {
+    if (output_.answers().take_finished_elsewhere()) decoder_.drop_unfinished_answer();
+}
+
 bool TerminalMachine::wait_for_bytes(int timeout_ms) {
     pollfd watched[2] = {{in_fd_, POLLIN, 0}, {guard_.wake_fd(), POLLIN, 0}};
-    if (poll(watched, 2, timeout_ms) < 0) return false;  // a signal: the caller looks again
+    const int ready = poll(watched, 2, timeout_ms);
+    drop_answer_finished_elsewhere();  // before the decoder goes on, with bytes or without
+    if (ready < 0) return false;       // a signal: the caller looks again
     if (watched[1].revents != 0) guard_.drain_wake();
     return (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
 std::size_t TerminalMachine::read_bytes(uint8_t* buffer, std::size_t size) {
-    const ssize_t n = read(in_fd_, buffer, size);
+    const ssize_t n = output_.answers().read_for_input(in_fd_, buffer, size);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) hang_up();
+    drop_answer_finished_elsewhere();
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
@@ -362,6 +371,7 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     // program, like those read past the Enter.
     std::string typed;
     output_.answers().take(in_fd_, INT64_MAX, &typed);
+    drop_answer_finished_elsewhere();
     std::vector<InputEvent> events;
     decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(typed.data()), typed.size()),
                   now_ms(), events);

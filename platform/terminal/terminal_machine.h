@@ -101,6 +101,9 @@ private:
     // something arrives); resolves a lone Esc once the decoder's delay is over.
     void take_input(int timeout_ms);
     void deliver(const std::vector<InputEvent>& events);
+    // A take (on a way out that came back) finished an answer whose start
+    // the decoder holds: the start goes.
+    void drop_answer_finished_elsewhere();
     // The terminal as an InputSource.
     bool wait_for_bytes(int timeout_ms) override;
     std::size_t read_bytes(uint8_t* buffer, std::size_t size) override;

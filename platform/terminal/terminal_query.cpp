@@ -34,25 +34,33 @@ bool holds_device_attributes(std::string_view bytes) {
     return false;
 }
 
-std::string ask_terminal(int in_fd, int out_fd, std::string_view question, int timeout_ms) {
+TerminalAnswers ask_terminal(int in_fd, int out_fd, std::string_view question, AnswersOwed& owed,
+                             int timeout_ms) {
     std::string request(question);
     request += device_attributes_request;
-    std::string answers;
-    if (!write_all(out_fd, request.data(), request.size())) return answers;
+    TerminalAnswers answers{"", false};
+    const int heard_before = owed.heard();
+    owed.asked(monotonic_now_ns() + static_cast<int64_t>(timeout_ms) * 1'000'000);
+    if (!write_all(out_fd, request.data(), request.size())) {
+        owed.forget();
+        return answers;
+    }
     const int64_t deadline = now_ms() + timeout_ms;
-    while (!holds_device_attributes(answers)) {
+    // A take from a handler (a suspension) may read the answer instead.
+    while (!holds_device_attributes(answers.bytes) && owed.owed()) {
         const int64_t left = deadline - now_ms();
         if (left <= 0) break;
         pollfd watched{in_fd, POLLIN, 0};
         const int ready = poll(&watched, 1, static_cast<int>(left));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) break;
-        char buffer[256];
-        const ssize_t n = read(in_fd, buffer, sizeof buffer);
+        uint8_t buffer[256];
+        const ssize_t n = owed.read_for_input(in_fd, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) break;  // the hang-up is seen by the input loop
-        answers.append(buffer, static_cast<std::size_t>(n));
+        answers.bytes.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
     }
+    answers.answered = holds_device_attributes(answers.bytes) || owed.heard() != heard_before;
     return answers;
 }
 

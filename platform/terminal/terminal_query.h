@@ -5,11 +5,14 @@
 // answer to the question has come or never will. A terminal that answers
 // neither is waited for a bounded time only. What arrives, answers and any
 // keys typed meanwhile, is handed back whole; the key decoder later skips the
-// answers and keeps the keys.
+// answers and keeps the keys. The answer owed goes into the record of the
+// answers owed: a suspension meanwhile takes it there, and the wait ends.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "platform/terminal/terminal_answers.h"
 
 namespace kombi::terminal {
 
@@ -17,8 +20,13 @@ namespace kombi::terminal {
 // nothing costs this once, at start.
 inline constexpr int terminal_answer_ms = 500;
 
-std::string ask_terminal(int in_fd, int out_fd, std::string_view question,
-                         int timeout_ms = terminal_answer_ms);
+struct TerminalAnswers {
+    std::string bytes;  // what came here
+    bool answered;      // the device attributes came, here or in a take
+};
+
+TerminalAnswers ask_terminal(int in_fd, int out_fd, std::string_view question, AnswersOwed& owed,
+                             int timeout_ms = terminal_answer_ms);
 
 // True once bytes hold a complete primary device-attributes answer (CSI ? ... c).
 bool holds_device_attributes(std::string_view bytes);

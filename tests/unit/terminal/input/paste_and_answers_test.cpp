@@ -163,6 +163,36 @@ TEST(KeyDecoderAnswers, AnAnswerBehindATypedEscLeavesTheEscWaiting) {
     EXPECT_EQ(feed(decoder, "[B"), Events{key(bios_keys::down)});
 }
 
+// The start of an answer whose rest was read elsewhere is dropped, and only
+// that: an Esc before it, and anything that is no answer's start, stay.
+TEST(KeyDecoderAnswers, AnUnfinishedAnswerIsDroppedAndNothingElse) {
+    struct Case {
+        std::string_view fed;
+        Events then;  // after the drop, "x" and an expiry
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"\x1b[?64;1", {character('x')}},
+        {"\x1b[?", {character('x')}},
+        {"\x1b\x1b[?6", {extended(45)}},  // the user's Esc stays: Esc x, Alt+X
+        {"a\x1b", {character('a'), character('x')}},
+        {"\x1b[2", {}},                                          // no answer: CSI 2 x goes as ever
+        {"\x1b[?6c\x1b[", {answer(), character('x')}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.fed));
+        KeyDecoder decoder(TerminalFamily::xterm);
+        Events events = feed(decoder, c.fed);
+        decoder.drop_unfinished_answer();
+        const Events more = feed(decoder, "x");
+        events.insert(events.end(), more.begin(), more.end());
+        const Events expired = expire(decoder);
+        events.insert(events.end(), expired.begin(), expired.end());
+        EXPECT_EQ(events, c.then);
+    }
+}
+
 // A pending Esc is due the Esc delay after its bytes arrived; while an answer
 // is expected, later, so that an answer split on its way is not taken for an
 // Esc and characters.

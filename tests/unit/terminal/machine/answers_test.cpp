@@ -191,6 +191,61 @@ TEST_F(AnswersOnPty, AnAnswerOnItsWayAtASignalIsTakenNotLeftForTheShell) {
     }
 }
 
+// The program has read the start of the answer to its frame's request when
+// it is suspended; the rest comes after the signal, with what the user types
+// next for the shell. The suspension takes the rest of the answer, and only
+// that: the shell gets what was typed behind it, and back from the
+// suspension the program takes the next key as a key, not as the end of an
+// answer it began to read.
+TEST_F(AnswersOnPty, AnAnswerPartlyReadAtASuspensionIsFinishedThere) {
+    start([](TerminalMachine& machine) {
+        show(machine, 'A');
+        machine.pause(0);
+        for (;;) {
+            machine.release_time_slice();
+            if (machine.key_waiting()) _exit(machine.read_key().code);
+        }
+    });
+    read_until(request);
+    type(cursor_answer);
+    type(attributes_answer);
+    read_until(request);
+    type(attributes_answer.substr(0, 12));
+    usleep(50000);  // the program reads it
+    kill(child, SIGTSTP);
+    usleep(50000);
+    type(std::string(attributes_answer.substr(12)) + "ls\r");
+    ASSERT_TRUE(WIFSTOPPED(status_of_child(WUNTRACED)));
+    EXPECT_EQ(left_for_the_shell(), "ls\r");
+    type("x");  // waiting when the program goes on
+    kill(child, SIGCONT);
+    const int status = status_of_child();
+    EXPECT_TRUE(ended_with(status, 'x')) << "status " << status;
+}
+
+// A suspension during the start's questions takes their answers: the start
+// then knows the terminal answered, and paces its frames.
+TEST_F(AnswersOnPty, AStartWhoseAnswerASuspensionTookIsPaced) {
+    start([](TerminalMachine& machine) {
+        show(machine, 'A');
+        until_esc(machine);
+    });
+    read_until(request);
+    kill(child, SIGTSTP);
+    usleep(50000);
+    type(cursor_answer);
+    type(attributes_answer);
+    ASSERT_TRUE(WIFSTOPPED(status_of_child(WUNTRACED)));
+    EXPECT_EQ(left_for_the_shell(), "");
+    kill(child, SIGCONT);
+    std::string shown = read_until("A");
+    if (shown.find(request, shown.find('A')) == std::string::npos) shown += read_until(request);
+    EXPECT_NE(shown.find(request, shown.find('A')), std::string::npos)
+        << "the first frame went out without a request behind it";
+    type("\x1b");
+    EXPECT_TRUE(ended_with(status_of_child(), 0));
+}
+
 // The program ends while the answer to its last frame is on its way, and
 // SIGCONT comes again and again meanwhile (a shell's job control, a
 // supervisor): no resume happened, and the answer is still taken.

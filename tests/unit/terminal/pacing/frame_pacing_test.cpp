@@ -151,6 +151,36 @@ TEST(AnswersOwed, AnAnswerBehindAnEscTypedJustBeforeItEndsTheTake) {
     }
 }
 
+// The input read the start of an answer; a take (a handler's) goes on with
+// it: the rest ends the take, what follows stays unread, and the input
+// hears once that the start it holds is finished. An answer the take reads
+// whole tells the input nothing.
+TEST(AnswersOwed, ATakeGoesOnWithAnAnswerTheInputBegan) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const std::string sent = "a\x1b[?64;1;2;6;9;15;16;17;18;21;22;28cxyz\x1b[?6cuv";
+    ASSERT_EQ(write(fds[1], sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+    AnswersOwed owed;
+    owed.asked(monotonic_now_ns() + 2000 * ms);
+    uint8_t start[8];
+    ASSERT_EQ(owed.read_for_input(fds[0], start, sizeof start), 8);
+    const int heard = owed.heard();
+    owed.take(fds[0], monotonic_now_ns() + 2000 * ms);
+    EXPECT_EQ(owed.heard(), heard + 1);
+    EXPECT_TRUE(owed.take_finished_elsewhere());
+    EXPECT_FALSE(owed.take_finished_elsewhere());
+    uint8_t next[3];
+    ASSERT_EQ(owed.read_for_input(fds[0], next, sizeof next), 3);
+    EXPECT_EQ(std::string(next, next + 3), "xyz");
+
+    owed.asked(monotonic_now_ns() + 2000 * ms);
+    owed.take(fds[0], monotonic_now_ns() + 2000 * ms);
+    EXPECT_FALSE(owed.take_finished_elsewhere());
+    EXPECT_EQ(read_until_quiet(fds[0], 10), "uv");
+    close(fds[0]);
+    close(fds[1]);
+}
+
 // The machine in a child on a pseudo-terminal, the test as the terminal: it
 // reads what the program sends and answers the requests when it chooses, as
 // xterm answers them.
