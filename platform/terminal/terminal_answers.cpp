@@ -71,7 +71,7 @@ void AnswersOwed::asked(int64_t deadline_ns) {
 
 void AnswersOwed::answered() {
     if (count_ > 0) count_ = count_ - 1;
-    heard_ = heard_ + 1;
+    heard_ = static_cast<sig_atomic_t>(static_cast<unsigned>(heard_) + 1u);  // wraps, never overflows
 }
 
 ssize_t AnswersOwed::read_for_input(int in_fd, uint8_t* buffer, std::size_t size) {
