@@ -35,6 +35,9 @@ constexpr uint8_t bel = 0x07;
 constexpr uint8_t can = 0x18;  // cancels a sequence or string
 constexpr uint8_t sub = 0x1A;  // likewise
 constexpr std::size_t max_length = KeyDecoder::max_sequence_length;
+// The bytes not yet decoded have room for this many from the start: keys
+// typed together, with an answer among them.
+constexpr std::size_t reserved_bytes = 256;
 
 // The marks around a bracketed paste: CSI 200 ~ opens it, CSI 201 ~ ends it.
 constexpr uint32_t paste_opener = 200;
@@ -487,7 +490,11 @@ std::size_t attributes_answer_length(Bytes b) {
 // --- the decoder ------------------------------------------------------------------
 
 KeyDecoder::KeyDecoder(TerminalFamily family, int escape_delay_ms, LocaleCharset charset)
-    : family_(family), escape_delay_ms_(escape_delay_ms), charset_(charset) {}
+    : family_(family), escape_delay_ms_(escape_delay_ms), charset_(charset) {
+    // Room for what a read brings but a paste: the memory in use then stays
+    // the same however keys and answers happen to come in together.
+    buffer_.reserve(reserved_bytes);
+}
 
 void KeyDecoder::feed(std::span<const uint8_t> bytes, int64_t arrival_ms, std::vector<InputEvent>& out) {
     if (in_paste_ && !bytes.empty() && arrival_ms - last_arrival_ms_ >= paste_idle_ms) {
