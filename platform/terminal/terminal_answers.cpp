@@ -119,7 +119,9 @@ void AnswersOwed::take(int in_fd, int64_t latest_ns, std::string* kept) {
         scanned_ = static_cast<sig_atomic_t>(scanner.state());
         if (answer_ends) {
             answered();
-            if (begun_elsewhere) finished_elsewhere_ = 1;
+            if (begun_elsewhere)
+                finished_elsewhere_ =
+                    static_cast<sig_atomic_t>(static_cast<unsigned>(finished_elsewhere_) + 1u);
             if (kept != nullptr) kept->resize(answer_start);
         }
         // Whatever ends or breaks off the answer begun elsewhere, the bytes

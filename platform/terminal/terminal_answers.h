@@ -52,18 +52,21 @@ public:
     ssize_t read_for_input(int in_fd, uint8_t* buffer, std::size_t size);
     // True, once, when a take finished an answer whose start the input had
     // read: the input then drops that start, the rest of it is gone.
+    // Not async-signal-safe: the input's own question.
     bool take_finished_elsewhere() {
-        const bool finished = finished_elsewhere_;
-        finished_elsewhere_ = 0;
-        return finished;
+        const sig_atomic_t finished = finished_elsewhere_;  // a take may count on meanwhile
+        if (finished == finished_seen_) return false;
+        finished_seen_ = finished;
+        return true;
     }
 
 private:
     volatile sig_atomic_t count_ = 0;
     volatile sig_atomic_t heard_ = 0;
-    volatile sig_atomic_t scanned_ = 0;  // where in an answer the bytes read so far end
-    volatile sig_atomic_t finished_elsewhere_ = 0;
-    volatile int64_t deadline_ns_ = 0;  // written only with the signals that read it held
+    volatile sig_atomic_t scanned_ = 0;             // where in an answer the bytes read so far end
+    volatile sig_atomic_t finished_elsewhere_ = 0;  // counted by the takes, wrapping
+    sig_atomic_t finished_seen_ = 0;                // how many of them the input has heard of
+    volatile int64_t deadline_ns_ = 0;              // written only with the signals that read it held
 };
 
 // The monotonic clock in nanoseconds (async-signal-safe).
