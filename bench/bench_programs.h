@@ -69,7 +69,7 @@ inline pid_t start_on_terminal(const std::string& program, const std::vector<std
     }
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(126);
-        for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX"})
+        for (const char* name : {"COLORTERM", "NO_COLOR", "VTE_VERSION", "XTERM_VERSION", "TMUX", "STY"})
             unsetenv(name);
         setenv("TERM", "xterm-256color", 1);
         for (const auto& [name, value] : environment) setenv(name, value, 1);

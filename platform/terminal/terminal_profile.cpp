@@ -56,10 +56,11 @@ bool has_line_drawing(TerminalFamily family) { return family != TerminalFamily::
 // characters, and tmux 3.3 repeats only ASCII ones; the others are asked at
 // start, repeat_probe.h), and the mode that sends Alt+key as Esc and the key
 // (elsewhere the sequence might mean something else). Programs started in an
-// xterm inherit the variable, so it counts only where TERM says xterm too:
-// tmux, screen or a VTE terminal started there keep both off.
+// xterm inherit the variable, so it counts only where TERM says xterm too and
+// no multiplexer stands between: tmux, screen or a VTE terminal started there
+// keep both off, and so does tmux whose TERM is set to name xterm.
 bool is_xterm_itself(const Environment& env, TerminalFamily family) {
-    return family == TerminalFamily::xterm && !env.xterm_version.empty();
+    return family == TerminalFamily::xterm && !env.xterm_version.empty() && env.multiplexer.empty();
 }
 
 // The character set that the user's locale (LC_ALL, LC_CTYPE, LANG) gives,
@@ -76,8 +77,11 @@ std::string locale_codeset() {
 }  // namespace
 
 Environment Environment::from_process() {
-    return {variable("TERM"),          variable("COLORTERM"), variable("NO_COLOR"), variable("VTE_VERSION"),
-            variable("XTERM_VERSION"), variable("ESCDELAY"),  locale_codeset()};
+    const std::string tmux = variable("TMUX");
+    return {variable("TERM"),          variable("COLORTERM"),
+            variable("NO_COLOR"),      variable("VTE_VERSION"),
+            variable("XTERM_VERSION"), variable("ESCDELAY"),
+            locale_codeset(),          tmux.empty() ? variable("STY") : tmux};
 }
 
 bool terminal_cannot_address(std::string_view term) { return term == "dumb"; }

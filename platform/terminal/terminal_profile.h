@@ -22,8 +22,9 @@ struct Environment {
     std::string no_color;
     std::string vte_version;
     std::string xterm_version;
-    std::string escdelay;  // ESCDELAY: milliseconds a lone Esc waits
-    std::string codeset;   // the locale's character set, as nl_langinfo(CODESET) names it
+    std::string escdelay;     // ESCDELAY: milliseconds a lone Esc waits
+    std::string codeset;      // the locale's character set, as nl_langinfo(CODESET) names it
+    std::string multiplexer;  // TMUX, or else STY: set inside tmux or screen, whatever TERM says
 
     static Environment from_process();
 };

@@ -43,24 +43,31 @@ TEST(TerminalProfile, DisplayTypeAndWhatThePresenterMayUse) {
         bool monochrome, true_color, erase, repeat;
     };
     const std::vector<Case> cases = {
-        // TERM, COLORTERM, NO_COLOR, VTE_VERSION, XTERM_VERSION, ESCDELAY, codeset
-        {{"xterm-256color", "", "", "", "", "", ""}, false, false, true, false},
-        {{"xterm-256color", "truecolor", "", "", "", "", ""}, false, true, true, false},
-        {{"xterm-256color", "24bit", "", "", "", "", ""}, false, true, true, false},
-        {{"xterm-256color", "yes", "", "", "", "", ""}, false, false, true, false},
-        {{"xterm-256color", "truecolor", "1", "", "", "", ""}, true, false, true, false},
-        {{"xterm-256color", "", "", "", "XTerm(390)", "", ""}, false, false, true, true},
+        // TERM, COLORTERM, NO_COLOR, VTE_VERSION, XTERM_VERSION, ESCDELAY, codeset, TMUX or STY
+        {{"xterm-256color", "", "", "", "", "", "", ""}, false, false, true, false},
+        {{"xterm-256color", "truecolor", "", "", "", "", "", ""}, false, true, true, false},
+        {{"xterm-256color", "24bit", "", "", "", "", "", ""}, false, true, true, false},
+        {{"xterm-256color", "yes", "", "", "", "", "", ""}, false, false, true, false},
+        {{"xterm-256color", "truecolor", "1", "", "", "", "", ""}, true, false, true, false},
+        {{"xterm-256color", "", "", "", "XTerm(390)", "", "", ""}, false, false, true, true},
         // XTERM_VERSION inherited by tmux, screen or a VTE terminal started in an xterm
-        {{"tmux-256color", "", "", "", "XTerm(390)", "", ""}, false, false, true, false},
-        {{"screen-256color", "", "", "", "XTerm(390)", "", ""}, false, false, true, false},
-        {{"xterm-256color", "", "", "7600", "XTerm(390)", "", ""}, false, false, true, false},
-        {{"xterm-256color", "truecolor", "", "7600", "", "", ""}, false, true, true, false},
-        {{"tmux-256color", "", "", "", "", "", ""}, false, false, true, false},
-        {{"screen", "", "", "", "", "", ""}, false, false, true, false},
-        {{"linux", "", "", "", "", "", ""}, false, false, true, false},
-        {{"vt220", "", "", "", "", "", ""}, true, false, false, false},
-        {{"", "", "", "", "", "", ""}, true, false, false, false},
-        {{"xterm", "", "", "", "", "", ""}, false, false, true, false},
+        {{"tmux-256color", "", "", "", "XTerm(390)", "", "", ""}, false, false, true, false},
+        {{"screen-256color", "", "", "", "XTerm(390)", "", "", ""}, false, false, true, false},
+        {{"xterm-256color", "", "", "7600", "XTerm(390)", "", "", ""}, false, false, true, false},
+        // tmux or screen started in an xterm, TERM set to name xterm there
+        {{"xterm-256color", "", "", "", "XTerm(390)", "", "", "/tmp/tmux-0/default,4242,0"},
+         false,
+         false,
+         true,
+         false},
+        {{"xterm", "", "", "", "XTerm(390)", "", "", "4243.pts-1.host"}, false, false, true, false},
+        {{"xterm-256color", "truecolor", "", "7600", "", "", "", ""}, false, true, true, false},
+        {{"tmux-256color", "", "", "", "", "", "", ""}, false, false, true, false},
+        {{"screen", "", "", "", "", "", "", ""}, false, false, true, false},
+        {{"linux", "", "", "", "", "", "", ""}, false, false, true, false},
+        {{"vt220", "", "", "", "", "", "", ""}, true, false, false, false},
+        {{"", "", "", "", "", "", "", ""}, true, false, false, false},
+        {{"xterm", "", "", "", "", "", "", ""}, false, false, true, false},
     };
     for (const Case& c : cases) {
         const TerminalProfile profile = profile_from_environment(c.env);
@@ -159,7 +166,7 @@ TEST(TerminalProfile, EscapeDelayFromEscdelay) {
     // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(escape_delay_from(c.escdelay), c.ms) << "ESCDELAY=" << c.escdelay;
-        Environment env{"xterm", "", "", "", "", c.escdelay, "UTF-8"};
+        Environment env{"xterm", "", "", "", "", c.escdelay, "UTF-8", ""};
         EXPECT_EQ(profile_from_environment(env).escape_delay_ms, c.ms) << "ESCDELAY=" << c.escdelay;
     }
 }
@@ -179,7 +186,7 @@ TEST(TerminalProfile, CharacterSetOfTheLocale) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        Environment env{"xterm", "", "", "", "", "", c.codeset};
+        Environment env{"xterm", "", "", "", "", "", c.codeset, ""};
         EXPECT_EQ(profile_from_environment(env).charset, c.charset) << "codeset " << c.codeset;
     }
 }
@@ -193,22 +200,22 @@ TEST(TerminalProfile, WhoIsAskedToGrow) {
         bool asked;
     };
     const std::vector<Case> cases = {
-        {{"xterm-256color", "", "", "", "XTerm(390)", "", ""}, true},
-        {{"xterm-256color", "", "", "", "", "", ""}, true},
-        {{"xterm-256color", "", "", "7600", "XTerm(390)", "", ""}, true},
-        {{"tmux-256color", "", "", "", "XTerm(390)", "", ""}, false},
-        {{"screen", "", "", "", "", "", ""}, false},
-        {{"linux", "", "", "", "", "", ""}, false},
-        {{"ansi", "", "", "", "", "", ""}, false},
+        {{"xterm-256color", "", "", "", "XTerm(390)", "", "", ""}, true},
+        {{"xterm-256color", "", "", "", "", "", "", ""}, true},
+        {{"xterm-256color", "", "", "7600", "XTerm(390)", "", "", ""}, true},
+        {{"tmux-256color", "", "", "", "XTerm(390)", "", "", ""}, false},
+        {{"screen", "", "", "", "", "", "", ""}, false},
+        {{"linux", "", "", "", "", "", "", ""}, false},
+        {{"ansi", "", "", "", "", "", "", ""}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(profile_from_environment(c.env).size_request, c.asked) << "TERM=" << c.env.term;
 }
 
 TEST(TerminalProfile, OnlyTheLinuxConsoleGetsItsOwnCursorType) {
-    EXPECT_TRUE(profile_from_environment({"linux", "", "", "", "", "", ""}).capabilities.console_cursor);
+    EXPECT_TRUE(profile_from_environment({"linux", "", "", "", "", "", "", ""}).capabilities.console_cursor);
     for (const char* term : {"xterm-256color", "tmux-256color", "rxvt-unicode", "screen", "ansi"})
-        EXPECT_FALSE(profile_from_environment({term, "", "", "", "", "", ""}).capabilities.console_cursor)
+        EXPECT_FALSE(profile_from_environment({term, "", "", "", "", "", "", ""}).capabilities.console_cursor)
             << term;
 }
 
