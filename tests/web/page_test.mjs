@@ -18,10 +18,8 @@ function memoryPicture(moment) {
   return JSON.parse(execFileSync(memoryScreens, [moment], { encoding: 'utf8' }));
 }
 
-// Every cell the same glyph in the same colours; a blank shows only its background.
-async function assertSamePicture(page, moment) {
-  const want = memoryPicture(moment);
-  const got = await cells(page);
+// The cells that differ from the memory machine's picture.
+function differences(want, got) {
   const wrong = [];
   for (let y = 0; y < 25; y++) {
     const glyphs = Array.from(want.text[y]);
@@ -37,6 +35,23 @@ async function assertSamePicture(page, moment) {
         wrong.push(`row ${y + 1} col ${x + 1}: want "${glyph}" ${fg}/${bg}, shown "${shown}" ${colours.fg}/${colours.bg}`);
       }
     }
+  }
+  return wrong;
+}
+
+// Every cell the same glyph in the same colours; a blank shows only its
+// background. The text may be there before the last attributes (the bar is
+// drawn cell by cell at the display's pace, slower on a busy machine): the
+// page has a few seconds to show the whole picture.
+async function assertSamePicture(page, moment) {
+  const want = memoryPicture(moment);
+  const deadline = Date.now() + 5000;
+  let got = await cells(page);
+  let wrong = differences(want, got);
+  while (wrong.length > 0 && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    got = await cells(page);
+    wrong = differences(want, got);
   }
   assert.deepEqual(wrong.slice(0, 12), [], `the page differs from the memory machine at "${moment}" ` +
     `in ${wrong.length} cells; the page shows:\n${got.text.join('\n')}`);
