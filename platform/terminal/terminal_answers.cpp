@@ -83,9 +83,21 @@ ssize_t AnswersOwed::read_for_input(int in_fd, uint8_t* buffer, std::size_t size
     const ssize_t n = read(in_fd, buffer, size);
     const int read_errno = errno;
     if (n > 0) {
-        AnswerScanner scanner(static_cast<AnswerScanner::State>(scanned_));
-        for (ssize_t i = 0; i < n; ++i) scanner.feed(buffer[i]);
-        scanned_ = static_cast<sig_atomic_t>(scanner.state());
+        // A last byte that can be no part of an answer under way leaves none
+        // (the common case: a whole answer, a key); else only the bytes from
+        // the last Esc count, as an Esc starts anew whatever came before it.
+        const uint8_t last = buffer[n - 1];
+        if (last != 0x1B && last != '[' && last != '?' && last != ';' && (last < '0' || last > '9')) {
+            scanned_ = static_cast<sig_atomic_t>(AnswerScanner::State::outside);
+        } else {
+            std::size_t from = static_cast<std::size_t>(n);
+            while (from > 0 && buffer[from - 1] != 0x1B) --from;
+            AnswerScanner scanner(from > 0 ? AnswerScanner::State::outside
+                                           : static_cast<AnswerScanner::State>(scanned_));
+            for (std::size_t i = from > 0 ? from - 1 : 0; i < static_cast<std::size_t>(n); ++i)
+                scanner.feed(buffer[i]);
+            scanned_ = static_cast<sig_atomic_t>(scanner.state());
+        }
     }
     sigprocmask(SIG_SETMASK, &before, nullptr);
     errno = read_errno;
