@@ -162,8 +162,9 @@ TEST(AnswersOwed, ATakeGoesOnWithAnAnswerTheInputBegan) {
     ASSERT_EQ(write(fds[1], sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
     AnswersOwed owed;
     owed.asked(monotonic_now_ns() + 2000 * ms);
-    uint8_t start[8];
-    ASSERT_EQ(owed.read_for_input(fds[0], start, sizeof start), 8);
+    uint8_t start[4];  // in two reads: "a", Esc, '[', '?', then "64;1"
+    ASSERT_EQ(owed.read_for_input(fds[0], start, sizeof start), 4);
+    ASSERT_EQ(owed.read_for_input(fds[0], start, sizeof start), 4);
     const int heard = owed.heard();
     owed.take(fds[0], monotonic_now_ns() + 2000 * ms);
     EXPECT_EQ(owed.heard(), heard + 1);
