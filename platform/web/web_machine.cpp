@@ -42,12 +42,6 @@ std::string current_folder() {
     return text;
 }
 
-// The console line is the report of a fatal error with this number.
-bool reports_error(std::string_view line, int number) {
-    const std::string start = "Error " + std::to_string(number);
-    return line.starts_with(start) && (line.size() == start.size() || line[start.size()] == ' ');
-}
-
 void make_directories(const std::string& path) {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
         mkdir(path.substr(0, slash).c_str(), 0755);
@@ -105,7 +99,7 @@ void WebMachine::begin_run() {
     console_.set_attribute(0x07);
     cursor_visible_ = false;
     cursor_block_ = false;
-    last_console_line_.clear();
+    fatal_error_ = false;
     last_failure_.reset();
     output_.answers().forget();
     output_.repaint();
@@ -120,7 +114,7 @@ void WebMachine::finish_run() {
 }
 
 std::string WebMachine::explanation(std::string_view program, int status) const {
-    if (!reports_error(last_console_line_, status)) return "";
+    if (!fatal_error_) return "";
     return terminal::error_explanation(program, status, last_failure_);
 }
 
@@ -239,10 +233,7 @@ void WebMachine::release_time_slice() {
 
 // --- console, cursor, time ---------------------------------------------------------
 
-void WebMachine::console_write_line(std::string_view text) {
-    console_.write_line(text);
-    last_console_line_ = text;
-}
+void WebMachine::console_write_line(std::string_view text) { console_.write_line(text); }
 
 void WebMachine::cursor_show(int16_t visibility, int16_t start_line) {
     cursor_visible_ = visibility != 0;
@@ -293,6 +284,11 @@ DosResult WebMachine::start_program(std::string_view name) {
     // It starts on the picture exactly as it is.
     present(true);
     throw ProgramStart{known->second, program};
+}
+
+void WebMachine::end_after_fatal_error(int number) {
+    fatal_error_ = true;  // told in words beside the report
+    end_program(number);
 }
 
 void WebMachine::end_program(int status) {

@@ -119,6 +119,7 @@ public:
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;
     [[noreturn]] void end_program(int status) override;
+    [[noreturn]] void end_after_fatal_error(int number) override;
 
 private:
     uint16_t read_cell(uint16_t offset) override;
@@ -153,7 +154,7 @@ private:
     bool mouse_reporting_ = false;
     bool cursor_visible_ = false;
     bool cursor_block_ = false;
-    std::string last_console_line_;
+    bool fatal_error_ = false;  // the program ended through a fatal error
     std::optional<terminal::DosFailure> last_failure_;
 };
 
