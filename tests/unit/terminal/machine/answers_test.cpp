@@ -81,18 +81,7 @@ protected:
 
     // What the program sends from now on, until it holds the pattern (or ten
     // seconds passed).
-    std::string read_until(std::string_view pattern) {
-        const std::size_t from = all.size();
-        char buffer[4096];
-        for (int i = 0; i < 1000 && all.find(pattern, from) == std::string::npos; ++i) {
-            pollfd p{master, POLLIN, 0};
-            if (poll(&p, 1, 10) <= 0) continue;
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            all.append(buffer, static_cast<std::size_t>(n));
-        }
-        return all.substr(from);
-    }
+    std::string read_until(std::string_view pattern) { return read_until_seen(master, all, pattern); }
 
     void type(std::string_view bytes) {
         ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
