@@ -21,9 +21,6 @@ namespace kombi::terminal {
 
 namespace {
 
-constexpr uint16_t status_port_color = 0x3DA;
-constexpr uint16_t status_port_mono = 0x3BA;
-
 // The keys that end the program while the size message shows, and the status
 // it then ends with: as a shell reports a program stopped by Ctrl+C, so that
 // nobody takes the run for one that came to its end.
@@ -133,7 +130,7 @@ void TerminalMachine::ask_to_grow() {
 // --- video memory and the status port ------------------------------------------
 
 uint8_t TerminalMachine::read_port(uint16_t port) {
-    if (port != status_port_color && port != status_port_mono) return 0xFF;
+    if (!VideoMemory::is_status_port(port)) return 0xFF;
     const uint8_t status = clock_.read_status();
     if (clock_.take_frame_end()) frame_ended();
     return status;

@@ -81,7 +81,9 @@ private:
     uint16_t read_cell(uint16_t offset) override;
     void write_cell(uint16_t offset, uint16_t word) override;
 
-    uint16_t page_segment() const { return mode_ == 7 ? 0xB000 : 0xB800; }
+    uint16_t page_segment() const {
+        return mode_ == 7 ? VideoMemory::mono_segment : VideoMemory::color_segment;
+    }
     Frame current_frame();
     // The picture as it stands; held back while the terminal has not yet
     // shown the last one, unless this is the last picture before an end or a

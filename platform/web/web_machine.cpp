@@ -16,9 +16,7 @@ namespace kombi::web {
 
 namespace {
 
-constexpr uint16_t status_port_color = 0x3DA;
-constexpr uint16_t status_port_mono = 0x3BA;
-constexpr uint16_t page_segment = 0xB800;
+constexpr uint16_t page_segment = VideoMemory::color_segment;
 
 // The page's terminal is an xterm in all it is asked here: colours by the
 // sixteen ANSI numbers (the page's palette is the VGA one), erase and repeat,
@@ -121,7 +119,7 @@ std::string WebMachine::explanation(std::string_view program, int status) const 
 // --- video memory and the status port ------------------------------------------
 
 uint8_t WebMachine::read_port(uint16_t port) {
-    if (port != status_port_color && port != status_port_mono) return 0xFF;
+    if (!VideoMemory::is_status_port(port)) return 0xFF;
     const uint8_t status = clock_.read_status();
     if (clock_.take_frame_end()) frame_ended();
     return status;

@@ -13,9 +13,7 @@ namespace {
 
 constexpr int screen_columns = 80;
 constexpr int screen_rows = 25;
-constexpr uint16_t status_port_colour = 0x3DA;
-constexpr uint16_t status_port_mono = 0x3BA;
-constexpr uint16_t page_segment = 0xB800;
+constexpr uint16_t page_segment = VideoMemory::color_segment;
 constexpr WORD blank_attributes = 0x07;
 
 // While the machine runs: window and mouse events, no line input, no echo, no
@@ -217,7 +215,7 @@ uint16_t WindowsMachine::read_cell(uint16_t offset) { return read_word(page_segm
 void WindowsMachine::write_cell(uint16_t offset, uint16_t word) { write_word(page_segment, offset, word); }
 
 uint8_t WindowsMachine::read_port(uint16_t port) {
-    if (port != status_port_colour && port != status_port_mono) return 0xFF;
+    if (!VideoMemory::is_status_port(port)) return 0xFF;
     const uint8_t status = clock_.read_status();
     if (clock_.take_frame_end()) frame_ended();
     return status;
