@@ -1,9 +1,12 @@
 // The display clock: a virtual VGA text display behind the status port.
 //
-// The display draws 449 lines a frame at about 31.5 kHz, 70 frames a second.
-// Every retrace wait of the core reads the status port until bit 0 is 0 and
-// then until it is 1; the reads here alternate 1, 0, 1, 0, so each wait costs
-// two reads and each rise of the bit is one line of virtual time. At the end of
+// The display draws 449 lines a frame at about 31.5 kHz, 70 frames a second,
+// of which the first 400 show the picture and the other 49 are the vertical
+// blanking. Every retrace wait of the core reads the status port until bit 0
+// is 0 and then until it is 1; the reads here alternate 1, 0, 1, 0, so each
+// wait costs two reads and each rise of the bit is one line of virtual time.
+// Bit 3 is set through the blanking lines, as a VGA shows its vertical
+// retrace: a program that waits for it to rise sees each frame once. At the end of
 // each frame the machine presents the picture and paces: virtual time may run
 // at most one frame ahead of real time (the program sleeps, it never spins),
 // and a program that fell behind (it waited for input, paused, or computed) is
@@ -32,20 +35,25 @@ public:
 class DisplayClock {
 public:
     static constexpr int lines_per_frame = 449;
+    static constexpr int visible_lines = 400;
+    static constexpr uint8_t in_retrace = 0x01;
+    static constexpr uint8_t in_vertical_retrace = 0x08;
     static constexpr int64_t line_ns = 31'778;  // 800 pixel clocks at 25.175 MHz
     static constexpr int64_t frame_ns = lines_per_frame * line_ns;
 
     explicit DisplayClock(RealTime& time);
 
-    // One read of the status register: bit 0 set while in retrace. Cheap: the
-    // core reads it thousands of times a frame.
+    // One read of the status register: bit 0 set while in retrace, bit 3
+    // while in the vertical retrace. Cheap: the core reads it thousands of
+    // times a frame.
     uint8_t read_status() {
         retrace_ = !retrace_;
         if (retrace_ && ++line_ == lines_per_frame) {
             line_ = 0;
             frame_ended_ = true;
         }
-        return retrace_ ? 0x01 : 0x00;
+        const uint8_t vertical = line_ >= visible_lines ? in_vertical_retrace : 0;
+        return static_cast<uint8_t>((retrace_ ? in_retrace : 0) | vertical);
     }
 
     // True once after the last line of a frame was drawn.

@@ -3,6 +3,7 @@
 //   #no-venda        no directory "venda"                   error 76
 //   #no-program      "venda" without its program             error 53
 //   #not-a-program   "venda/venda" a file of no program       error 75
+//   #retrace         a program that waits for the vertical retrace instead
 // and otherwise as the pack's own page lays it out.
 #include <emscripten.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include "games/venda/venda_game.h"
 #include "kombi/services/program_state.h"
 #include "kombi/web/web.h"
+#include "tests/support/retrace_probe.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ void fresh() {
 
 int main() {
     const std::string variant = emscripten_run_script_string("location.hash");
+    if (variant == "#retrace") return kombi::web::run(kombi::testing::retrace_probe);
     kombi::web::add_program("/pack/kombi", fresh<kombi::run_launcher>);
     kombi::web::add_program("/pack/dükat/duekat", fresh<kombi::games::duekat::play_duekat>);
     if (variant == "#no-program") {

@@ -1,7 +1,7 @@
 // The pack and examples/hello in a page, in headless Chromium: each case
 // loads a page from its build folder on a loopback port, types into it as a
 // user would and reads the page's terminal back cell by cell.
-//   node tests/web/page_test.mjs CASE     (menu, venda, mouse, errors, hello, fatal)
+//   node tests/web/page_test.mjs CASE     (menu, venda, mouse, retrace, errors, hello, fatal)
 // KOMBI_WEB_PAGES names the folder of the pages, KOMBI_MEMORY_SCREENS the
 // program that shows the memory machine's picture of the same moment.
 import assert from 'node:assert/strict';
@@ -125,6 +125,14 @@ const cases = {
     assert.equal(heaps[2], heaps[1], `the heap grew from trip to trip: ${heaps.join(', ')} bytes`);
     await press(page, 'Escape');
     assert.match(await panelText(page), /kombi has ended\./);
+    assertQuietConsole(messages);
+  },
+
+  // A program that waits for bit 3 of the status port sees it come each frame.
+  async retrace(browser, server) {
+    const { page, messages } = await open(browser, server.url + 'variants/#retrace');
+    await waitForText(page, 'retrace: ');
+    assert.match((await cells(page)).text[1], /retrace: 10 frames/);
     assertQuietConsole(messages);
   },
 

@@ -200,6 +200,15 @@ wait_for_attribute 3 5 1e 2 && pass "blinking: and shows again" || fail "blinkin
 send x
 wait_for_exit 10 || fail "the blink probe did not end"
 
+# --- the vertical retrace -------------------------------------------------------------------
+# A program that waits for bit 3 of the status port sees it come each frame.
+make_windows_play_folder
+cp "$cross_build/tests/retrace_probe.exe" "$PLAY/"
+run_program "wine retrace_probe.exe"
+wait_for_text 'retrace: 10 frames' 10 && pass "the vertical retrace: each wait ends" || fail "the vertical retrace: $(pane_text | sed -n 2p)"
+send x
+wait_for_exit 10 || fail "the retrace probe did not end"
+
 # --- a crash and an abort -------------------------------------------------------------------
 for how in crash abort; do
     make_windows_play_folder

@@ -65,6 +65,22 @@ TEST(DisplayClock, AFrameEndsAfter449Lines) {
     EXPECT_EQ(clock.line(), 0);
 }
 
+// The usual wait for the vertical retrace: until bit 3 is clear, then until
+// it is set. Each such wait is one frame: it ends at the first blanking line
+// of the next frame, and the frame's end is reported once on the way.
+TEST(DisplayClock, EachVerticalRetraceWaitIsOneFrame) {
+    FakeTime time;
+    DisplayClock clock(time);
+    for (int frame = 1; frame <= 3; ++frame) {
+        int frame_ends = 0;
+        while (clock.read_status() & DisplayClock::in_vertical_retrace) frame_ends += clock.take_frame_end();
+        while (!(clock.read_status() & DisplayClock::in_vertical_retrace))
+            frame_ends += clock.take_frame_end();
+        EXPECT_EQ(clock.line(), DisplayClock::visible_lines) << "frame " << frame;
+        EXPECT_EQ(frame_ends, frame == 1 ? 0 : 1) << "frame " << frame;
+    }
+}
+
 TEST(DisplayClock, RunsAtSeventyFramesASecondOfVgaLines) {
     EXPECT_NEAR(1e9 / DisplayClock::line_ns, 31'469, 5);
     EXPECT_NEAR(1e9 / DisplayClock::frame_ns, 70.08, 0.01);

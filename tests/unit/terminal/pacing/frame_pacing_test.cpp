@@ -262,6 +262,21 @@ TEST_F(MachineChild, WhileTheTerminalHasNotShownAFrameOnlyTheNewestFollows) {
     expect_ended_well();
 }
 
+// The usual wait for the vertical retrace (bit 3 clear, then set) ends
+// once a frame on the machine's status port, as on a VGA.
+TEST_F(MachineChild, AProgramWaitingForTheVerticalRetraceSeesEachFrame) {
+    run([](TerminalMachine& machine) {
+        for (int frame = 0; frame < 10; ++frame) {
+            int reads = 0;
+            while (machine.read_port(0x3DA) & 0x08)
+                if (++reads > 4 * DisplayClock::lines_per_frame) _exit(92);
+            while (!(machine.read_port(0x3DA) & 0x08))
+                if (++reads > 4 * DisplayClock::lines_per_frame) _exit(93);  // never set
+        }
+    });
+    expect_ended_well();
+}
+
 // On a terminal that answers at once, a program that only draws (it reads no
 // keys) still has its frames shown as it draws them: the answers are looked
 // for at the ends of the display's frames.
