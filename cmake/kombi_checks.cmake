@@ -25,6 +25,11 @@ add_test(NAME lint.layers COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-layers.
 # under shellcheck.
 add_test(NAME lint.format COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-format.sh)
 add_test(NAME lint.shell COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-shell.sh)
+# Every C++ block of the documents compiles.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+add_test(NAME lint.doc_snippets COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check-doc-snippets.py
+  ${CMAKE_CXX_COMPILER} ${PROJECT_BINARY_DIR}/generated/include
+  ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/toolkit.md)
 # The layer lint itself, on planted files.
 add_test(NAME lint.layers_hold_new_files COMMAND bash ${PROJECT_SOURCE_DIR}/tests/lint/layers_test.sh)
 
