@@ -24,6 +24,7 @@
 #include "kombi/services/message_box.h"
 #include "kombi/services/program_state.h"
 #include "kombi/services/string_helpers.h"
+#include "kombi/services/text_view.h"
 #include "kombi/services/window_helpers.h"
 #include "kombi/startup/startup.h"
 #include "kombi/window/box.h"

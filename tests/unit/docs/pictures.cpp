@@ -140,6 +140,16 @@ const std::vector<Picture> all = {
          started(m);
          until_it_waits(m, {}, [] { dialogs::choose(4, 15, " Pick a harbour ", {"Lisboa", "Genova", "Bergen"}); });
      }},
+    {"text_view", 3, 13, 10, 50,
+     [](memory::MemoryMachine& m) {
+         started(m);
+         const auto lines = wrap_text(
+             "Each player in turn rolls three dice and keeps what counts: a one is 100, a five is 50, "
+             "three of a kind is worth a hundred times the face. Bank the points, or roll the rest "
+             "and risk them all.\n\nThe first to reach 5000 wins the round.",
+             28);
+         until_it_waits(m, {down}, [&] { view_text(" Rules ", lines, {4, 15, 10, 32}); });
+     }},
     {"fatal_error", 1, 3, 1, 60,
      [](memory::MemoryMachine& m) {
          STARTUP();
