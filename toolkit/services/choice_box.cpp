@@ -19,6 +19,7 @@
 #include "kombi/window/window.h"
 #include "kombi/window/wprint.h"
 #include "toolkit/interaction/mouse_choice.h"
+#include "toolkit/services/choice_box_opening.h"
 
 namespace kombi {
 
@@ -83,6 +84,13 @@ struct Buttons {
 
 int16_t CHOICEBOX(int16_t row, int16_t col, Cp437Text title, Cp437Text line1, Cp437Text line2,
                   Cp437Text caption1, Cp437Text caption2, Cp437Text caption3, int16_t attr, int16_t hiattr) {
+    return choice_box_opening_on(1, row, col, title, line1, line2, caption1, caption2, caption3, attr,
+                                 hiattr);
+}
+
+int16_t choice_box_opening_on(int16_t first, int16_t row, int16_t col, Cp437Text title, Cp437Text line1,
+                              Cp437Text line2, Cp437Text caption1, Cp437Text caption2, Cp437Text caption3,
+                              int16_t attr, int16_t hiattr) {
     Buttons buttons{static_cast<int16_t>(caption3.empty() ? 2 : 3), {caption1, caption2, caption3}, {}};
 
     // The width comes from the two text lines. Where the buttons would run
@@ -103,7 +111,7 @@ int16_t CHOICEBOX(int16_t row, int16_t col, Cp437Text title, Cp437Text line1, Cp
     WCENTER(1, line1);
     WCENTER(2, line2);
     const auto button_row = static_cast<int16_t>(row + button_line);
-    int16_t sel = 1;
+    int16_t sel = first >= 1 && first <= buttons.count ? first : int16_t{1};
     buttons.draw(button_row, attr, hiattr, sel);
 
     std::string key_text;

@@ -8,6 +8,7 @@
 #include "kombi/services/message_box.h"
 #include "kombi/startup/startup.h"
 #include "kombi/window/window.h"
+#include "toolkit/services/choice_box_opening.h"
 
 namespace kombi::dialogs {
 
@@ -86,12 +87,15 @@ std::string ask_text(Cp437Text title, Cp437Text question, Cp437Text label, int16
     return text;
 }
 
-bool confirm(Cp437Text title, Cp437Text question, Cp437Text yes, Cp437Text no) {
-    // Wide enough for both buttons apart, and for the title.
+bool confirm(Cp437Text title, Cp437Text question, Cp437Text yes, Cp437Text no, Opening opening) {
+    // Wide enough for both buttons apart, and for the title. The blank
+    // second line gives the width, so that the box centres the question in
+    // its line as a message box does.
     const std::size_t inside = std::max({question.size(), yes.size() + no.size() + 8, title.size() + 2});
-    const std::string padded = std::string(question) + std::string(inside - question.size(), ' ');
-    return CHOICEBOX(confirm_row, centered_col(inside + 4), title, padded, "", yes, no, "", scheme_window,
-                     scheme_bright) == 1;
+    const std::string blank(inside, ' ');
+    const int16_t first = opening == Opening::on_no ? 2 : 1;
+    return choice_box_opening_on(first, confirm_row, centered_col(inside + 4), title, question, blank, yes,
+                                 no, "", scheme_window, scheme_bright) == 1;
 }
 
 }  // namespace kombi::dialogs

@@ -35,8 +35,14 @@ void tell(Cp437Text title, const std::vector<std::string>& lines);
 std::string ask_text(Cp437Text title, Cp437Text question, Cp437Text label, int16_t width,
                      Cp437Text charset = "", Cp437Text note = "");
 
+// Which button a question highlights when it opens: the second for a
+// question whose first answer loses something.
+enum class Opening : uint8_t { on_yes, on_no };
+
 // A question with two buttons in a choice box centred across the screen, from
-// row 10: true for the first. Esc and both mouse buttons give the second.
-bool confirm(Cp437Text title, Cp437Text question, Cp437Text yes, Cp437Text no);
+// row 10, the question centred in it as a message box centres its lines: true
+// for the first. Esc and both mouse buttons give the second.
+bool confirm(Cp437Text title, Cp437Text question, Cp437Text yes, Cp437Text no,
+             Opening opening = Opening::on_yes);
 
 }  // namespace kombi::dialogs

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "kombi/interaction/menu.h"
+#include "kombi/services/window_helpers.h"
 #include "kombi/startup/startup.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
@@ -81,6 +82,39 @@ TEST_F(Dialogs, ConfirmIsTrueForTheFirstButtonOnly) {
         EXPECT_EQ(dialogs::confirm("[ Frage ]", "Weiter?", " Ja ", " Nein "), c.yes);
     }
     EXPECT_EQ(picture_of(machine), before);
+}
+
+// A question whose "Ja" loses something opens on "Nein": a hasty Enter keeps
+// what the player has, and Esc still gives the second button.
+TEST_F(Dialogs, ConfirmOpeningOnNoTakesNoForAHastyEnter) {
+    const struct {
+        std::vector<BiosKey> keys;
+        bool yes;
+    } cases[] = {{{enter}, false}, {{left, enter}, true}, {{esc}, false}, {{right, enter}, true}};
+    for (const auto& c : cases) {
+        for (const BiosKey key : c.keys) machine.script_key(key);
+        EXPECT_EQ(dialogs::confirm("[ Frage ]", "Beenden?", " Ja ", " Nein ", dialogs::Opening::on_no),
+                  c.yes);
+    }
+}
+
+// The question stands in the middle of its line, as a message box centres
+// its lines: as many blanks before it as after it, or one more on a side.
+TEST_F(Dialogs, ConfirmCentresItsQuestion) {
+    for (const std::string_view question :
+         {"Noch ein Spiel?", "Ja?", "Eine recht lange Frage an den Spieler?"}) {
+        SCOPED_TRACE(question);
+        EXPECT_TRUE(
+            testing::runs_out_of_input([&] { dialogs::confirm("[ Frage ]", question, " Ja ", " Nein "); }));
+        ASSERT_EQ(WinCount, 1);
+        const std::string line =
+            row_text(machine, WinTop(1) + 1, WinLeft(1) + 1, WinLeft(1) + WinWidth(1) - 2);
+        const std::size_t before = line.find(question);
+        ASSERT_NE(before, std::string::npos) << line;
+        const std::size_t after = line.size() - before - question.size();
+        EXPECT_LE(std::max(before, after) - std::min(before, after), 1u) << '"' << line << '"';
+        WCLOSEALL();
+    }
 }
 
 // A title longer than the question and the field still stands between the
