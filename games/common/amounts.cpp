@@ -57,7 +57,7 @@ AmountReading read_amount(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (text.empty()) return {};
-    if (text.front() == '-') return {std::nullopt, "Eine Menge kann nicht kleiner als 0 sein."_cp437};
+    if (text.front() == '-') return {std::nullopt, "Bitte keine negative Zahl eingeben."_cp437};
     if (text.front() == '+') return {std::nullopt, "Bitte die Zahl ohne Vorzeichen eingeben."_cp437};
     for (const char c : text)
         if (!is_digit(c) && c != '.') return {std::nullopt, "Bitte nur Ziffern eingeben."_cp437};

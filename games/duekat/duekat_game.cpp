@@ -20,6 +20,10 @@ using namespace kombi::literals;
 
 namespace {
 
+// The board's columns: the share's name, its price, the trend, the holding.
+constexpr std::size_t name_column = 18, price_column = 7, trend_column = 8, held_column = 10;
+constexpr int16_t first_share_line = 4;  // the board's line of the first share
+
 // A percentage as German sets it, a blank before the sign: "+5 %".
 std::string percent_text(int32_t percent) { return amount_text(percent) + " %"; }
 
@@ -36,13 +40,14 @@ void draw_board(const Market& market, const std::string& player) {
                       : "Monat " + amount_text(market.month()) + " von " + amount_text(months_to_play),
                   "Kasse: " + taler(market.cash()));
     WPRINTAT(3, 2,
-             PADTO("Aktie", 18) + right_aligned("Kurs", 7) + right_aligned("Trend", 8) +
-                 right_aligned("Bestand", 10));
-    int16_t line = 4;
+             PADTO("Aktie", name_column) + right_aligned("Kurs", price_column) +
+                 right_aligned("Trend", trend_column) + right_aligned("Bestand", held_column));
+    int16_t line = first_share_line;
     for (const Share& share : market.shares()) {
         WPRINTAT(line++, 2,
-                 PADTO(share.name, 18) + right_aligned(amount_text(share.price), 7) +
-                     right_aligned(trend_text(share.trend), 8) + right_aligned(amount_text(share.held), 10));
+                 PADTO(share.name, name_column) + right_aligned(amount_text(share.price), price_column) +
+                     right_aligned(trend_text(share.trend), trend_column) +
+                     right_aligned(amount_text(share.held), held_column));
     }
     WPRINTAT(10, 2, std::string("Vermögen: "_cp437) + taler(market.wealth()));
     WPRINTAT(11, 2, "Anleger: " + player);
@@ -77,7 +82,10 @@ void trade(Market& market, bool buying) {
     }
     const std::string question = std::string(share.name) + std::string(": höchstens "_cp437) +
                                  amount_text(most) + std::string(" Stück"_cp437);
-    const auto count = ask_amount(title, question, " Anzahl: ");
+    // The box beside the share's price, its question on the share's line.
+    const auto row = static_cast<int16_t>(board_row + first_share_line + index - 1);
+    const auto col = static_cast<int16_t>(board_col + 2 + name_column + price_column + 1);
+    const auto count = ask_amount(row, col, title, question, " Anzahl: ");
     if (!count) return;
     switch (buying ? market.buy(index, *count) : market.sell(index, *count)) {
         case TradeResult::done:
@@ -127,9 +135,10 @@ void play_one_game(const std::string& player, Dice& dice) {
             trade(market, action == 1);
         } else if (action == 3) {
             report_news(market, market.next_month());
-        } else if (yes_to("[ DÜKAT 7000 ]"_cp437,
-                          "Das Jahr jetzt beenden? Noch " +
-                              count_of(months_to_play - market.month() + 1, "Monat", "Monate") + ".")) {
+        } else if (yes_to_losing("[ DÜKAT 7000 ]"_cp437,
+                                 "Das Jahr jetzt beenden? Noch " +
+                                     count_of(months_to_play - market.month() + 1, "Monat", "Monate") +
+                                     ".")) {
             break;
         }
     }

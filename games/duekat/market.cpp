@@ -44,17 +44,31 @@ TradeResult Market::sell(std::size_t share, int32_t count) {
     return TradeResult::done;
 }
 
+int16_t percent_change(int32_t from, int32_t to) {
+    // Rounded to the nearest whole percent, a half away from 0.
+    const int32_t hundredfold = (to - from) * 200 / from;
+    return static_cast<int16_t>((hundredfold + (hundredfold < 0 ? -1 : 1)) / 2);
+}
+
 MonthNews Market::next_month() {
     MonthNews news;
-    for (Share& share : shares_) share.trend = static_cast<int16_t>(dice_.roll(-12, 14));
+    std::array<int32_t, share_count> rolled{};
+    for (int32_t& change : rolled) change = dice_.roll(-12, 14);
     if (dice_.roll(1, 3) == 1) {  // now and then a share makes the news
         news.any = true;
         news.share = static_cast<std::size_t>(dice_.roll(0, share_count - 1));
-        news.change = static_cast<int16_t>(dice_.roll(0, 1) == 0 ? dice_.roll(-45, -20) : dice_.roll(25, 60));
-        shares_[news.share].trend = news.change;
+        rolled[news.share] = dice_.roll(0, 1) == 0 ? dice_.roll(-45, -20) : dice_.roll(25, 60);
     }
-    for (Share& share : shares_)
-        share.price = std::max<int32_t>(5, share.price + share.price * share.trend / 100);
+    // The price is whole Taler: the trend and the news tell the change the
+    // player sees, from the price shown last month to the one shown now.
+    for (std::size_t i = 0; i < share_count; ++i) {
+        Share& share = shares_[i];
+        const int32_t before = share.price;
+        share.price = std::max<int32_t>(5, before + before * rolled[i] / 100);
+        share.trend = percent_change(before, share.price);
+    }
+    if (news.any) news.change = shares_[news.share].trend;
+    if (news.change == 0) news.any = false;  // a price at its floor makes no news
     ++month_;
     return news;
 }

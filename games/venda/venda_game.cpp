@@ -21,18 +21,25 @@ using namespace kombi::literals;
 
 namespace {
 
+// The board's columns: the good, its price here, the units in the hold.
+constexpr std::size_t good_column = 14, price_column = 8, cargo_column = 14;
+constexpr int16_t first_good_line = 4;  // the board's line of the first good
+
 // The board: where and when, the money, the prices here and the cargo.
 void draw_board(const Voyages& trade, const std::string& trader) {
     WCLEAR();
     const std::string when = trade.over()
-                                 ? std::string("Die Reise ist zu Ende")
+                                 ? std::string("Die Reise endet")
                                  : "Tag " + amount_text(trade.day()) + " von " + amount_text(days_to_play);
     board_heading(when + " in " + std::string(town(trade.here()).name), "Geld: " + taler(trade.money()));
-    WPRINTAT(3, 2, PADTO("Ware", 14) + right_aligned("Preis", 8) + right_aligned("im Laderaum", 14));
+    WPRINTAT(3, 2,
+             PADTO("Ware", good_column) + right_aligned("Preis", price_column) +
+                 right_aligned("im Laderaum", cargo_column));
     for (std::size_t good = 0; good < good_count; ++good) {
-        WPRINTAT(static_cast<int16_t>(4 + good), 2,
-                 PADTO(good_name(good), 14) + right_aligned(amount_text(trade.price(good)), 8) +
-                     right_aligned(amount_text(trade.cargo(good)), 14));
+        WPRINTAT(static_cast<int16_t>(first_good_line + good), 2,
+                 PADTO(good_name(good), good_column) +
+                     right_aligned(amount_text(trade.price(good)), price_column) +
+                     right_aligned(amount_text(trade.cargo(good)), cargo_column));
     }
     WPRINTAT(9, 2, "Laderaum: " + amount_text(trade.cargo_total()) + " von " + amount_text(hold_size));
     WPRINTAT(10, 2, std::string("Vermögen: "_cp437) + taler(trade.worth()));
@@ -65,7 +72,10 @@ void deal(Voyages& trade, bool buying) {
         }
         return;
     }
-    const auto count = ask_amount(title, question, " Menge: ");
+    // The box beside the good's price, its question on the good's line.
+    const auto row = static_cast<int16_t>(board_row + first_good_line + good - 1);
+    const auto col = static_cast<int16_t>(board_col + 2 + good_column + price_column + 1);
+    const auto count = ask_amount(row, col, title, question, " Menge: ");
     if (!count) return;
     switch (buying ? trade.buy(good, *count) : trade.sell(good, *count)) {
         case TradeResult::done:
@@ -105,12 +115,17 @@ void sail(Voyages& trade) {
 // The sixty days are over, but the ship has come in with its cargo: the
 // trader sells here before the reckoning.
 void last_harbour(Voyages& trade, const std::string& trader) {
+    int16_t last = 1;
     while (trade.cargo_total() > 0) {
         draw_board(trade, trader);
-        const int16_t action =
-            dialogs::choose(action_menu_row, action_menu_col, "[ Letzter Hafen ]", {"Verkaufen", "<Ende>"});
-        if (action != 1) return;
-        deal(trade, false);
+        const int16_t action = dialogs::choose(action_menu_row, action_menu_col, "[ Letzter Hafen ]",
+                                               {"Verkaufen", "<Ende>"}, last);
+        if (action != 0) last = action;
+        if (action == 1) {
+            deal(trade, false);
+        } else if (yes_to_losing("[ VENDA ]", "Die Ladung nicht mehr verkaufen?")) {
+            return;
+        }
     }
 }
 
@@ -123,15 +138,18 @@ std::string verdict(int32_t worth) {
 void play_one_game(const std::string& trader, Dice& dice) {
     Voyages trade(dice.another());
     open_board("[ Kontor ]");
+    // The bar stays on the last choice, as in every game of the pack.
+    int16_t last = 1;
     while (!trade.over()) {
         draw_board(trade, trader);
         const int16_t action = dialogs::choose(action_menu_row, action_menu_col, "[ Hafen ]",
-                                               {"Kaufen", "Verkaufen", "Reisen", "<Ende>"});
+                                               {"Kaufen", "Verkaufen", "Reisen", "<Ende>"}, last);
+        if (action != 0) last = action;
         if (action == 1 || action == 2) {
             deal(trade, action == 1);
         } else if (action == 3) {
             sail(trade);
-        } else if (yes_to("[ VENDA ]", "Das Spiel beenden?")) {
+        } else if (yes_to_losing("[ VENDA ]", "Das Spiel beenden?")) {
             break;
         }
     }

@@ -21,7 +21,10 @@ std::vector<std::string> voyage_report(const Voyage& voyage, std::string_view ar
             return {"Ein Sturm! " + units(voyage.lost) +
                         std::string(voyage.lost == 1 ? " ging über Bord."_cp437 : " gingen über Bord."_cp437),
                     at};
-        case Voyage::Event::pirates: return {"Piraten! Sie nahmen " + taler(voyage.lost) + ".", at};
+        case Voyage::Event::pirates:
+            // A tenth of less than 10 Taler is nothing: they find nothing.
+            if (voyage.lost == 0) return {"Piraten! Sie fanden nichts, was sich zu nehmen lohnte.", at};
+            return {"Piraten! Sie nahmen " + taler(voyage.lost) + ".", at};
         case Voyage::Event::fair_wind: return {"Ein guter Wind hat einen Tag gespart.", at};
         case Voyage::Event::calm: break;
     }

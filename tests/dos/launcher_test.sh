@@ -33,18 +33,18 @@ venda_plays)
     # ending, the reckoning, no to another game and no to the way back. The
     # prices in the harbour come from how long the first key took, so they
     # differ from the memory machine's: the snapshot is of the welcome.
-    keys=(Down Return grave x a Return Up Return Return Return Right Return Right Return) want=status=0 ;;
+    keys=(Down Return grave x a Return Up Return Left Return Return Right Return Right Return) want=status=0 ;;
 venda_goes_back)
     # As above, but yes to the way back: the launcher, still VENDA's parent,
     # shows its menu again from the root; Esc ends it.
-    keys=(Down Return x a Return Up Return Return Return Right Return Return grave Escape) want=status=0 ;;
+    keys=(Down Return x a Return Up Return Left Return Return Right Return Return grave Escape) want=status=0 ;;
 ten_round_trips)
     # The way back ten times: each trip ends VENDA with the launcher's
     # status for it, so memory stays as it was and the tenth trip still
     # finds its 64 KiB; Esc at the last menu ends the launcher.
     keys=()
     for ((trip = 0; trip < 10; trip++)); do
-        keys+=(Down Return x a Return Up Return Return Return Right Return Return)
+        keys+=(Down Return x a Return Up Return Left Return Return Right Return Return)
     done
     keys+=(grave Escape) want=status=0 seconds=120 ;;
 duekat_plays)
@@ -53,7 +53,7 @@ duekat_plays)
     # another game and no to the way back.
     cp "$dos_dir/pack/"*/DUEKAT.COM "$drive/"
     program=DUEKAT.COM options=(game=duekat)
-    keys=(grave x a Return Up Return Return Return Right Return Right Return) want=status=0 ;;
+    keys=(grave x a Return Up Return Left Return Return Right Return Right Return) want=status=0 ;;
 venda_missing)
     # The directory is there, its program is not: error 53 after the change.
     rm "$drive/VENDA/VENDA.COM"

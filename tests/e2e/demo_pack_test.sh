@@ -64,7 +64,7 @@ send U t e Enter
 wait_for_text 'Kaufen' 5 || fail "--demo: no stock exchange"
 send Up Enter
 wait_for_text 'Das Jahr jetzt beenden' 5 || fail "--demo: not asked before ending"
-send Enter
+send Left Enter
 wait_for_text 'Abrechnung' 5 || fail "--demo: no reckoning"
 send Enter
 wait_for_text 'Noch ein Spiel' 5 || fail "--demo: not asked for another game"

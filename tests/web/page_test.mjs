@@ -80,9 +80,10 @@ async function heapInUse(page) {
 }
 
 // Started from the menu: VENDA's welcome, a name, <Ende> in the harbour,
-// yes, the reckoning, no to another game, yes to the way back.
-const vendaToItsEndAndBack = ['x', 'a', 'Enter', 'ArrowUp', 'Enter', 'Enter', 'Enter', 'ArrowRight', 'Enter',
-  'Enter'];
+// yes (the question opens on "Nein"), the reckoning, no to another game,
+// yes to the way back.
+const vendaToItsEndAndBack = ['x', 'a', 'Enter', 'ArrowUp', 'Enter', 'ArrowLeft', 'Enter', 'Enter', 'ArrowRight',
+  'Enter', 'Enter'];
 
 const cases = {
   // The title screen and the menu as the memory machine draws them; Esc

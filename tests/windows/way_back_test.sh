@@ -55,7 +55,7 @@ play_venda_and_go_back() {
     wait_for_text 'Händler: a' 5 || return 1
     send Up Enter
     wait_for_text 'Das Spiel beenden' 5 || return 1
-    send Enter
+    send Left Enter
     wait_for_text 'Abrechnung' 5 || return 1
     send Enter
     wait_for_text 'Noch ein Spiel' 5 || return 1
@@ -84,7 +84,7 @@ send Down Enter x a Enter
 wait_for_text 'Händler: a' 10 && pass "keys typed ahead of VENDA's start reach VENDA" ||
     fail "keys typed ahead of VENDA's start did not reach it"
 send Up Enter
-wait_for_text 'Das Spiel beenden' 5 && send Enter
+wait_for_text 'Das Spiel beenden' 5 && send Left Enter
 wait_for_text 'Abrechnung' 5 && send Enter
 wait_for_text 'Noch ein Spiel' 5 && send Right Enter
 wait_for_text 'Zurück zum Kombi-Pack' 5 && send Enter Down

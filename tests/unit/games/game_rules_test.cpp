@@ -42,7 +42,7 @@ TEST(Amounts, SayWhyAnAmountCannotBeTaken) {
     // clang-format off
     const Case cases[] = {
         {"5.8", "Tausender"},   {"1.00", "Tausender"},  {"1000.000", "Tausender"}, {".5", "Tausender"},
-        {"5.", "Tausender"},    {"1..000", "Tausender"}, {"-5", "kleiner als 0"},  {"+5", "Vorzeichen"},
+        {"5.", "Tausender"},    {"1..000", "Tausender"}, {"-5", "negative Zahl"},  {"+5", "Vorzeichen"},
         {"12a", "Ziffern"},     {"1,5", "Ziffern"},      {"5-", "Ziffern"},        {"9999999999", "nicht zu haben"},
         {"1.000.000.000", "nicht zu haben"},
     };
@@ -129,6 +129,31 @@ TEST(Market, TwelveMonthsEndTheGameAndPricesStayPositive) {
     EXPECT_EQ(months, duekat::months_to_play);
 }
 
+// The trend is the change the player sees, from last month's shown price to
+// this month's, and so is the news: 45 to 50 is +11 %, not the +13 % rolled.
+TEST(Market, TheTrendIsTheChangeOfTheShownPrices) {
+    EXPECT_EQ(duekat::percent_change(45, 50), 11);
+    EXPECT_EQ(duekat::percent_change(80, 80), 0);
+    EXPECT_EQ(duekat::percent_change(8, 9), 13);  // 12.5 away from 0
+    EXPECT_EQ(duekat::percent_change(8, 7), -13);
+    EXPECT_EQ(duekat::percent_change(3, 2), -33);
+    duekat::Market market(Dice(7));
+    int news_seen = 0;
+    while (!market.over()) {
+        const auto before = market.shares();
+        const duekat::MonthNews news = market.next_month();
+        for (std::size_t i = 0; i < duekat::share_count; ++i)
+            EXPECT_EQ(market.shares()[i].trend,
+                      duekat::percent_change(before[i].price, market.shares()[i].price));
+        if (news.any) {
+            ++news_seen;
+            EXPECT_EQ(news.change, market.shares()[news.share].trend);
+            EXPECT_NE(news.change, 0);
+        }
+    }
+    EXPECT_GT(news_seen, 0) << "pick a seed that brings news";
+}
+
 TEST(Voyages, TheHoldAndTheMoneyLimitBuying) {
     venda::Voyages trade(Dice(3));
     const int32_t price = trade.price(0);
@@ -176,6 +201,21 @@ TEST(Voyages, AStormReportsWhatItReallyTook) {
                   (std::vector<std::string>{cp437::from_utf8(c.first_line), arrival}));
     }
     EXPECT_TRUE(venda::voyage_report(venda::Voyage{}, arrival).empty());
+}
+
+// Pirates who find less than 10 Taler take nothing and are not said to
+// have taken "0 Taler".
+TEST(Voyages, PiratesSayWhatTheyTook) {
+    const std::string arrival = "Nach 6 Tagen in Bergen.";
+    venda::Voyage raid;
+    raid.event = venda::Voyage::Event::pirates;
+    raid.lost = 0;
+    const std::vector<std::string> nothing = venda::voyage_report(raid, arrival);
+    ASSERT_EQ(nothing.size(), 2u);
+    EXPECT_EQ(nothing[0].find("0 Taler"), std::string::npos) << nothing[0];
+    EXPECT_NE(nothing[0].find("nichts"), std::string::npos) << nothing[0];
+    raid.lost = 80;
+    EXPECT_EQ(venda::voyage_report(raid, arrival)[0], "Piraten! Sie nahmen 80 Taler.");
 }
 
 TEST(Voyages, SailingTakesDaysAndMovesTheShip) {

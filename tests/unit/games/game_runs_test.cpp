@@ -54,6 +54,15 @@ protected:
         type(player);
         key(enter);
     }
+    // <Ende> from the first action, "Ja" to the question (which opens on
+    // "Nein"), and the reckoning.
+    void end_at_once() {
+        key(up);  // <Ende>
+        key(enter);
+        key(left);  // from "Nein" to "Ja"
+        key(enter);
+        key(enter);  // the reckoning, any key
+    }
     // The dice the game gives its first game: the welcome's key is the first
     // scripted step, so the player took one tick for it.
     static Dice first_game_dice(std::string_view player, Dice& session) {
@@ -127,7 +136,7 @@ TEST_F(GameRun, AnAmountTheGameCannotTakeIsExplainedAndAskedAgain) {
     const struct {
         const char* typed;
         const char* reason;
-    } cases[] = {{"5.8", "Tausender"}, {"-5", "kleiner als 0"}, {"+5", "Vorzeichen"}};
+    } cases[] = {{"5.8", "Tausender"}, {"-5", "negative Zahl"}, {"+5", "Vorzeichen"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         restart();
@@ -163,10 +172,7 @@ TEST_F(GameRun, DuekatsNextGameDiffersFromTheLastAndRunsRepeat) {
         duekat::Market first(first_game_dice("Anna", session));
         begin_as("Anna");
         if (second_game) {
-            key(up);  // <Ende>
-            key(enter);
-            key(enter);  // yes, end the game
-            key(enter);  // the reckoning
+            end_at_once();
             key(enter);  // "Ja", another game
         }
         return month_two_prices(second_game ? duekat::Market(session.another()) : first);
@@ -223,10 +229,7 @@ TEST_F(GameRun, AtTheEndTheGameOffersTheWayBackToTheLauncher) {
             restart();
             machine->add_directory("..", {"kombi"});
             begin_as("Bert");
-            key(up);  // <Ende>
-            key(enter);
-            key(enter);  // yes, end the game
-            key(enter);  // the reckoning, any key
+            end_at_once();
             key(right);  // "Nein" to another game
             key(enter);
             if (!back) key(right);
@@ -247,10 +250,7 @@ TEST_F(GameRun, AtTheEndTheGameOffersTheWayBackToTheLauncher) {
 
 TEST_F(GameRun, WithoutTheLauncherTheWayBackEndsWithItsErrorReport) {
     begin_as("Bert");
-    key(up);
-    key(enter);
-    key(enter);
-    key(enter);
+    end_at_once();
     key(right);
     key(enter);
     key(enter);  // "Ja" to the way back, but there is no such directory
@@ -267,6 +267,79 @@ TEST_F(GameRun, DuekatAsksBeforeEndingARunningYear) {
     EXPECT_EQ(run(duekat::play_duekat), -1);
     EXPECT_TRUE(screen_shows("Das Jahr jetzt beenden? Noch 12 Monate.")) << screen();
     EXPECT_FALSE(screen_shows("[ Abrechnung ]"));
+}
+
+// A question whose "Ja" ends the game opens on "Nein": Up, Enter, Enter
+// keeps the game running. The Esc of the menu asks the same.
+TEST_F(GameRun, EndingAGameIsAskedAndAHastyEnterKeepsIt) {
+    const struct {
+        void (*game)();
+        const char* question;
+    } cases[] = {{duekat::play_duekat, "Das Jahr jetzt beenden?"}, {venda::play_venda, "Das Spiel beenden?"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        for (const BiosKey leave : {up, esc}) {
+            restart();
+            begin_as("Anna");
+            if (leave == up) key(up);  // <Ende>
+            key(leave == up ? enter : esc);
+            key(enter);  // the bar on "Nein"
+            EXPECT_EQ(run(c.game), -1);
+            EXPECT_FALSE(screen_shows("[ Abrechnung ]")) << screen();
+            EXPECT_FALSE(screen_shows(c.question)) << screen();
+            EXPECT_EQ(WinCount, 2) << screen();  // the board and its menu
+        }
+        restart();
+        begin_as("Anna");
+        key(up);
+        key(enter);
+        EXPECT_EQ(run(c.game), -1);
+        EXPECT_TRUE(screen_shows(c.question)) << screen();
+    }
+}
+
+// Both games keep the bar on the last choice: after "Verkaufen" and its
+// answer, Enter chooses "Verkaufen" again.
+TEST_F(GameRun, BothGamesKeepTheBarOnTheLastChoice) {
+    for (void (*game)() : {duekat::play_duekat, venda::play_venda}) {
+        restart();
+        begin_as("Anna");
+        key(down);  // Verkaufen
+        key(enter);
+        key(enter);  // the first in the list: nothing to sell
+        key(enter);  // the message
+        key(enter);  // Verkaufen again
+        EXPECT_EQ(run(game), -1);
+        EXPECT_TRUE(screen_shows("[ Verkaufen ]")) << screen();
+    }
+}
+
+// The amount box opens beside the price it concerns, its question on the
+// line of the share or good, and leaves that line's name and price in sight.
+TEST_F(GameRun, TheAmountBoxStandsBesideThePriceItConcerns) {
+    const struct {
+        void (*game)();
+        int downs;          // in the list, to the share or good
+        const char* shown;  // the board's line up to its price
+        int price_end;      // the column of the price's last digit
+    } cases[] = {
+        {duekat::play_duekat, 3, "Zucker KG              45", 30},
+        {venda::play_venda, 3, "Bernstein", 27},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        restart();
+        begin_as("Anna");
+        key(enter);  // Kaufen
+        key(down, c.downs);
+        key(enter);
+        EXPECT_EQ(run(c.game), -1);
+        const int line = first_share_row + c.downs;
+        const std::string before_box = row_text(*machine, line, 6, c.price_end);
+        EXPECT_EQ(before_box.substr(0, std::string_view(c.shown).size()), c.shown) << screen();
+        EXPECT_NE(before_box.back(), ' ') << screen();  // the price's last digit
+        EXPECT_NE(row(line).find("höchstens"), std::string::npos) << screen();
+    }
 }
 
 // The lists of shares, goods and towns open right of the board and its
@@ -411,6 +484,7 @@ TEST_F(GameRun, TheVerdictsSpeakOfTheWholeGame) {
     if (played.next_month().any) key(enter);  // the news
     key(down);                                // <Ende>
     key(enter);
+    key(left);
     key(enter);  // yes
     EXPECT_EQ(run(duekat::play_duekat), -1);
     EXPECT_TRUE(screen_shows("Die Börse war dieses Jahr nicht dein Freund.")) << screen();
@@ -420,6 +494,7 @@ TEST_F(GameRun, TheVerdictsSpeakOfTheWholeGame) {
     begin_as("Dora");
     key(up);  // <Ende>
     key(enter);
+    key(left);
     key(enter);  // yes
     EXPECT_EQ(run(venda::play_venda), -1);
     EXPECT_TRUE(screen_shows("Das Meer war dir auf dieser Reise nicht freundlich.")) << screen();
@@ -458,10 +533,10 @@ TEST_F(GameRun, VendaSellsTheCargoOnTheLastArrivalAndShowsAClearFinalBoard) {
     type("10");
     key(enter);
     ASSERT_EQ(trade.buy(0, 10), venda::TradeResult::done);
+    key(down, 2);  // Reisen, where the bar then stays
     while (!trade.over()) {
         std::size_t to = 0;
         while (to == trade.here()) ++to;
-        key(down, 2);  // Reisen
         key(enter);
         key(enter);                                                             // the first other town
         if (trade.sail_to(to).event != venda::Voyage::Event::calm) key(enter);  // its news
@@ -477,13 +552,14 @@ TEST_F(GameRun, VendaSellsTheCargoOnTheLastArrivalAndShowsAClearFinalBoard) {
     EXPECT_EQ(run(venda::play_venda), -1);
     EXPECT_TRUE(screen_shows("[ Abrechnung ]")) << screen();
     const std::string town = cp437::to_utf8(venda::town(trade.here()).name);
-    // Line 1 of the board holds the heading and nothing after it.
-    const std::string heading = "Die Reise ist zu Ende in " + town;
+    // Line 1 of the board holds the heading, the money apart from it.
+    const std::string heading = "Die Reise endet in " + town;
     const std::string line_1 = row_text(*machine, board_line_1, 6, 52);
     EXPECT_EQ(line_1.substr(0, heading.size()), heading);
-    EXPECT_EQ(line_1.find_first_not_of(' ', heading.size()), std::string::npos) << line_1;
-    EXPECT_NE(row(board_line_2).find(cp437::to_utf8("Geld: " + taler(trade.money()))), std::string::npos)
-        << screen();
+    const std::size_t money = line_1.find(cp437::to_utf8("Geld: " + taler(trade.money())));
+    ASSERT_NE(money, std::string::npos) << screen();
+    EXPECT_EQ(line_1.find_first_not_of(' ', heading.size()), money) << line_1;
+    EXPECT_GT(money, heading.size()) << line_1;
     EXPECT_EQ(trade.cargo_total(), 0);
     EXPECT_EQ(row_text(*machine, 7, 6, 41),
               PADTO("Salz", 14) + right_aligned(amount_text(trade.price(0)), 8) + right_aligned("0", 14));
