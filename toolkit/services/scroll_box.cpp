@@ -102,6 +102,12 @@ ScrollBox open_scroll_box(Cp437Text title, BoxArea area, BoxLook look, std::size
     return {area.row, area.col, area.height, area.width, attr, bar_attr, edge[0], count};
 }
 
+MouseState mouse_now() {
+    MouseState mouse;
+    if (MousePresent == TRUE) MOUSEPOS(mouse.col, mouse.row, mouse.buttons, 1);
+    return mouse;
+}
+
 Input next_input(MouseState& mouse) {
     // Like WAITINPUT, but a mouse wait ends on every change of the buttons,
     // a release too, and on a move while a button is held, so that a press

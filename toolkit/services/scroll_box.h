@@ -78,6 +78,10 @@ struct MouseState {
     int16_t buttons = 0, row = 0, col = 0;
 };
 
+// The mouse as it stands, so that a button still held from before is no
+// press; no buttons without a mouse.
+MouseState mouse_now();
+
 // Waits for a key, or with a mouse present for a change of the buttons or a
 // move while one is held.
 Input next_input(MouseState& mouse);

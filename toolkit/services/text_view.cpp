@@ -3,6 +3,7 @@
 #include "kombi/services/text_view.h"
 
 #include "kombi/base/decimal.h"
+#include "toolkit/interaction/mouse_choice.h"
 #include "toolkit/services/scroll_box.h"
 
 namespace kombi {
@@ -40,7 +41,7 @@ std::size_t moved(const ScrollBox& box, long by) {
 void view_text(Cp437Text title, TextList lines, BoxArea area, BoxLook look) {
     ScrollBox box = open_scroll_box(title, area, look, lines.size());
     const long page = box.rows();
-    MouseState mouse;
+    MouseState mouse = mouse_now();
     for (;;) {
         show_text(box, lines);
         const std::size_t before = box.first;
@@ -56,9 +57,13 @@ void view_text(Cp437Text title, TextList lines, BoxArea area, BoxLook look) {
                 case Command::home: by = -static_cast<long>(box.count); break;
                 case Command::end: by = static_cast<long>(box.count); break;
                 case Command::enter:
-                case Command::esc:
+                case Command::esc: box.close(); return;
                 case Command::take:
-                case Command::cancel: box.close(); return;
+                case Command::cancel:
+                    if (!input.pressed) break;
+                    pause_before_mouse_close();
+                    box.close();
+                    return;
                 case Command::point:
                     if (input.pressed) by = scroll_bar_step(box, input.row, input.col);
                     break;

@@ -150,6 +150,24 @@ const std::vector<Picture> all = {
              28);
          until_it_waits(m, {down}, [&] { view_text(" Rules ", lines, {4, 15, 10, 32}); });
      }},
+    {"list_box", 3, 11, 10, 50,
+     [](memory::MemoryMachine& m) {
+         started(m);
+         until_it_waits(m, {"g"}, [] {
+             choose_from_list(" Harbours ",
+                              {"Aberdeen", "Antwerpen", "Bergen", "Bordeaux", "Cádiz"_cp437, "Dublin", "Genova",
+                               "Hamburg", "Lisboa", "Marseille", "Napoli", "Porto"},
+                              {4, 15, 8, 30});
+         });
+     }},
+    {"check_list", 3, 9, 10, 70,
+     [](memory::MemoryMachine& m) {
+         started(m);
+         until_it_waits(m, {" ", down}, [] {
+             check_list(" Options ", {"Sound", "Colour", "Hints"}, {false, true, false}, {4, 15, 5, 22});
+         });
+         until_it_waits(m, {}, [] { radio_list(" Level ", {"Easy", "Normal", "Hard"}, 1, {4, 42, 5, 22}); });
+     }},
     {"fatal_error", 1, 3, 1, 60,
      [](memory::MemoryMachine& m) {
          STARTUP();
