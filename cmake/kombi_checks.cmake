@@ -25,6 +25,8 @@ add_test(NAME lint.layers COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-layers.
 # under shellcheck.
 add_test(NAME lint.format COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-format.sh)
 add_test(NAME lint.shell COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-shell.sh)
+# The sources clean under .clang-tidy's checks, as this build compiles them.
+add_test(NAME lint.tidy COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-tidy.sh ${PROJECT_BINARY_DIR})
 # Every C++ block of the documents compiles.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 add_test(NAME lint.doc_snippets COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check-doc-snippets.py

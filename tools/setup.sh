@@ -2,7 +2,8 @@
 # Installs what building and testing need, if it is missing: a C++ compiler,
 # CMake and Ninja; for the tests also GoogleTest, Google Benchmark, tmux (the
 # end-to-end tests), pkg-config (the examples are built with it once),
-# clang-format and shellcheck (the format and shell checks), and
+# clang-format, clang-tidy and shellcheck (the format, tidy and shell
+# checks), and
 # for the DOS programs the compiler's 32-bit support, with DOSBox, Xvfb and
 # xdotool to test them, and for the web page Emscripten (with acorn, which its
 # optimiser needs), Chromium and the page's npm packages. `setup.sh run`
@@ -47,6 +48,7 @@ if [[ ${1:-} != run && ${1:-} != web && ${1:-} != windows ]]; then
     [Xvfb]=xvfb
     [xdotool]=xdotool
     [clang-format]=clang-format
+    [run-clang-tidy-16]=clang-tidy-16
     [shellcheck]=shellcheck
   )
 fi

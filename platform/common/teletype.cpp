@@ -1,5 +1,7 @@
 #include "kombi/common/teletype.h"
 
+#include <algorithm>
+
 namespace kombi {
 
 namespace {
@@ -9,8 +11,8 @@ constexpr uint16_t bytes_per_row = columns * 2;
 }  // namespace
 
 void Teletype::place(int16_t row, int16_t col) {
-    row_ = row < 1 ? 1 : row > rows ? rows : row;
-    col_ = col < 1 ? 1 : col > columns ? columns : col;
+    row_ = std::clamp<int16_t>(row, 1, rows);
+    col_ = std::clamp<int16_t>(col, 1, columns);
 }
 
 void Teletype::write_line(std::string_view text) {

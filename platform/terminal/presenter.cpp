@@ -91,7 +91,7 @@ void Presenter::take_looks(const Frame& frame) {
 
 bool Presenter::repaint_cells(std::string& out, std::size_t budget) {
     if (clear_pending_) {
-        out.reserve(out.size() + 8 * 1024);
+        out.reserve(out.size() + std::size_t{8} * 1024);
         pen_.rendition = Rendition{};
         pen_.rendition_known = true;
         pen_.spot = CursorSpot{};  // the clear does not say where the cursor went
@@ -134,7 +134,7 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget) {
     for (int row = 1; row <= rows; ++row) {
         // Whole rows only, from the top, within the budget (but at least one
         // that changed); the rest follows with the next frame.
-        const auto first = static_cast<std::ptrdiff_t>((row - 1) * columns);
+        const std::ptrdiff_t first = std::ptrdiff_t{row - 1} * columns;
         if (std::equal(wanted_.begin() + first, wanted_.begin() + first + columns, shown_.begin() + first))
             continue;
         const std::size_t before = out.size();

@@ -60,7 +60,9 @@ void put_csi(Sink& sink, int n, char final) {
     sink.put(text, size);
 }
 
-std::size_t index_of(int row, int col) { return static_cast<std::size_t>((row - 1) * columns + (col - 1)); }
+std::size_t index_of(int row, int col) {
+    return static_cast<std::size_t>(row - 1) * columns + static_cast<std::size_t>(col - 1);
+}
 
 class RowPainter {
 public:

@@ -51,7 +51,7 @@ GuardState state;
 
 // Under 64 KiB the crash handler would not fit a deep-stack crash well; this
 // stack is only for writing a few bytes and a mode change.
-alignas(16) std::array<char, 64 * 1024> crash_stack;
+alignas(16) std::array<char, std::size_t{64} * 1024> crash_stack;
 
 // A terminal that stops reading (a stopped reader, a frozen link) must not
 // hold the way out: the bytes that give it back get this long, then the modes

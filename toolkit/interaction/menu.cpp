@@ -53,7 +53,7 @@ void wait_for_action(std::string& key_text, int16_t& key_code, int16_t& special,
 
 void MENU() {
     const MenuWindow window = open_menu_window();
-    if (menu_choice == 0) menu_choice = menu_start != 0 ? menu_start : 1;
+    if (menu_choice == 0) menu_choice = menu_start != 0 ? menu_start : int16_t{1};
 
     std::string key_text;
     int16_t key_code = 0, special = 0, buttons = 0;

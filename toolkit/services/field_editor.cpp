@@ -144,7 +144,7 @@ int16_t find_from(std::string_view text, char separator, int16_t from) {
     const std::size_t start = from < 1 ? 0 : static_cast<std::size_t>(from) - 1;
     if (start >= text.size()) return 0;
     const std::size_t found = text.find(separator, start);
-    return found == std::string_view::npos ? 0 : static_cast<int16_t>(found + 1);
+    return found == std::string_view::npos ? int16_t{0} : static_cast<int16_t>(found + 1);
 }
 
 // The first separator, in the order of the set, that occurs in text at or
