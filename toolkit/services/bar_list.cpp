@@ -130,6 +130,19 @@ private:
     std::size_t current_ = 0;
 };
 
+// A right click: on an item it moves the bar there; a check list then marks
+// it and stays open, a radio list marks it and ends, a plain list ends
+// (unless it is empty). True where the list ends.
+bool takes_pointed(BarList& list, ListKind kind, std::size_t pointed, bool on_item) {
+    if (on_item) list.move_to(pointed);
+    if (kind == ListKind::check && on_item) {
+        list.mark(pointed);
+        return false;
+    }
+    if (kind == ListKind::radio && on_item) list.mark(pointed);
+    return !(kind == ListKind::plain && list.empty());
+}
+
 }  // namespace
 
 ListEnd run_bar_list(Cp437Text title, TextList items, BoxArea area, BoxLook look, std::size_t start,
@@ -171,14 +184,7 @@ ListEnd run_bar_list(Cp437Text title, TextList items, BoxArea area, BoxLook look
                 }
                 break;
             case Command::take:
-                if (!input.pressed) break;
-                if (on_item) list.move_to(pointed);
-                if (kind == ListKind::check && on_item) {
-                    list.mark(pointed);
-                    break;
-                }
-                if (kind == ListKind::radio && on_item) list.mark(pointed);
-                if (kind == ListKind::plain && list.empty()) break;
+                if (!input.pressed || !takes_pointed(list, kind, pointed, on_item)) break;
                 pause_before_mouse_close();
                 list.close();
                 return {true, list.current()};

@@ -80,6 +80,22 @@ struct Buttons {
     }
 };
 
+// The width comes from the two text lines. Where the buttons would run over
+// the right frame or over each other, the box grows until they stand inside
+// it apart from each other, but never past column 80: a box whose buttons
+// stick out of it or hide each other asks a question that cannot be read.
+// With text lines long enough for the buttons the width stays as the lines
+// give it. The buttons are left placed for that width.
+int16_t fitted_width(Buttons& buttons, int16_t col, std::size_t longest_line) {
+    auto w = static_cast<int16_t>(4 + longest_line);
+    buttons.place(col, w);
+    while (!buttons.fit(col, w) && col + w - 1 < screen_columns) {
+        ++w;
+        buttons.place(col, w);
+    }
+    return w;
+}
+
 }  // namespace
 
 int16_t CHOICEBOX(int16_t row, int16_t col, Cp437Text title, Cp437Text line1, Cp437Text line2,
@@ -93,18 +109,7 @@ int16_t choice_box_opening_on(int16_t first, int16_t row, int16_t col, Cp437Text
                               int16_t attr, int16_t hiattr) {
     Buttons buttons{static_cast<int16_t>(caption3.empty() ? 2 : 3), {caption1, caption2, caption3}, {}};
 
-    // The width comes from the two text lines. Where the buttons would run
-    // over the right frame or over each other, the box grows until they
-    // stand inside it apart from each other, but never past column 80: a
-    // box whose buttons stick out of it or hide each other asks a question
-    // that cannot be read. With text lines long enough for the buttons the
-    // width stays as the lines give it.
-    auto w = static_cast<int16_t>(4 + std::max(line1.size(), line2.size()));
-    buttons.place(col, w);
-    while (!buttons.fit(col, w) && col + w - 1 < screen_columns) {
-        ++w;
-        buttons.place(col, w);
-    }
+    const int16_t w = fitted_width(buttons, col, std::max(line1.size(), line2.size()));
 
     WOPEN(row, col, box_height, w, attr, frame_double, shadow_lower_left, zoom_from_center);
     WPRINT(place_top_left, title);

@@ -85,7 +85,7 @@ int16_t ScrollBox::thumb_row() const {
 
 void ScrollBox::show_bottom_text(std::string_view text) const {
     const auto bottom = static_cast<int16_t>(top + height - 1);
-    QFILL(bottom, static_cast<int16_t>(left + 1), 1, inner_width(), bottom_edge & 0xFF,
+    QFILL(bottom, static_cast<int16_t>(left + 1), 1, inner_width(), static_cast<int16_t>(bottom_edge & 0xFF),
           static_cast<int16_t>(bottom_edge >> 8));
     if (text.size() + 4 <= static_cast<std::size_t>(width)) WPRINT(place_bottom_right, text);
 }
