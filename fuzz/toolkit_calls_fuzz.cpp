@@ -33,9 +33,7 @@ namespace {
 using kombi::BiosKey;
 using kombi::memory::MemoryMachine;
 
-void require(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using kombi::fuzz::require;
 
 // The fuzzer's bytes, read as the arguments of one call after another; past
 // the end every read gives 0.
@@ -107,8 +105,8 @@ void one_call(Reader& in, MemoryMachine& machine) {
             kombi::WOPEN(in.position(25), in.position(80), in.in(-4, 30), in.in(-4, 90), in.byte(),
                          in.in(-1, 7), in.in(-1, 3), in.in(0, 2));
             kombi::WCLOSE();
-            require(kombi::WinCount == count);
-            require(first_page(machine) == before);
+            require(kombi::WinCount == count, "a window opened and closed leaves the count as it was");
+            require(first_page(machine) == before, "a window opened and closed leaves the screen as it was");
             break;
         }
         case 7:
@@ -144,7 +142,9 @@ void one_call(Reader& in, MemoryMachine& machine) {
             in.script_keys(machine);
             const int16_t col = in.position(80);
             kombi::EDITFIELD(in.position(25), col, text, charset, width, in.byte(), endkey, in.in(0, 1));
-            if (width >= 0) require(text.size() <= static_cast<size_t>(width));
+            if (width >= 0)
+                require(text.size() <= static_cast<size_t>(width),
+                        "an edited field is no longer than its width");
             break;
         }
         case 12: {
@@ -156,8 +156,9 @@ void one_call(Reader& in, MemoryMachine& machine) {
             } else {
                 kombi::STRDELETE(text, pos, count, keep);
             }
-            if (keep) require(text.size() == before);
-            require(kombi::PADTO(text, count).size() == static_cast<size_t>(count < 0 ? 0 : count));
+            if (keep) require(text.size() == before, "an insert or delete that keeps the length keeps it");
+            require(kombi::PADTO(text, count).size() == static_cast<size_t>(count < 0 ? 0 : count),
+                    "a padded text is as long as asked");
             break;
         }
         case 13: {
@@ -177,7 +178,7 @@ void one_call(Reader& in, MemoryMachine& machine) {
             const int16_t chosen =
                 kombi::CHOICEBOX(in.position(25), in.position(80), in.text(), in.text(), in.text(), in.text(),
                                  in.text(), in.byte() % 2 ? in.text() : "", in.byte(), in.byte());
-            require(chosen >= 1 && chosen <= 3);
+            require(chosen >= 1 && chosen <= 3, "a choice box answers one of its buttons");
             break;
         }
         default: {
@@ -203,7 +204,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int calls = 0; calls < 24 && !in.done(); ++calls) one_call(in, machine);
     } catch (const kombi::memory::ProgramEnded&) {
         // A fatal error ended the program, as the system defines.
-        require(!machine.console_lines().empty() && machine.console_lines().back().rfind("Error ", 0) == 0);
+        require(!machine.console_lines().empty() && machine.console_lines().back().rfind("Error ", 0) == 0,
+                "a program ended by the system ends with its error report");
     } catch (const kombi::memory::InputExhausted&) {
         // The program waits for more keys than the input holds.
     }
