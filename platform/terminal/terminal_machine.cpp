@@ -12,6 +12,7 @@
 
 #include "platform/terminal/cursor_style.h"
 #include "platform/terminal/host_dos.h"
+#include "platform/terminal/keys_ahead.h"
 #include "platform/terminal/repeat_probe.h"
 #include "platform/terminal/terminal_query.h"
 

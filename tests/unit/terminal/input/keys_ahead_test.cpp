@@ -1,6 +1,8 @@
 // Keys typed ahead go to the program started in this one's place, which
 // keeps the process id: the keys decoded and the bytes not yet decoded come
 // back whole there, and nowhere else.
+#include "platform/terminal/keys_ahead.h"
+
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -14,7 +16,6 @@
 
 #include "kombi/base/bios_keys.h"
 #include "platform/terminal/terminal_answers.h"
-#include "platform/terminal/terminal_input.h"
 #include "tests/unit/terminal/pty_output.h"
 
 namespace kombi::terminal {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal/keys_ahead.h"
 #include "platform/terminal/terminal_machine.h"
 #include "tests/unit/terminal/pty_output.h"
 
