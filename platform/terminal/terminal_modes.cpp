@@ -28,6 +28,13 @@ std::string modes_mouse_on() {
     return bytes;
 }
 
+std::string modes_mouse_off() {
+    std::string bytes;
+    for (auto mode = terminal_modes.rbegin(); mode != terminal_modes.rend(); ++mode)
+        if (mode->when == TerminalMode::Set::with_mouse) bytes += mode->reset;
+    return bytes;
+}
+
 std::string modes_restore(bool alt_prefix_mode) {
     std::string bytes;
     for (auto mode = terminal_modes.rbegin(); mode != terminal_modes.rend(); ++mode)

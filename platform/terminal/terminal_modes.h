@@ -45,8 +45,11 @@ inline constexpr std::array<TerminalMode, 8> terminal_modes = {{
 
 // The bytes that take the terminal: the modes set on taking it.
 std::string modes_take(bool alt_prefix_mode);
-// The bytes that turn the mouse reports on.
+// The bytes that turn the mouse reports on, and those that turn them off
+// again (for a machine that gives the terminal back only at its very end,
+// as the page does between programs).
 std::string modes_mouse_on();
+std::string modes_mouse_off();
 // The bytes that give every mode back (the cursor's shape aside), whatever
 // the program did meanwhile.
 std::string modes_restore(bool alt_prefix_mode);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/terminal/host_dos.h"
+#include "platform/terminal/terminal_modes.h"
 #include "platform/terminal/terminal_profile.h"
 #include "platform/web/page.h"
 
@@ -30,8 +31,6 @@ constexpr terminal::TerminalCapabilities page_terminal{
     .line_drawing = false,
     .console_cursor = false,
 };
-constexpr std::string_view mouse_on = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr std::string_view mouse_off = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 std::string current_folder() {
     char* folder = getcwd(nullptr, 0);
@@ -106,7 +105,7 @@ void WebMachine::begin_run() {
 
 void WebMachine::finish_run() {
     present(true);
-    if (mouse_reporting_) page::write(mouse_off);
+    if (mouse_reporting_) page::write(terminal::modes_mouse_off());
     mouse_reporting_ = false;
     page::drop_input();
 }
@@ -210,7 +209,7 @@ MouseRegisters WebMachine::mouse_request(MouseRegisters in) {
     const MouseRegisters out = mouse_.request(in);
     if (mouse_.reporting_wanted() && !mouse_reporting_) {
         mouse_reporting_ = true;
-        page::write(mouse_on);
+        page::write(terminal::modes_mouse_on());
     }
     return out;
 }

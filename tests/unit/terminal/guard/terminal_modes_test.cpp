@@ -82,6 +82,16 @@ TEST(ModesLeftOn, ReplaysTheModesInOrder) {
     EXPECT_EQ(modes_left_on("\x1b[0m\x1b[?25l"), std::vector<std::string>{"cursor hidden"});
 }
 
+// The mouse turned off between programs (as the page does) turns off every
+// mouse mode it turned on, and nothing else.
+TEST(TerminalModes, TheMouseOffUndoesTheMouseOn) {
+    EXPECT_NE(words(modes_left_on(modes_mouse_on())), "");
+    EXPECT_EQ(words(modes_left_on(modes_mouse_on() + modes_mouse_off())), "");
+    EXPECT_EQ(
+        words(modes_left_on(TerminalGuard::take_sequence(false) + modes_mouse_on() + modes_mouse_off())),
+        words(modes_left_on(TerminalGuard::take_sequence(false))));
+}
+
 // The guard's own sequences, for every family and choice: what the take and
 // the mouse turn on, and the cursor hidden by the pictures, the give-back
 // turns off.
