@@ -168,6 +168,18 @@ const std::vector<Picture> all = {
          });
          until_it_waits(m, {}, [] { radio_list(" Level ", {"Easy", "Normal", "Hard"}, 1, {4, 42, 5, 22}); });
      }},
+    {"gauge", 3, 9, 10, 55,
+     [](memory::MemoryMachine& m) {
+         started(m);
+         // The screen as the gauge shows it, put back after it has closed.
+         std::vector<uint16_t> screen(25 * 80);
+         {
+             Gauge gauge(" Saving ", "Writing the high scores", {4, 15, 4, 36});
+             gauge.show(60, 100);
+             QSAVE(1, 1, 25, 80, screen);
+         }
+         QREST(1, 1, 25, 80, screen);
+     }},
     {"fatal_error", 1, 3, 1, 60,
      [](memory::MemoryMachine& m) {
          STARTUP();
