@@ -9,9 +9,15 @@
 //
 // Inside a bracketed paste the bytes are characters, each one alone, up to
 // the paste's end mark: a paste of text with an Esc and "[B" in it types an
-// Esc, a '[' and a 'B', not cursor down. Only the terminal's answers (CSI ?),
-// which it may send between two pieces of a long paste, stay answers. A
-// paste cut off before its end mark ends once no byte came for a while.
+// Esc, a '[' and a 'B', not cursor down, and what looks like the terminal's
+// answer is text too. The end mark is waited for however its bytes are
+// spread, within the paste's own bound: a paste cut off before its end mark
+// (or inside it) ends once no byte came for a while, and the piece of the
+// end mark it left types nothing.
+//
+// Esc and one of P ] X _ ^ opens a string (DCS, OSC, SOS, APC, PM) only while
+// the terminal is answering a question that it answers with one; at any
+// other time it is Alt with that key, and the keys behind it are keys.
 #include "platform/terminal/key_decoder.h"
 
 #include <algorithm>
@@ -46,7 +52,7 @@ constexpr std::string_view paste_end = "\x1b[201~";
 constexpr uint8_t answer_marker = '?';
 
 // The characters after Esc that open a string (OSC, DCS, APC, PM, SOS): the
-// terminal's answers to questions, which end with BEL or Esc \.
+// terminal's answers to some questions, which end with BEL or Esc \.
 constexpr std::string_view string_openers = "]P_^X";
 
 bool is_parameter(uint8_t b) { return b >= 0x30 && b <= 0x3F; }
@@ -221,13 +227,25 @@ int16_t cell(int64_t coordinate) { return static_cast<int16_t>(std::clamp<int64_
 
 class Decoding {
 public:
-    Decoding(TerminalFamily family, LocaleCharset charset, int16_t& buttons, std::vector<InputEvent>& out,
-             bool no_more_bytes)
-        : family_(family), charset_(charset), buttons_(buttons), out_(out), no_more_(no_more_bytes) {}
+    // strings_owed: a string is one of the answers on their way; the
+    // device-attributes answer that comes behind them ends that.
+    Decoding(TerminalFamily family, LocaleCharset charset, int16_t& buttons, bool& strings_owed,
+             std::vector<InputEvent>& out, bool no_more_bytes)
+        : family_(family),
+          charset_(charset),
+          buttons_(buttons),
+          strings_owed_(strings_owed),
+          out_(out),
+          no_more_(no_more_bytes) {}
 
     Step token(Bytes b) { return b[0] == esc ? escape(b) : character(b, 0, 0); }
-    // One character of a paste, whatever it is.
-    Step pasted_character(Bytes b) { return character(b, 0, 0); }
+    // One character of a paste, whatever it is: text, marked as pasted.
+    Step pasted_character(Bytes b) {
+        pasting_ = true;
+        const Step step = character(b, 0, 0);
+        pasting_ = false;
+        return step;
+    }
 
     // True once after a token opened a bracketed paste.
     bool take_paste_opened() {
@@ -250,15 +268,17 @@ private:
     void mouse(uint32_t code, bool released, int64_t col, int64_t row);
 
     void emit(std::optional<BiosKey> key) {
-        if (key) out_.push_back({InputEvent::Kind::key, *key, {}});
+        if (key) out_.push_back({InputEvent::Kind::key, *key, {}, pasting_});
     }
 
     TerminalFamily family_;
     LocaleCharset charset_;
     int16_t& buttons_;
+    bool& strings_owed_;
     std::vector<InputEvent>& out_;
     bool no_more_;  // the caller waited: what is open now stays open
     bool paste_opened_ = false;
+    bool pasting_ = false;
 };
 
 // Esc: the Esc key alone, a sequence, a string, or Alt with the next key.
@@ -271,7 +291,7 @@ Step Decoding::escape(Bytes b) {
     if (b[1] == '[') return csi(b, 2, 0);
     if (b[1] == 'O') return ss3(b, 2, 0);
     if (b[1] == esc) return double_escape(b);
-    if (string_openers.find(static_cast<char>(b[1])) != std::string_view::npos) {
+    if (strings_owed_ && string_openers.find(static_cast<char>(b[1])) != std::string_view::npos) {
         if (b.size() > 2) return {Step::Outcome::string_opens, 2};
         if (!no_more_) return incomplete();
         // Nothing followed: it was Alt with that character.
@@ -376,8 +396,10 @@ void Decoding::csi_sequence(const Parameters& p, Bytes intermediates, uint8_t fi
     if (p.marker == '?' && final == 'c' && intermediates.empty()) {
         // The answer to a device-attributes request, however many attributes
         // it lists (xterm gives a dozen). One behind an Esc the user typed is
-        // taken out before it gets here (KeyDecoder::run).
+        // taken out before it gets here (KeyDecoder::run). The strings
+        // owed came before it.
         out_.push_back({InputEvent::Kind::attributes, {}, {}});
+        strings_owed_ = false;
         return;
     }
     if (p.malformed || !intermediates.empty()) return;
@@ -500,7 +522,7 @@ void KeyDecoder::feed(std::span<const uint8_t> bytes, int64_t arrival_ms, std::v
     if (in_paste_ && !bytes.empty() && arrival_ms - last_arrival_ms_ >= paste_idle_ms) {
         // A paste whose end mark was lost would type every later key as
         // characters: one that stayed quiet this long is over. What it left
-        // waiting is its last characters.
+        // waiting is its last characters, or a piece of its end mark.
         run(true, out);
         in_paste_ = false;
     }
@@ -512,6 +534,9 @@ void KeyDecoder::feed(std::span<const uint8_t> bytes, int64_t arrival_ms, std::v
 bool KeyDecoder::pending() const { return !buffer_.empty() || skip_ != Skip::none; }
 
 int64_t KeyDecoder::decision_due_ms(bool answer_on_its_way) const {
+    // Inside a paste the Esc delay does not apply: the rest of the end mark
+    // may come as late as any other piece of the paste.
+    if (in_paste_) return last_arrival_ms_ + paste_idle_ms;
     return last_arrival_ms_ +
            (answer_on_its_way ? std::max(answer_delay_ms, escape_delay_ms_) : escape_delay_ms_);
 }
@@ -530,12 +555,13 @@ void KeyDecoder::drop_unfinished_answer() {
 
 void KeyDecoder::expire(std::vector<InputEvent>& out) {
     run(true, out);
-    buffer_.clear();  // an Esc at the very end of a skipped string
+    in_paste_ = false;  // inside a paste, the wait was the paste's own: it is over
+    buffer_.clear();    // an Esc at the very end of a skipped string
     skip_ = Skip::none;
 }
 
 void KeyDecoder::run(bool no_more_bytes, std::vector<InputEvent>& out) {
-    Decoding decoding(family_, charset_, mouse_buttons_, out, no_more_bytes);
+    Decoding decoding(family_, charset_, mouse_buttons_, strings_owed_, out, no_more_bytes);
     std::size_t at = 0;
     while (at < buffer_.size()) {
         const std::span<const uint8_t> rest(buffer_.data() + at, buffer_.size() - at);
@@ -572,24 +598,21 @@ void KeyDecoder::run(bool no_more_bytes, std::vector<InputEvent>& out) {
 }
 
 // One piece of a paste: its end mark, which ends it, or one character; 0 while
-// the bytes end in what may still become the end mark. Whatever waits when no
-// more bytes come is characters, and the paste goes on.
+// the bytes end in what may still become the end mark. When no more bytes
+// come (the paste's own wait is over), a piece of the end mark types nothing
+// and ends the paste; any other bytes waiting are characters.
 std::size_t KeyDecoder::pasted(std::span<const uint8_t> bytes, bool no_more_bytes,
                                std::vector<InputEvent>& out) {
     const std::size_t common = std::min(bytes.size(), paste_end.size());
     const bool may_be_end =
         std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(common), paste_end.begin());
-    if (may_be_end && common == paste_end.size()) {
+    if (may_be_end && (common == paste_end.size() || no_more_bytes)) {
         in_paste_ = false;
         return common;
     }
-    if (may_be_end && !no_more_bytes) return 0;
-    Decoding decoding(family_, charset_, mouse_buttons_, out, no_more_bytes);
-    // The terminal answers a request between two pieces of a long paste: the
-    // answer lands inside the paste, and is still an answer, not typed text.
-    const bool answer = bytes.size() >= 2 && bytes[0] == esc && bytes[1] == '[' &&
-                        (bytes.size() == 2 || bytes[2] == answer_marker);
-    const Step step = answer ? decoding.token(bytes) : decoding.pasted_character(bytes);
+    if (may_be_end) return 0;
+    Decoding decoding(family_, charset_, mouse_buttons_, strings_owed_, out, no_more_bytes);
+    const Step step = decoding.pasted_character(bytes);
     return step.outcome == Step::Outcome::incomplete ? 0 : step.consumed;
 }
 

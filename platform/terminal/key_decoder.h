@@ -4,8 +4,8 @@
 // answers to device-attributes requests. It knows the forms of the common
 // terminal families and swallows whatever it does not know. A bracketed paste
 // (between CSI 200 ~ and CSI 201 ~, or a pause, when the end mark was lost)
-// gives each of its characters as if typed by itself, never a key decoded
-// from a sequence inside it.
+// gives each of its characters as if typed by itself, marked as pasted, never
+// a key or an answer decoded from a sequence inside it.
 #pragma once
 
 #include <cstddef>
@@ -45,7 +45,8 @@ public:
     // delay counts from the arrival of the bytes it waits behind; while the
     // terminal's answer to a request is on its way, the wait is longer, so
     // that an answer split on its way is not taken for keys (the output knows
-    // whether one is, and the input asks it).
+    // whether one is, and the input asks it). Inside a paste it is the
+    // paste's own wait (paste_idle_ms).
     int64_t decision_due_ms(bool answer_on_its_way = false) const;
     static constexpr int answer_delay_ms = 500;
 
@@ -59,8 +60,18 @@ public:
     void drop_unfinished_answer();
 
     // No more bytes came in time: a lone Esc becomes the Esc key, Esc and a
-    // character stay Alt+character, an incomplete sequence is dropped.
+    // character stay Alt+character, an incomplete sequence is dropped; a
+    // paste is over, a piece of its end mark dropped.
     void expire(std::vector<InputEvent>& out);
+
+    // Inside a bracketed paste (its end mark not yet read).
+    bool in_paste() const { return in_paste_; }
+    // Whether the terminal is answering a question that it answers with a
+    // string (DCS, OSC and the like): only then is Esc and one of P ] X _ ^
+    // the start of one, else it is that Alt key. The device-attributes
+    // answer behind the question's answers ends it by itself.
+    void expect_string_answers(bool expected) { strings_owed_ = expected; }
+    bool string_answers_expected() const { return strings_owed_; }
 
     // A paste ends at its end mark, or when no byte came for this long: a
     // paste cut off (the end mark lost on its way, a program that died while
@@ -91,6 +102,7 @@ private:
     int16_t mouse_buttons_ = 0;    // held state, for encodings that report releases without a button
     Skip skip_ = Skip::none;
     bool in_paste_ = false;  // between the marks of a bracketed paste
+    bool strings_owed_ = false;
     int64_t last_arrival_ms_ = 0;
 };
 

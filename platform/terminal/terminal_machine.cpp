@@ -32,6 +32,10 @@ constexpr int status_not_finished = 130;
 // How long a terminal asked to grow may take before the message shows.
 constexpr int grow_wait_ms = 300;
 
+// The start's questions are answered with strings as late as this, over a
+// slow link; later, Esc and P (or ] X _ ^) is that Alt key.
+constexpr int64_t string_answers_ns = 3'000'000'000;
+
 constexpr int64_t ns_per_ms = 1'000'000;
 
 std::string current_folder() {
@@ -79,6 +83,12 @@ bool TerminalMachine::start() {
     if (ahead) {
         for (const BiosKey& key : ahead->keys) events.push_back({InputEvent::Kind::key, key, {}});
         decoder_.feed(ahead->bytes, now_ms(), events);
+    }
+    // The answers are fed as the terminal's answers: their strings are no
+    // Alt keys. Behind them, the keys typed meanwhile are keys.
+    if (profile_.family != TerminalFamily::other) {
+        string_answers_until_ns_ = time_.now_ns() + string_answers_ns;
+        decoder_.expect_string_answers(true);
     }
     decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(answers.data()), answers.size()),
                   now_ms(), events);
@@ -230,7 +240,11 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
             continue;
         }
         const bool key = event.kind == InputEvent::Kind::key;
-        if (key && suspend >= 0 && event.key == BiosKey::character(static_cast<uint8_t>(suspend))) {
+        // A pasted key is text, never a command: a paste holding the suspend
+        // character would stop the program and leave the rest of the paste
+        // to the shell.
+        const bool command = key && !event.pasted;
+        if (command && suspend >= 0 && event.key == BiosKey::character(static_cast<uint8_t>(suspend))) {
             // The terminal's own suspend character suspends, as the terminal
             // would have done: the terminal given back, then the job stopped.
             guard_.suspend();
@@ -241,7 +255,7 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
             // While the size message stands in place of the screen, keys and
             // clicks would act on a picture nobody can see: they are dropped,
             // but for the two that end the program.
-            if (key &&
+            if (command &&
                 (event.key == BiosKey::character(esc_key) || event.key == BiosKey::character(ctrl_c_key)))
                 end_while_too_small();
             continue;
@@ -255,6 +269,8 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
 }
 
 void TerminalMachine::take_input(int timeout_ms) {
+    if (decoder_.string_answers_expected() && time_.now_ns() >= string_answers_until_ns_)
+        decoder_.expect_string_answers(false);
     std::vector<InputEvent> events;
     input_.take(*this, timeout_ms, events);
     deliver(events);

@@ -142,6 +142,9 @@ private:
     Teletype console_;
 
     std::deque<BiosKey> keyboard_;
+    // Until then the start's questions may still be answered with strings
+    // (a terminal that never answers must not swallow Alt keys for good).
+    int64_t string_answers_until_ns_ = 0;
 
     bool cursor_visible_ = false;
     bool cursor_block_ = false;

@@ -20,6 +20,7 @@ namespace kombi::terminal {
 void PrintTo(const InputEvent& event, std::ostream* os) {
     if (event.kind == InputEvent::Kind::key) {
         PrintTo(event.key, os);
+        if (event.pasted) *os << ", pasted";
     } else if (event.kind == InputEvent::Kind::attributes) {
         *os << "the terminal's device attributes";
     } else {
@@ -59,21 +60,24 @@ Events expire(KeyDecoder& decoder) {
     return events;
 }
 
-Events decode(std::string_view bytes, TerminalFamily family) {
+Events decode(std::string_view bytes, TerminalFamily family, bool strings_expected) {
     KeyDecoder decoder(family);
+    decoder.expect_string_answers(strings_expected);
     return feed(decoder, bytes);
 }
 
-Events decode_split(std::string_view bytes, std::size_t at, TerminalFamily family) {
+Events decode_split(std::string_view bytes, std::size_t at, TerminalFamily family, bool strings_expected) {
     KeyDecoder decoder(family);
+    decoder.expect_string_answers(strings_expected);
     Events events = feed(decoder, bytes.substr(0, at));
     const Events rest = feed(decoder, bytes.substr(at));
     events.insert(events.end(), rest.begin(), rest.end());
     return events;
 }
 
-Events decode_bytewise(std::string_view bytes, TerminalFamily family) {
+Events decode_bytewise(std::string_view bytes, TerminalFamily family, bool strings_expected) {
     KeyDecoder decoder(family);
+    decoder.expect_string_answers(strings_expected);
     Events events;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const Events some = feed(decoder, bytes.substr(i, 1));

@@ -29,11 +29,19 @@ inline constexpr std::array<TerminalFamily, 6> all_families = {
 };
 // clang-format on
 
-inline InputEvent key(BiosKey k) { return {InputEvent::Kind::key, k, {}}; }
-inline InputEvent character(uint8_t code) { return key(BiosKey::character(code)); }
+inline InputEvent key(BiosKey k, bool pasted = false) { return {InputEvent::Kind::key, k, {}, pasted}; }
+inline InputEvent character(uint8_t code, bool pasted = false) {
+    return key(BiosKey::character(code), pasted);
+}
 inline InputEvent extended(uint8_t code) { return key(BiosKey::extended(code)); }
 inline InputEvent mouse(int16_t buttons, int16_t col, int16_t row) {
     return {InputEvent::Kind::mouse, {}, {buttons, col, row}};
+}
+
+// The same keys, typed by a paste.
+inline Events pasted(Events events) {
+    for (InputEvent& event : events) event.pasted = event.kind == InputEvent::Kind::key;
+    return events;
 }
 
 // The bytes with control and high bytes written as <1B> and the like.
@@ -44,9 +52,13 @@ Events feed(KeyDecoder& decoder, std::string_view bytes);
 Events expire(KeyDecoder& decoder);
 
 // A fresh decoder fed the bytes in one read, in two reads split at `at`, or
-// one byte at a time; no expire.
-Events decode(std::string_view bytes, TerminalFamily family = TerminalFamily::xterm);
-Events decode_split(std::string_view bytes, std::size_t at, TerminalFamily family = TerminalFamily::xterm);
-Events decode_bytewise(std::string_view bytes, TerminalFamily family = TerminalFamily::xterm);
+// one byte at a time; no expire. strings_expected: the terminal is answering
+// a question that it answers with a string.
+Events decode(std::string_view bytes, TerminalFamily family = TerminalFamily::xterm,
+              bool strings_expected = false);
+Events decode_split(std::string_view bytes, std::size_t at, TerminalFamily family = TerminalFamily::xterm,
+                    bool strings_expected = false);
+Events decode_bytewise(std::string_view bytes, TerminalFamily family = TerminalFamily::xterm,
+                       bool strings_expected = false);
 
 }  // namespace kombi::terminal

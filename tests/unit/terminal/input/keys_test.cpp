@@ -296,5 +296,43 @@ TEST(KeyDecoderKeys, TheFamilyDecidesBetweenF11AndShiftF1) {
     }
 }
 
+// Esc and a printable character is Alt with that key, and the keys typed
+// behind it are kept, in one read, split anywhere or a byte at a time: also
+// after P ] X _ ^, which open a string only while the terminal is answering.
+// ('[' and 'O' are excluded: Esc [ B is Down.)
+TEST(KeyDecoderKeys, AltKeysKeepTheKeysBehindThem) {
+    const Events behind = {character('B'), character('o'), character('b'), key(bios_keys::enter)};
+    for (int c = 0x20; c < 0x7F; ++c) {
+        if (c == '[' || c == 'O') continue;
+        const std::string alt = {'\x1b', static_cast<char>(c)};
+        KeyDecoder alone(TerminalFamily::xterm);
+        Events expected = feed(alone, alt);  // Alt with the key, as when nothing follows
+        const Events decided = expire(alone);
+        expected.insert(expected.end(), decided.begin(), decided.end());
+        ASSERT_FALSE(expected.empty()) << shown(alt);
+        expected.insert(expected.end(), behind.begin(), behind.end());
+        const std::string bytes = alt + "Bob\r";
+        SCOPED_TRACE(shown(bytes));
+        EXPECT_EQ(decode(bytes), expected);
+        EXPECT_EQ(decode_bytewise(bytes), expected);
+        for (std::size_t at = 1; at < bytes.size(); ++at) EXPECT_EQ(decode_split(bytes, at), expected) << at;
+    }
+}
+
+// While the terminal answers a question with a string, Esc P opens that
+// string; the device-attributes answer behind it ends the wait for strings,
+// and Alt+Shift+P is a key again.
+TEST(KeyDecoderKeys, AStringIsOnlyAnAnswerUntilTheAnswersAreIn) {
+    const std::string bytes = "\x1bP1$r2 q\x1b\\\x1b[?62;22c\x1bPBob\r";
+    const Events expected = {InputEvent{InputEvent::Kind::attributes, {}, {}},
+                             key(bios_keys::alt('p')),
+                             character('B'),
+                             character('o'),
+                             character('b'),
+                             key(bios_keys::enter)};
+    EXPECT_EQ(decode(bytes, TerminalFamily::xterm, true), expected);
+    EXPECT_EQ(decode_bytewise(bytes, TerminalFamily::xterm, true), expected);
+}
+
 }  // namespace
 }  // namespace kombi::terminal

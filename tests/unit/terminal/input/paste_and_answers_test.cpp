@@ -15,27 +15,45 @@ namespace {
 InputEvent answer() { return {InputEvent::Kind::attributes, {}, {}}; }
 
 // Inside a paste nothing is decoded from sequences: an Esc is the Esc key,
-// "[B" two characters, a newline Enter; after the end mark keys are keys again.
+// "[B" two characters, a newline Enter, each marked as pasted; after the end
+// mark keys are keys again.
 TEST(KeyDecoderPaste, EveryCharacterIsTypedAloneUpToTheEndMark) {
     struct Case {
         std::string_view bytes;
         Events events;
     };
+    const auto text = [](std::string_view typed) {
+        Events events;
+        for (const char c : typed) events.push_back(character(static_cast<uint8_t>(c)));
+        return pasted(events);
+    };
+    const auto joined = [](Events events, const Events& more) {
+        events.insert(events.end(), more.begin(), more.end());
+        return events;
+    };
     // clang-format off
     const Case cases[] = {
         {"\x1b[200~a\x1b[Bb\x1b[201~\x1b[B",
-         {character('a'), key(bios_keys::esc), character('['), character('B'), character('b'), key(bios_keys::down)}},
+         joined(pasted({character('a'), key(bios_keys::esc), character('['), character('B'), character('b')}),
+                {key(bios_keys::down)})},
         {"\x1b[200~\x1b\x1b  \necho x\n\x1b[201~",
-         {key(bios_keys::esc), key(bios_keys::esc), character(' '), character(' '), key(bios_keys::enter), character('e'),
-          character('c'), character('h'), character('o'), character(' '), character('x'), key(bios_keys::enter)}},
+         pasted({key(bios_keys::esc), key(bios_keys::esc), character(' '), character(' '), key(bios_keys::enter),
+                 character('e'), character('c'), character('h'), character('o'), character(' '), character('x'),
+                 key(bios_keys::enter)})},
         {"\x1b[200~\x1b[<0;5;5M\xc3\xa4\x1b[20\x1b[201~",  // a mouse report, an umlaut, a false end mark
-         {key(bios_keys::esc), character('['), character('<'), character('0'), character(';'), character('5'),
-          character(';'), character('5'), character('M'), character(132), key(bios_keys::esc), character('['),
-          character('2'), character('0')}},
-        // The terminal's answer to a request, sent between two pieces of a
-        // long paste, stays an answer.
+         pasted({key(bios_keys::esc), character('['), character('<'), character('0'), character(';'), character('5'),
+                 character(';'), character('5'), character('M'), character(132), key(bios_keys::esc), character('['),
+                 character('2'), character('0')})},
+        // The suspend, interrupt and quit characters are text like any other.
+        {"\x1b[200~Ada\x1a\x03\x1c\x1b[201~x",
+         joined(text("Ada\x1a\x03\x1c"), {character('x')})},
+        // What looks like the terminal's answer to a request is text: only
+        // the terminal can answer, a paste can only pretend to.
         {"\x1b[200~ab\x1b[?64;1;2;6;9;15;16;17;18;21;22;28ccd\x1b[201~",
-         {character('a'), character('b'), answer(), character('c'), character('d')}},
+         joined(text("ab"), joined(pasted({key(bios_keys::esc)}), text("[?64;1;2;6;9;15;16;17;18;21;22;28ccd")))},
+        {"\x1b[200~\x1b[2;3R\x1bP1$r2 q\x1b\\\x1b[201~",
+         joined(pasted({key(bios_keys::esc)}), joined(text("[2;3R"), joined(pasted({key(bios_keys::esc)}),
+                joined(text("P1$r2 q"), joined(pasted({key(bios_keys::esc)}), text("\\"))))))},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -47,15 +65,57 @@ TEST(KeyDecoderPaste, EveryCharacterIsTypedAloneUpToTheEndMark) {
     }
 }
 
-// A paste whose bytes stop on what may be its end mark waits for the rest;
-// when nothing comes, those bytes are characters and the paste goes on.
-TEST(KeyDecoderPaste, AnEndMarkCutShortWaitsThenTypesItsBytes) {
-    KeyDecoder decoder(TerminalFamily::xterm);
-    EXPECT_EQ(feed(decoder, "\x1b[200~x\x1b[2"), Events{character('x')});
-    EXPECT_TRUE(decoder.pending());
-    EXPECT_EQ(expire(decoder), (Events{key(bios_keys::esc), character('['), character('2')}));
-    EXPECT_EQ(feed(decoder, "\x1b[A\x1b[201~\x1b[A"),
-              (Events{key(bios_keys::esc), character('['), character('A'), key(bios_keys::up)}));
+// A paste whose bytes stop on what may be its end mark waits for the rest as
+// long as the paste's own wait, not the Esc delay; when nothing comes, the
+// piece of the end mark types nothing and the paste is over.
+TEST(KeyDecoderPaste, AnEndMarkCutShortWaitsThePastesWaitThenEndsThePaste) {
+    for (const std::string_view cut : {"\x1b", "\x1b[", "\x1b[2", "\x1b[20", "\x1b[201"}) {
+        SCOPED_TRACE(shown(cut));
+        KeyDecoder decoder(TerminalFamily::xterm, 25);
+        Events events;
+        const std::string bytes = "\x1b[200~x" + std::string(cut);
+        decoder.feed(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 1000, events);
+        EXPECT_EQ(events, pasted({character('x')}));
+        EXPECT_TRUE(decoder.pending());
+        EXPECT_EQ(decoder.decision_due_ms(), 1000 + KeyDecoder::paste_idle_ms);
+        EXPECT_EQ(decoder.decision_due_ms(true), 1000 + KeyDecoder::paste_idle_ms);
+        EXPECT_EQ(expire(decoder), Events{});
+        EXPECT_FALSE(decoder.in_paste());
+        EXPECT_EQ(feed(decoder, "\x1b[A"), Events{key(bios_keys::up)});
+    }
+}
+
+// The end mark's bytes spread over reads far apart, each gap longer than
+// the Esc delay but within the paste's wait, still end the paste, and type
+// nothing.
+TEST(KeyDecoderPaste, TheEndMarkIsFoundWhateverThePausesBetweenItsBytes) {
+    struct Case {
+        std::string_view name;
+        int64_t gap_ms;
+        Events events;
+    };
+    constexpr int64_t idle = KeyDecoder::paste_idle_ms;
+    const Case cases[] = {
+        {"60 ms apart", 60, pasted({character('A'), character('d'), character('a')})},
+        {"200 ms apart", 200, pasted({character('A'), character('d'), character('a')})},
+        {"just within the paste's wait", idle - 1, pasted({character('A'), character('d'), character('a')})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyDecoder decoder(TerminalFamily::xterm, 25);
+        Events events;
+        const std::string opening = "\x1b[200~Ada";
+        decoder.feed(std::span(reinterpret_cast<const uint8_t*>(opening.data()), opening.size()), 0, events);
+        const std::string_view mark = "\x1b[201~";
+        for (std::size_t i = 0; i < mark.size(); ++i) {
+            const int64_t at = static_cast<int64_t>(i + 1) * c.gap_ms;
+            if (decoder.pending() && decoder.decision_due_ms() <= at) decoder.expire(events);
+            decoder.feed(std::span(reinterpret_cast<const uint8_t*>(mark.data() + i), 1), at, events);
+        }
+        EXPECT_EQ(events, c.events);
+        EXPECT_FALSE(decoder.in_paste());
+        EXPECT_EQ(feed(decoder, "\x1b[A"), Events{key(bios_keys::up)});
+    }
 }
 
 // A paste whose end mark never comes (1 MiB of it, say) is over once it has
@@ -77,10 +137,11 @@ TEST(KeyDecoderPaste, APasteCutOffEndsAfterAPause) {
     const Case cases[] = {
         {"Down soon after, then after a pause",
          {{"\x1b[200~a", 1000}, {"\x1b[B", 1000 + idle - 1}, {"\x1b[B", 1000 + 2 * idle}},
-         {character('a'), key(bios_keys::esc), character('['), character('B'), key(bios_keys::down)}},
-        {"what may have been its end mark is typed, then Down",
+         {character('a', true), key(bios_keys::esc, true), character('[', true), character('B', true),
+          key(bios_keys::down)}},
+        {"what may have been its end mark types nothing, then Down",
          {{"\x1b[200~b\x1b[20", 0}, {"\x1b[B", idle}},
-         {character('b'), key(bios_keys::esc), character('['), character('2'), character('0'), key(bios_keys::down)}},
+         {character('b', true), key(bios_keys::down)}},
         {"a long paste cut off, then Down",
          {{long_paste, 5}, {"\x1b[B", 5 + idle}},
          {}},

@@ -22,8 +22,6 @@ TEST(KeyDecoderWait, OpenBytesWaitForExpire) {
         {"\x1bO", {key(bios_keys::alt('o'))}},                   // Alt+O
         {"\x1b\x1bO", {key(bios_keys::esc), key(bios_keys::alt('o'))}},
         {"\x1b[", {character('[')}},                 // Alt+[ has no code of its own
-        {"\x1b]", {character(']')}},
-        {"\x1bP", {key(bios_keys::alt('p'))}},                   // Alt+P, not the start of a string
         {"\xe1", {key(bios_keys::alt('a'))}},                    // eighth bit set: Alt+A
         {"\xb1", {key(bios_keys::alt('1'))}},                   // Alt+1
         {"\xc3", {key(bios_keys::alt('c'))}},                    // Alt+C
@@ -33,8 +31,6 @@ TEST(KeyDecoderWait, OpenBytesWaitForExpire) {
         {"\x1b[1;5", {}},                            // a sequence cut short
         {"\x1b[M!", {}},                             // a mouse report cut short
         {"\x1b[[", {}},
-        {"\x1b]0;title", {}},                        // an unfinished string
-        {"\x1b]0;title\x1b", {}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -45,6 +41,15 @@ TEST(KeyDecoderWait, OpenBytesWaitForExpire) {
         EXPECT_EQ(expire(decoder), c.after_wait);
         EXPECT_FALSE(decoder.pending());
         EXPECT_EQ(feed(decoder, "x"), Events{character('x')}) << "the decoder starts afresh";
+    }
+    // A string unfinished while the terminal is answering: dropped.
+    for (const std::string_view bytes : {"\x1b]0;title", "\x1b]0;title\x1b", "\x1bP1$r2 q"}) {
+        SCOPED_TRACE(shown(bytes));
+        KeyDecoder decoder(TerminalFamily::xterm);
+        decoder.expect_string_answers(true);
+        EXPECT_EQ(feed(decoder, bytes), Events{});
+        EXPECT_EQ(expire(decoder), Events{});
+        EXPECT_EQ(feed(decoder, "x"), Events{character('x')});
     }
 }
 
@@ -89,12 +94,6 @@ TEST(KeyDecoderJunk, UnknownSequencesAndAnswersAreSwallowed) {
         "\x1b[3<4~",                        // a marker in the middle
         "\x1b[[Z",
         "\x1bOz",
-        "\x1b]11;rgb:0000/0000/0000\x07",   // colour answer ended by BEL
-        "\x1b]10;rgb:ffff/ffff/ffff\x1b\\", // ... and by Esc backslash
-        "\x1bP1$r0m\x1b\\",                 // setting answer
-        "\x1b_Gi=1;OK\x1b\\",               // application string
-        "\x1b^private\x1b\\",
-        "\x1b]0;a\x18",                     // a string cancelled
     };
     // clang-format on
     for (std::string_view bytes : cases) {
@@ -102,6 +101,28 @@ TEST(KeyDecoderJunk, UnknownSequencesAndAnswersAreSwallowed) {
         SCOPED_TRACE(shown(with_key));
         EXPECT_EQ(decode(with_key), Events{character('x')});
         EXPECT_EQ(decode_bytewise(with_key), Events{character('x')});
+    }
+}
+
+// The strings a terminal answers some questions with vanish whole while it
+// is answering one.
+TEST(KeyDecoderJunk, StringAnswersAreSwallowedWhileTheTerminalAnswers) {
+    // clang-format off
+    const std::string_view cases[] = {
+        "\x1b]11;rgb:0000/0000/0000\x07",   // colour answer ended by BEL
+        "\x1b]10;rgb:ffff/ffff/ffff\x1b\\", // ... and by Esc backslash
+        "\x1bP1$r0m\x1b\\",                 // setting answer
+        "\x1b_Gi=1;OK\x1b\\",               // application string
+        "\x1b^private\x1b\\",
+        "\x1bXsos\x1b\\",
+        "\x1b]0;a\x18",                     // a string cancelled
+    };
+    // clang-format on
+    for (std::string_view bytes : cases) {
+        const std::string with_key = std::string(bytes) + "x";
+        SCOPED_TRACE(shown(with_key));
+        EXPECT_EQ(decode(with_key, TerminalFamily::xterm, true), Events{character('x')});
+        EXPECT_EQ(decode_bytewise(with_key, TerminalFamily::xterm, true), Events{character('x')});
     }
 }
 
@@ -124,8 +145,8 @@ TEST(KeyDecoderJunk, BrokenSequencesAreDroppedUpToTheBreak) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.bytes));
-        EXPECT_EQ(decode(c.bytes), c.events);
-        EXPECT_EQ(decode_bytewise(c.bytes), c.events);
+        EXPECT_EQ(decode(c.bytes, TerminalFamily::xterm, true), c.events);
+        EXPECT_EQ(decode_bytewise(c.bytes, TerminalFamily::xterm, true), c.events);
     }
 }
 
@@ -155,7 +176,7 @@ TEST(KeyDecoderJunk, BrokenUtf8IsDroppedWithoutTheInputAfterIt) {
 }
 
 TEST(KeyDecoderJunk, PastedTextPassesAsCharacters) {
-    const Events typed = {character('h'), character(132), key(bios_keys::enter), character('!')};
+    const Events typed = pasted({character('h'), character(132), key(bios_keys::enter), character('!')});
     EXPECT_EQ(decode("\x1b[200~hä\n!\x1b[201~"), typed);
     EXPECT_EQ(decode_bytewise("\x1b[200~hä\n!\x1b[201~"), typed);
 }
@@ -172,8 +193,8 @@ TEST(KeyDecoderJunk, RunawaySequencesAreDroppedToTheirEnd) {
     };
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(shown(bytes.substr(0, 8)));
-        EXPECT_EQ(decode(bytes + "x"), Events{character('x')});
-        EXPECT_EQ(decode_bytewise(bytes + "x"), Events{character('x')});
+        EXPECT_EQ(decode(bytes + "x", TerminalFamily::xterm, true), Events{character('x')});
+        EXPECT_EQ(decode_bytewise(bytes + "x", TerminalFamily::xterm, true), Events{character('x')});
     }
 }
 

@@ -379,5 +379,36 @@ TEST_F(AnswersOnPty, KeysHandedOverCountAsTypedAtTheStart) {
     }
 }
 
+// --- pastes ------------------------------------------------------------------------
+
+// A paste holding the suspend character (and the interrupt and quit
+// characters) types them as text: the program is not stopped, and the rest of
+// the paste, a command for the shell, stays the program's.
+TEST_F(AnswersOnPty, APastedSuspendCharacterIsTextNotASuspension) {
+    start([](TerminalMachine& machine) {
+        int keys = 0;
+        for (;;) {
+            machine.release_time_slice();
+            while (machine.key_waiting()) {
+                const BiosKey key = machine.read_key();
+                if (key == BiosKey::character(esc)) _exit(keys);
+                ++keys;
+            }
+        }
+    });
+    read_until(request);
+    type(cursor_answer);
+    type(attributes_answer);
+    const std::string command = "echo INJECTED_$((6*7))\r";
+    const std::string text = "Ada\x1a\x03\x1c" + std::string(64, ' ') + command;
+    type("\x1b[200~" + text + "\x1b[201~");
+    type("\x1b");
+    const int status = status_of_child(WUNTRACED);
+    EXPECT_FALSE(WIFSTOPPED(status)) << "the paste suspended the program";
+    EXPECT_TRUE(ended_with(status, static_cast<int>(text.size()))) << "status " << status;
+    if (WIFSTOPPED(status)) kill(child, SIGKILL);
+    EXPECT_EQ(left_for_the_shell(), "");
+}
+
 }  // namespace
 }  // namespace kombi::terminal

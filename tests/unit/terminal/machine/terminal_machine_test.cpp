@@ -218,10 +218,11 @@ TEST_F(InputLoop, ALoneEscBecomesTheEscKey) {
     EXPECT_EQ(machine->read_key(), kombi::bios_keys::esc);
 }
 
-// The terminal's answers to the questions asked at start (its cursor style,
-// its device attributes) never arrive as keys, however they come.
+// The terminal's answers to device-attributes requests never arrive as
+// keys, however they come. (Its strings are answers only while a question
+// asked for one: see AnswersOnPty.)
 TEST_F(InputLoop, AnswersOfTheTerminalAreNoKeys) {
-    type("\x1bP1$r2 q\x1b\\a\x1b[?64;1;2;6;9;15;18;21;22cb\x1bP0$r\x1b\\\x1b[?1;2c\r");
+    type("a\x1b[?64;1;2;6;9;15;18;21;22cb\x1b[?1;2c\r");
     for (int i = 0; i < 3; ++i) machine->release_time_slice();
     for (BiosKey key : {BiosKey::character('a'), BiosKey::character('b'), kombi::bios_keys::enter})
         EXPECT_EQ(machine->read_key(), key);
