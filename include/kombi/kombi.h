@@ -23,6 +23,7 @@
 #include "kombi/services/choice_box.h"
 #include "kombi/services/dialogs.h"
 #include "kombi/services/field_editor.h"
+#include "kombi/services/form.h"
 #include "kombi/services/gauge.h"
 #include "kombi/services/list_box.h"
 #include "kombi/services/message_box.h"

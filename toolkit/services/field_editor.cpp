@@ -15,6 +15,9 @@
 #include "kombi/screen/screen.h"
 #include "kombi/services/string_helpers.h"
 #include "kombi/startup/startup.h"
+#include "kombi/window/mouse.h"
+#include "toolkit/interaction/mouse_choice.h"
+#include "toolkit/services/form_field.h"
 
 namespace kombi {
 
@@ -180,6 +183,85 @@ int16_t CHARALLOWED(std::string_view ch, Cp437Text charset) {
     return charset.view().find(ch) != std::string_view::npos ? TRUE : FALSE;
 }
 
+namespace {
+
+// How an edit may end besides Enter: on the exit keys, on leaving the last
+// cell, and in a form also on Tab, Shift+Tab, Esc and a mouse button.
+struct EditRules {
+    bool exit_keys;
+    int16_t autoleave;
+    bool form;
+};
+
+constexpr int16_t back_tab_code = bios_keys::back_tab.code;
+
+bool ends_edit(int16_t code, const EditRules& rules) {
+    if (code == key_enter) return true;
+    if (rules.exit_keys && is_exit_key(code)) return true;
+    return rules.form && (code == key_tab || code == back_tab_code || code == key_esc);
+}
+
+// Shows the field and edits it until a key or a button ends it.
+FieldEnd edit(Field& field, const EditRules& rules) {
+    field.show_padded();
+    machine().cursor_place(field.row, field.col);
+    field.show_cursor_shape();
+
+    std::string key_text;
+    int16_t key_code = 0;
+    int16_t special = 0;
+    FieldEnd end{};
+    for (;;) {
+        int16_t wait_mode = rules.form ? choice_wait_mode() : wait_keyboard;
+        WAITINPUT(key_text, key_code, special, wait_mode);
+        if (wait_mode != button_none) {
+            end = {0, wait_mode, key_code, special};
+            break;
+        }
+
+        if (special == TRUE) {
+            if (ends_edit(key_code, rules)) {
+                end.key_code = key_code;
+                break;
+            }
+            for (const KeyAction& entry : key_table) {
+                if (key_code == *entry.code) {
+                    (field.*entry.action)();
+                    break;
+                }
+            }
+        } else if (CHARALLOWED(key_text, field.charset) == TRUE && field.pos <= field.width) {
+            field.type(key_text);
+        } else {
+            machine().beep();
+        }
+
+        if (rules.autoleave != 0 && field.pos > field.width) {
+            // Leaving past the last cell, with the text written unpadded. A
+            // character inserted into a full field has pushed the last one
+            // beyond the field: it is dropped, as when the field is not left,
+            // so the caller never gets more than the field holds and the cell
+            // right of the field shows a blank, as after cursor right.
+            const int16_t written = field.len();
+            if (field.len() > field.width) field.text = PADTO(field.text, field.width);
+            field.show(PADTO(field.text, written));
+            end.key_code = key_enter;
+            break;
+        }
+        if (field.pos > field.width) field.pos = field.width;
+        if (field.pos < 1) field.pos = 1;
+        if (field.len() > field.width) field.text = PADTO(field.text, field.width);
+        field.show_padded();
+        machine().cursor_place(field.row, static_cast<int16_t>(field.col + field.pos - 1));
+    }
+
+    field.text = TRIMRIGHT(field.text);
+    machine().cursor_hide();
+    return end;
+}
+
+}  // namespace
+
 void EDITFIELD(int16_t row, int16_t col, std::string& text, Cp437Text charset, int16_t& width, int16_t attr,
                int16_t& endkey, int16_t autoleave) {
     // A field reaching beyond the last column is narrowed.
@@ -187,55 +269,15 @@ void EDITFIELD(int16_t row, int16_t col, std::string& text, Cp437Text charset, i
     if (width <= static_cast<int>(text.size())) text = PADTO(text, width);
 
     Field field{row, col, text, charset, width, attr};
-    field.show_padded();
-    machine().cursor_place(row, col);
-    field.show_cursor_shape();
+    endkey = edit(field, {endkey != 0, autoleave, false}).key_code;
+}
 
-    const bool exit_keys_on = endkey != 0;
-    std::string key_text;
-    int16_t key_code = 0;
-    int16_t special = 0;
-    for (;;) {
-        int16_t wait_mode = 0;
-        WAITINPUT(key_text, key_code, special, wait_mode);
-
-        if (special == TRUE) {
-            if (key_code == key_enter) break;
-            if (exit_keys_on && is_exit_key(key_code)) break;
-            for (const KeyAction& entry : key_table) {
-                if (key_code == *entry.code) {
-                    (field.*entry.action)();
-                    break;
-                }
-            }
-        } else if (CHARALLOWED(key_text, charset) == TRUE && field.pos <= width) {
-            field.type(key_text);
-        } else {
-            machine().beep();
-        }
-
-        if (autoleave != 0 && field.pos > width) {
-            // Leaving past the last cell, with the text written unpadded. A
-            // character inserted into a full field has pushed the last one
-            // beyond the field: it is dropped, as when the field is not left,
-            // so the caller never gets more than the field holds and the cell
-            // right of the field shows a blank, as after cursor right.
-            const int16_t written = field.len();
-            if (field.len() > width) text = PADTO(text, width);
-            field.show(PADTO(text, written));
-            key_code = key_enter;
-            break;
-        }
-        if (field.pos > width) field.pos = width;
-        if (field.pos < 1) field.pos = 1;
-        if (field.len() > width) text = PADTO(text, width);
-        field.show_padded();
-        machine().cursor_place(row, static_cast<int16_t>(col + field.pos - 1));
-    }
-
-    text = TRIMRIGHT(text);
-    endkey = key_code;
-    machine().cursor_hide();
+FieldEnd edit_form_field(int16_t row, int16_t col, std::string& text, Cp437Text charset, int16_t width,
+                         int16_t attr) {
+    if (col + width > screen_columns) width = static_cast<int16_t>(screen_columns - col);
+    if (width <= static_cast<int>(text.size())) text = PADTO(text, width);
+    Field field{row, col, text, charset, width, attr};
+    return edit(field, {true, 0, true});
 }
 
 }  // namespace kombi

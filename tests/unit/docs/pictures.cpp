@@ -180,6 +180,18 @@ const std::vector<Picture> all = {
          }
          QREST(1, 1, 25, 80, screen);
      }},
+    {"form", 3, 15, 10, 60,
+     [](memory::MemoryMachine& m) {
+         started(m);
+         const auto needs_a_name = [](std::span<const std::string> texts) -> FormFault {
+             if (texts[0].empty()) return {"A player needs a name.", 0};
+             return {};
+         };
+         until_it_waits(m, {tab, "36", enter, enter}, [&] {
+             fill_form(" New player ", {{"Name:", 16}, {"Age:", 3, "0123456789"}, {"Town:", 12, "", "Bern"}},
+                       {4, 15, 5, 34}, needs_a_name);
+         });
+     }},
     {"fatal_error", 1, 3, 1, 60,
      [](memory::MemoryMachine& m) {
          STARTUP();
