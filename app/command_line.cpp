@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "kombi/base/version.h"
+#include "kombi/base/visible_text.h"
 
 namespace kombi {
 
@@ -56,7 +57,7 @@ CommandLine read_command_line(std::string_view program, const std::vector<std::s
     const std::string_view wrong = known ? arguments[1] : first;
     const std::string what = wrong.starts_with("-") ? "unknown option" : "unexpected argument";
     return {CommandLine::Action::refuse,
-            std::string(program) + ": " + what + " '" + std::string(wrong) + "'\n" + usage(program) +
+            std::string(program) + ": " + what + " '" + visible_text(wrong) + "'\n" + usage(program) +
                 "Try '" + std::string(program) + " --help' for more.\n",
             2};
 }

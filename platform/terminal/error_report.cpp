@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "kombi/base/visible_text.h"
+
 namespace kombi::terminal {
 
 namespace {
@@ -24,19 +26,17 @@ constexpr std::array<ErrorMeaning, 8> meanings = {{
     {107, "a mouse wait while no mouse is present"},
 }};
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) { return "\"" + visible_text(text) + "\""; }
 
 // What went wrong with the directory or program, where the error is about one.
 std::string failure_details(int status, const DosFailure& failure) {
     const bool directory = failure.what == DosFailure::What::directory;
-    if (status == 76 && directory)
-        return "there is no directory " + quoted(failure.name) + " in " + failure.folder;
-    if (status == 53 && !directory)
-        return "there is no program " + quoted(failure.name) + " in " + failure.folder;
+    const std::string folder = visible_text(failure.folder);
+    if (status == 76 && directory) return "there is no directory " + quoted(failure.name) + " in " + folder;
+    if (status == 53 && !directory) return "there is no program " + quoted(failure.name) + " in " + folder;
     if (status == 75 && !directory) {
-        std::string text =
-            "the program " + quoted(failure.name) + " in " + failure.folder + " cannot be started";
-        if (failure.host_error != 0) text += std::string(": ") + std::strerror(failure.host_error);
+        std::string text = "the program " + quoted(failure.name) + " in " + folder + " cannot be started";
+        if (failure.host_error != 0) text += ": " + visible_text(std::strerror(failure.host_error));
         return text;
     }
     return "";
@@ -49,7 +49,7 @@ std::string error_explanation(std::string_view program, int status,
     for (const ErrorMeaning& known : meanings) {
         if (known.number != status) continue;
         std::string text =
-            std::string(program) + ": error " + std::to_string(status) + ", " + std::string(known.meaning);
+            visible_text(program) + ": error " + std::to_string(status) + ", " + std::string(known.meaning);
         const std::string details = failure ? failure_details(status, *failure) : "";
         if (!details.empty()) text += ": " + details;
         return text + "\n";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kombi/base/the_machine.h"
+#include "kombi/base/visible_text.h"
 #include "kombi/terminal/terminal.h"
 #include "platform/terminal/terminal_machine.h"
 #include "platform/terminal/terminal_profile.h"
@@ -34,12 +35,13 @@ void say(const std::string& text) {
 }  // namespace
 
 int run(void (*program)()) {
-    const std::string name = program_invocation_short_name;
+    // Outside text, as the file may be named anything.
+    const std::string name = visible_text(program_invocation_short_name);
     const Environment environment = Environment::from_process();
     if (terminal_cannot_address(environment.term)) {
         // Without cursor addressing no picture can be shown; the terminal is
         // left as it is.
-        say(name + ": this terminal (TERM=" + environment.term +
+        say(name + ": this terminal (TERM=" + visible_text(environment.term) +
             ") cannot place the cursor, so the screen cannot be shown; run " + name +
             " in a terminal such as xterm, or set TERM to the terminal's name\n");
         return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "kombi/base/visible_text.h"
 #include "kombi/base/way_back.h"
 #include "platform/windows/console_input.h"
 #include "platform/windows/way_back.h"
@@ -575,7 +576,7 @@ void WindowsMachine::end(int status, bool fatal_error) {
     if (fatal_error) {
         std::string words = terminal::error_explanation(program_name_, status, last_failure_);
         if (status == 75 && !failure_reason_.empty() && !words.empty() && words.back() == '\n')
-            words.insert(words.size() - 1, ": " + failure_reason_);
+            words.insert(words.size() - 1, ": " + visible_text(failure_reason_));
         tell_user(words);
     }
     std::exit(status);

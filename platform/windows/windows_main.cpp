@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kombi/base/the_machine.h"
+#include "kombi/base/visible_text.h"
 #include "kombi/windows/windows.h"
 #include "platform/windows/windows_machine.h"
 
@@ -47,7 +48,7 @@ std::string program_name() {
     if (slash != std::u16string::npos) name.erase(0, slash + 1);
     const std::size_t dot = name.rfind(u'.');
     if (dot != std::u16string::npos && dot > 0) name.erase(dot);
-    return name.empty() ? "kombi" : utf8_from(name);
+    return name.empty() ? "kombi" : visible_text(utf8_from(name));
 }
 
 void say(const std::string& text) {

@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/launcher.h"
+#include "kombi/base/visible_text.h"
 #include "kombi/screen/fatal_error.h"
 #include "kombi/terminal/terminal.h"
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
                 std::string tried;
                 if (!enter_demo_pack(tried)) {
                     std::fprintf(stderr, "kombi: error %d, path not found: there is no demo pack in %s\n",
-                                 kombi::error::path_not_found, tried.c_str());
+                                 kombi::error::path_not_found, kombi::visible_text(tried).c_str());
                     return kombi::error::path_not_found;
                 }
             }

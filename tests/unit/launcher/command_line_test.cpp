@@ -63,6 +63,11 @@ TEST(CommandLine, AnythingElseIsRefusedWithStatusTwoNamingTheWrongArgument) {
         {{"--help", "now"}, "kombi: unexpected argument 'now'\n"},
         {{"--version", "--help"}, "kombi: unknown option '--help'\n"},
         {{"", "--help"}, "kombi: unexpected argument ''\n"},
+        // Outside text: what drives a terminal is shown, not obeyed.
+        {{"--\x1b]0;pwned\x07\x1b[2J"}, "kombi: unknown option '--\\x1b]0;pwned\\x07\\x1b[2J'\n"},
+        {{"\x9b"
+          "31m\nrm"},
+         "kombi: unexpected argument '\\x9b31m\\x0arm'\n"},
     };
     for (const Case& c : cases) {
         const CommandLine line = read_command_line("kombi", c.arguments);
