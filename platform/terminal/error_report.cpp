@@ -34,8 +34,10 @@ std::string failure_details(int status, const DosFailure& failure) {
     const std::string folder = visible_text(failure.folder);
     if (status == 76 && directory) return "there is no directory " + quoted(failure.name) + " in " + folder;
     if (status == 53 && !directory) return "there is no program " + quoted(failure.name) + " in " + folder;
-    if (status == 75 && !directory) {
-        std::string text = "the program " + quoted(failure.name) + " in " + folder + " cannot be started";
+    if (status == 75) {
+        std::string text =
+            directory ? "the directory " + quoted(failure.name) + " in " + folder + " cannot be entered"
+                      : "the program " + quoted(failure.name) + " in " + folder + " cannot be started";
         if (failure.host_error != 0) text += ": " + visible_text(std::strerror(failure.host_error));
         return text;
     }
@@ -48,8 +50,12 @@ std::string error_explanation(std::string_view program, int status,
                               const std::optional<DosFailure>& failure) {
     for (const ErrorMeaning& known : meanings) {
         if (known.number != status) continue;
+        // 75 is DOS's access error: for a directory, one that may not be entered.
+        const bool directory = failure && failure->what == DosFailure::What::directory;
+        const std::string_view meaning =
+            status == 75 && directory ? "the directory cannot be entered" : known.meaning;
         std::string text =
-            visible_text(program) + ": error " + std::to_string(status) + ", " + std::string(known.meaning);
+            visible_text(program) + ": error " + std::to_string(status) + ", " + std::string(meaning);
         const std::string details = failure ? failure_details(status, *failure) : "";
         if (!details.empty()) text += ": " + details;
         return text + "\n";

@@ -17,7 +17,10 @@ std::string host_name(std::string_view cp437_name);
 // that no search path is ever consulted ("./duekat").
 std::string program_path(std::string_view cp437_name);
 
-// A failed change of directory: DOS knows only "path not found".
+// A failed change of directory: "path not found" only where there is no such
+// directory; one that is there but may not be entered (no permission, a loop
+// of links) is DOS's access error, "cannot start", told with the system's
+// words.
 DosResult change_directory_result(int error);
 // A program file that could not be looked at. Once it has been found, any
 // failure to start it (not executable, a format the host does not run, a

@@ -363,8 +363,9 @@ void TerminalMachine::remember_failure(DosFailure::What what, std::string name, 
 
 DosResult TerminalMachine::change_directory(std::string_view name) {
     const std::string host = host_name(name);
-    const DosResult result = change_directory_result(chdir(host.c_str()) == 0 ? 0 : errno);
-    if (result != DosResult::ok) remember_failure(DosFailure::What::directory, host, 0);
+    const int error = chdir(host.c_str()) == 0 ? 0 : errno;
+    const DosResult result = change_directory_result(error);
+    if (result != DosResult::ok) remember_failure(DosFailure::What::directory, host, error);
     return result;
 }
 

@@ -255,8 +255,9 @@ void WebMachine::remember_failure(terminal::DosFailure::What what, std::string n
 
 DosResult WebMachine::change_directory(std::string_view name) {
     const std::string host = terminal::host_name(name);
-    const DosResult result = terminal::change_directory_result(chdir(host.c_str()) == 0 ? 0 : errno);
-    if (result != DosResult::ok) remember_failure(terminal::DosFailure::What::directory, host, 0);
+    const int error = chdir(host.c_str()) == 0 ? 0 : errno;
+    const DosResult result = terminal::change_directory_result(error);
+    if (result != DosResult::ok) remember_failure(terminal::DosFailure::What::directory, host, error);
     return result;
 }
 

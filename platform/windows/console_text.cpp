@@ -11,6 +11,8 @@ constexpr uint32_t error_file_not_found = 2;
 constexpr uint32_t error_path_not_found = 3;
 constexpr uint32_t error_invalid_name = 123;
 constexpr uint32_t error_bad_pathname = 161;
+// And the one that says it is there but may not be used.
+constexpr uint32_t error_access_denied = 5;
 
 void append_utf16(std::u16string& out, char32_t cp) {
     if (cp < 0x10000) {
@@ -60,7 +62,8 @@ std::string utf8_from(std::u16string_view text) {
 std::u16string program_file(std::string_view cp437_name) { return host_name(cp437_name) + u".exe"; }
 
 DosResult change_directory_result(uint32_t error) {
-    return error == 0 ? DosResult::ok : DosResult::path_not_found;
+    if (error == 0) return DosResult::ok;
+    return error == error_access_denied ? DosResult::cannot_start : DosResult::path_not_found;
 }
 
 DosResult program_start_result(uint32_t error) {

@@ -37,7 +37,8 @@ std::string utf8_from(std::u16string_view text);
 // The file a program named without extension is started from.
 std::u16string program_file(std::string_view cp437_name);
 
-// A failed change of directory: DOS knows only "path not found".
+// A failed change of directory: "path not found", or DOS's access error
+// ("cannot start") for a folder that is there but may not be entered.
 DosResult change_directory_result(uint32_t error);
 // A program file that could not be found or started: not there (or its path
 // is no name), else it is there but cannot be started (no program, a format

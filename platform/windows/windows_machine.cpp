@@ -499,7 +499,8 @@ DosResult WindowsMachine::change_directory(std::string_view name) {
     const std::u16string host = host_name(name);
     const DWORD error = SetCurrentDirectoryW(wide(host)) ? 0 : GetLastError();
     const DosResult result = change_directory_result(error);
-    if (result != DosResult::ok) remember_failure(terminal::DosFailure::What::directory, host, "");
+    if (result != DosResult::ok)
+        remember_failure(terminal::DosFailure::What::directory, host, system_words(error, host));
     return result;
 }
 

@@ -40,8 +40,9 @@ TEST(StartErrors, WindowsCodesAsDosOutcomes) {
     constexpr uint32_t file_not_found = 2, path_not_found = 3, access_denied = 5, not_enough_memory = 8,
                        invalid_name = 123, bad_exe_format = 193;
     EXPECT_EQ(change_directory_result(0), DosResult::ok);
-    for (uint32_t error : {file_not_found, path_not_found, access_denied, invalid_name})
+    for (uint32_t error : {file_not_found, path_not_found, invalid_name})
         EXPECT_EQ(change_directory_result(error), DosResult::path_not_found) << error;
+    EXPECT_EQ(change_directory_result(access_denied), DosResult::cannot_start);
     EXPECT_EQ(program_start_result(0), DosResult::ok);
     for (uint32_t error : {file_not_found, path_not_found, invalid_name})
         EXPECT_EQ(program_start_result(error), DosResult::file_not_found) << error;

@@ -184,5 +184,31 @@ TEST(FatalErrorWords, AFolderNameNeverDrivesTheTerminal) {
     std::filesystem::remove_all(root);
 }
 
+// A directory that is there but may not be entered is not said to be
+// missing: DOS's access error, with the system's words.
+TEST(FatalErrorWords, ADirectoryWithoutPermissionIsToldAsSuch) {
+    char root_template[] = "/tmp/kombi-words-XXXXXX";
+    ASSERT_NE(mkdtemp(root_template), nullptr);
+    const std::string root = root_template;
+    ASSERT_EQ(chmod(root.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((root + "/venda").c_str(), 0), 0);
+    int status = 0;
+    const std::string told = words_of(
+        [&](TerminalMachine& machine) {
+            // The superuser may enter any directory: the test goes on as nobody.
+            if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(93);
+            if (chdir(root.c_str()) != 0) _exit(92);
+            machine.end_after_fatal_error(error_number_of(machine.change_directory("venda"_cp437)));
+        },
+        status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 75) << status;
+    EXPECT_NE(told.find("kombi: error 75, the directory cannot be entered: the directory \"venda\" in " +
+                        root + " cannot be entered: " + std::strerror(EACCES)),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("there is no directory"), std::string::npos) << told;
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace
 }  // namespace kombi::terminal

@@ -34,8 +34,9 @@ TEST(HostDos, HostErrorsBecomeDosOutcomes) {
         {0, DosResult::ok, DosResult::ok},
         {ENOENT, DosResult::path_not_found, DosResult::file_not_found},
         {ENOTDIR, DosResult::path_not_found, DosResult::file_not_found},
-        {EACCES, DosResult::path_not_found, DosResult::cannot_start},
-        {ELOOP, DosResult::path_not_found, DosResult::cannot_start},
+        // There, but not to be used: not said to be missing.
+        {EACCES, DosResult::cannot_start, DosResult::cannot_start},
+        {ELOOP, DosResult::cannot_start, DosResult::cannot_start},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(change_directory_result(c.error), c.directory) << c.error;
@@ -59,6 +60,9 @@ TEST(HostDos, AFatalErrorIsExplainedInWords) {
          "kombi: error 53, file not found: there is no program \"duekat\" in /home/ute/spiele/dükat\n"},
         {75, DosFailure{What::program, "venda", "/srv/venda", EACCES},
          "kombi: error 75, the program cannot be started: the program \"venda\" in /srv/venda cannot be started: " +
+             std::string(std::strerror(EACCES)) + "\n"},
+        {75, DosFailure{What::directory, "venda", "/srv", EACCES},
+         "kombi: error 75, the directory cannot be entered: the directory \"venda\" in /srv cannot be entered: " +
              std::string(std::strerror(EACCES)) + "\n"},
         {9, std::nullopt,
          "kombi: error 9, index out of range (too many windows, too much saved background or too many menu "
