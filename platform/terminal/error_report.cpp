@@ -63,4 +63,12 @@ std::string error_explanation(std::string_view program, int status,
     return "";
 }
 
+std::string demo_pack_hint(std::string_view program, int status, const std::optional<DosFailure>& failure) {
+    if (program != "kombi" || !failure) return "";
+    const bool directory = failure->what == DosFailure::What::directory;
+    if ((status == 76 && directory) || (status == 53 && !directory))
+        return "kombi: no game pack here; \"kombi --demo\" plays the pack installed with kombi\n";
+    return "";
+}
+
 }  // namespace kombi::terminal

@@ -25,4 +25,9 @@ struct DosFailure {
 // for a status that is no error number.
 std::string error_explanation(std::string_view program, int status, const std::optional<DosFailure>& failure);
 
+// For the launcher that found no game where it was started (error 76 for a
+// missing game directory, 53 for a directory without its program): a line
+// that says how to play the pack installed with it; empty for anything else.
+std::string demo_pack_hint(std::string_view program, int status, const std::optional<DosFailure>& failure);
+
 }  // namespace kombi::terminal

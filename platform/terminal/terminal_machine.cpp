@@ -417,7 +417,9 @@ void TerminalMachine::end(int status, bool fatal_error) {
     // A fatal error's report stays on the last screen, and is told once more
     // in words below it. On the same terminal the words and the prompt after
     // them must not scroll the report away: the picture below it gives way.
-    const std::string words = fatal_error ? error_explanation(program_name_, status, last_failure_) : "";
+    const std::string words = fatal_error ? error_explanation(program_name_, status, last_failure_) +
+                                                demo_pack_hint(program_name_, status, last_failure_)
+                                          : "";
     const int words_at =
         words.empty() || !same_terminal(STDERR_FILENO, out_fd_)
             ? 0

@@ -578,7 +578,7 @@ void WindowsMachine::end(int status, bool fatal_error) {
         std::string words = terminal::error_explanation(program_name_, status, last_failure_);
         if (status == 75 && !failure_reason_.empty() && !words.empty() && words.back() == '\n')
             words.insert(words.size() - 1, ": " + visible_text(failure_reason_));
-        tell_user(words);
+        tell_user(words + terminal::demo_pack_hint(program_name_, status, last_failure_));
     }
     std::exit(status);
 }

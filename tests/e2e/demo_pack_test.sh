@@ -1,6 +1,7 @@
 # The installed launcher started anywhere but in its pack: `kombi --demo`
 # finds the demo pack installed with it and starts DÜKAT 7000 from there
-# (plain `kombi` in the same place ends with error 76, as it must); the
+# (plain `kombi` in the same place ends with error 76, as it must, and
+# says that `kombi --demo` plays the installed pack); the
 # game's way back finds the pack's launcher, whose menu shows again. Without
 # an installed pack --demo says where it looked and ends with status 76. The
 # installation holds the manual page, and the libraries in Debian's
@@ -44,6 +45,12 @@ if wait_for_exit 5 && [ "$(exit_status)" = 76 ]; then
     pass "plain kombi outside a pack: error 76"
 else
     fail "plain kombi outside a pack: status $(exit_status)"
+fi
+if pane_text | grep -qF 'kombi: no game pack here; "kombi --demo" plays the pack installed with kombi'; then
+    pass "plain kombi outside a pack: the words name kombi --demo"
+else
+    fail "plain kombi outside a pack: no word of kombi --demo"
+    pane_text
 fi
 
 open_pane 80 25

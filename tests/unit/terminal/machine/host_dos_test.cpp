@@ -80,5 +80,21 @@ TEST(HostDos, AFatalErrorIsExplainedInWords) {
         EXPECT_EQ(error_explanation("kombi", c.status, c.failure), c.expected) << c.status;
 }
 
+// The launcher started where there is no pack says how to play the one
+// installed with it; nothing else does.
+TEST(HostDos, TheLauncherOutsideAPackNamesTheDemoPack) {
+    using What = DosFailure::What;
+    const DosFailure no_directory{What::directory, "d\xC3\xBCkat", "/home/ute", 0};
+    const DosFailure no_program{What::program, "venda", "/home/ute/venda", ENOENT};
+    const std::string hint =
+        "kombi: no game pack here; \"kombi --demo\" plays the pack installed with kombi\n";
+    EXPECT_EQ(demo_pack_hint("kombi", 76, no_directory), hint);
+    EXPECT_EQ(demo_pack_hint("kombi", 53, no_program), hint);
+    EXPECT_EQ(demo_pack_hint("kombi", 75, DosFailure{What::program, "venda", "/x", EACCES}), "");
+    EXPECT_EQ(demo_pack_hint("kombi", 9, std::nullopt), "");
+    EXPECT_EQ(demo_pack_hint("venda", 53, DosFailure{What::program, "kombi", "/home/ute", ENOENT}), "");
+    EXPECT_EQ(demo_pack_hint("kombi", 76, std::nullopt), "");
+}
+
 }  // namespace
 }  // namespace kombi::terminal
