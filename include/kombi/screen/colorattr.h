@@ -7,7 +7,9 @@
 namespace kombi {
 
 // The display's sixteen colours in its own order. Backgrounds take 0 to 7.
-namespace color {
+// They are names of kombi itself, as COLORATTR(white, blue) writes them, and
+// of kombi::color, for a program that keeps them apart (color::white).
+inline namespace color {
 // clang-format off
 enum : int16_t {
     black, blue, green, cyan, red, magenta, brown, light_grey,
