@@ -34,6 +34,10 @@ add_test(NAME lint.doc_snippets COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_D
   ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/toolkit.md)
 # The layer lint itself, on planted files.
 add_test(NAME lint.layers_hold_new_files COMMAND bash ${PROJECT_SOURCE_DIR}/tests/lint/layers_test.sh)
+# A plain literal beyond ASCII in a text or a list of items does not compile.
+add_test(NAME compile.plain_literals_refused
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/compile/plain_literals_test.sh ${CMAKE_CXX_COMPILER}
+    ${PROJECT_SOURCE_DIR}/include ${kombi_generated_include_dir})
 
 # --- unit tests ---------------------------------------------------------------
 # One test program for each folder of tests under tests/unit, named after its

@@ -91,7 +91,7 @@ void trade(Market& market, bool buying) {
         case TradeResult::done:
         case TradeResult::nothing_to_trade: break;
         case TradeResult::not_enough_cash:
-            dialogs::tell("[ Kasse ]", {std::string("Dafür reicht das Geld nicht."_cp437)});
+            dialogs::tell("[ Kasse ]", {"Dafür reicht das Geld nicht."_cp437});
             break;
         case TradeResult::not_enough_shares:
             dialogs::tell("[ Depot ]", {"So viele Aktien hast du nicht."});
@@ -129,7 +129,7 @@ void play_one_game(const std::string& player, Dice& dice) {
         draw_board(market, player);
         const int16_t action =
             dialogs::choose(action_menu_row, action_menu_col, "[ Börse ]"_cp437,
-                            {"Kaufen", "Verkaufen", std::string("Nächster Monat"_cp437), "<Ende>"}, last);
+                            {"Kaufen", "Verkaufen", "Nächster Monat"_cp437, "<Ende>"}, last);
         if (action != 0) last = action;
         if (action == 1 || action == 2) {
             trade(market, action == 1);

@@ -68,7 +68,7 @@ void deal(Voyages& trade, bool buying) {
         } else if (trade.cargo_total() >= hold_size) {
             dialogs::tell(title, {"Der Laderaum ist voll."});
         } else {
-            dialogs::tell(title, {std::string("Das Geld reicht nicht einmal für eine Einheit."_cp437)});
+            dialogs::tell(title, {"Das Geld reicht nicht einmal für eine Einheit."_cp437});
         }
         return;
     }
@@ -81,7 +81,7 @@ void deal(Voyages& trade, bool buying) {
         case TradeResult::done:
         case TradeResult::nothing_to_trade: break;
         case TradeResult::not_enough_money:
-            dialogs::tell("[ Geld ]", {std::string("Dafür reicht das Geld nicht."_cp437)});
+            dialogs::tell("[ Geld ]", {"Dafür reicht das Geld nicht."_cp437});
             break;
         case TradeResult::hold_full:
             dialogs::tell("[ Laderaum ]", {"So viel passt nicht mehr in den Laderaum."});

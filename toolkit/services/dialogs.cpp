@@ -1,6 +1,8 @@
 #include "kombi/services/dialogs.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "kombi/interaction/menu.h"
 #include "kombi/screen/screen.h"
@@ -26,14 +28,13 @@ constexpr int16_t confirm_row = 10;
 
 }  // namespace
 
-int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std::string>& items,
-               int16_t start) {
+int16_t choose(int16_t row, int16_t col, Cp437Text title, Cp437List items, int16_t start) {
     if (items.empty()) return 0;
     std::size_t longest = title.size();
-    for (const auto& item : items) longest = std::max(longest, item.size());
+    for (const Cp437Text item : items) longest = std::max(longest, item.size());
     // Item 1 up to the table's end; a longer list is the menu's own error 9.
     for (std::size_t i = 0; i < items.size(); ++i) menu_items(static_cast<int>(i + 1)) = items[i];
-    menu_title = std::string(title);
+    menu_title = title;
     menu_count = static_cast<int16_t>(items.size());
     menu_start = start >= 1 && static_cast<std::size_t>(start) <= items.size() ? start : int16_t{1};
     menu_row = row;
@@ -49,10 +50,11 @@ int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std:
     return menu_choice;
 }
 
-void tell(Cp437Text title, const std::vector<std::string>& lines) {
+void tell(Cp437Text title, Cp437List lines) {
     // The box is as wide as its longest line; widen one line with blanks on
     // both sides where the title needs more room.
-    std::vector<std::string> shown = lines;
+    std::vector<std::string> shown;
+    for (const Cp437Text line : lines) shown.emplace_back(line.view());
     if (shown.empty()) shown.emplace_back();
     auto longest = std::max_element(shown.begin(), shown.end(),
                                     [](const auto& a, const auto& b) { return a.size() < b.size(); });

@@ -28,14 +28,14 @@ void check_ready(std::string_view where) {
 }
 
 // Line i, counted from 1, of the caller's lines.
-const std::string& line(std::span<const std::string> lines, int i, std::string_view where) {
+Cp437Text line(Cp437List lines, int i, std::string_view where) {
     if (i < 1 || static_cast<std::size_t>(i) > lines.size()) fatal_error(error::index_out_of_range, where);
     return lines[static_cast<std::size_t>(i) - 1];
 }
 
 // 2 more than the longest of lines 1 to count: the longest just fills the
 // inside between the two frame columns.
-int16_t box_width(std::span<const std::string> lines, int count, std::string_view where) {
+int16_t box_width(Cp437List lines, int count, std::string_view where) {
     int16_t w = 0;
     for (int i = 1; i <= count; ++i) {
         const auto needed = static_cast<int16_t>(2 + line(lines, i, where).size());
@@ -48,7 +48,7 @@ int16_t box_width(std::span<const std::string> lines, int count, std::string_vie
 // label and is as wide as the field editor will let it be, which narrows a
 // field that would pass column 80. A field left over the right frame would
 // leave its cells outside the saved rectangle on the screen.
-int16_t input_box_width_for_field(int16_t col, const std::string& label, int16_t width) {
+int16_t input_box_width_for_field(int16_t col, Cp437Text label, int16_t width) {
     const int field_col = col + 1 + static_cast<int>(label.size());
     const int field_width = std::min<int>(width, screen_columns - field_col);
     return static_cast<int16_t>(2 + static_cast<int>(label.size()) + field_width);
@@ -56,8 +56,7 @@ int16_t input_box_width_for_field(int16_t col, const std::string& label, int16_t
 
 }  // namespace
 
-void MESSAGEBOX(int16_t row, int16_t col, Cp437Text title, std::span<const std::string> lines, int16_t count,
-                int16_t attr) {
+void MESSAGEBOX(int16_t row, int16_t col, Cp437Text title, Cp437List lines, int16_t count, int16_t attr) {
     check_ready("MESSAGEBOX");
     const auto height = static_cast<int16_t>(count + 2);
     const int16_t w = box_width(lines, count, "MESSAGEBOX");
@@ -68,10 +67,10 @@ void MESSAGEBOX(int16_t row, int16_t col, Cp437Text title, std::span<const std::
     WCLOSE();
 }
 
-void INPUTBOX(int16_t row, int16_t col, std::span<const std::string> lines, Cp437Text title,
-              std::string& text, Cp437Text charset, int16_t& width) {
+void INPUTBOX(int16_t row, int16_t col, Cp437List lines, Cp437Text title, std::string& text,
+              Cp437Text charset, int16_t& width) {
     check_ready("INPUTBOX");
-    const std::string& label = line(lines, 3, "INPUTBOX");
+    const Cp437Text label = line(lines, 3, "INPUTBOX");
     const auto w = std::max(box_width(lines, 3, "INPUTBOX"), input_box_width_for_field(col, label, width));
     WOPEN(row, col, 5, w, scheme_window, frame_single, shadow_lower_right, zoom_from_center);
     WPRINT(place_top_center, title);
@@ -84,6 +83,12 @@ void INPUTBOX(int16_t row, int16_t col, std::span<const std::string> lines, Cp43
     EDITFIELD(static_cast<int16_t>(row + 3), static_cast<int16_t>(col + 1 + label.size()), text, charset,
               width, scheme_text, endkey, 0);
     WCLOSE();
+}
+
+void INPUTBOX(int16_t row, int16_t col, Cp437List lines, Cp437Text title, std::string& text,
+              Cp437Text charset, int16_t&& width) {
+    int16_t cut = width;
+    INPUTBOX(row, col, lines, title, text, charset, cut);
 }
 
 }  // namespace kombi

@@ -22,6 +22,14 @@
 //   longer shows where it came from: write `cond ? "Größe"_cp437 : ""_cp437`.
 // - "Grüße, "_cp437 + name and name + "!"_cp437 join a literal and a
 //   std::string into a std::string, as two std::strings join.
+// - Cp437List, which every list of items or lines takes (the message and
+//   input boxes, dialogs::choose and tell): a braced list of what Cp437Text
+//   takes, each checked as above ({"Ja", "Größe"_cp437, name}), or a
+//   program's own array or vector of std::string, std::string_view or
+//   Cp437Text, its texts code page 437.
+// - Cp437String, a text kept in the system's variables (menu_items,
+//   menu_title): it is assigned what Cp437Text takes, so that
+//   menu_items(1) = "Größe" does not compile either.
 //
 // The choice keeps the system's calls as they read: their arguments are the
 // same, and only a text that would have turned to mojibake is refused.
@@ -30,6 +38,9 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -98,6 +109,8 @@ concept char_pointer = std::same_as<T, const char*> || std::same_as<T, char*>;
 
 }  // namespace detail
 
+class Cp437String;
+
 // A view of the bytes, like std::string_view: made for a call's parameters,
 // it keeps nothing past the call and is kept by no one.
 class Cp437Text {
@@ -117,6 +130,7 @@ public:
     // decaying to a pointer.
     template <detail::char_pointer P>
     constexpr Cp437Text(P cp437) : text_(cp437 != nullptr ? std::string_view(cp437) : std::string_view()) {}
+    Cp437Text(const Cp437String& cp437);
 
     constexpr std::string_view view() const { return text_; }
     constexpr operator std::string_view() const { return text_; }
@@ -128,6 +142,98 @@ public:
 
 private:
     std::string_view text_;
+};
+
+// A text that a variable of the system keeps, in code page 437. It takes
+// what Cp437Text takes, and nothing else: a plain literal beyond ASCII does
+// not compile.
+class Cp437String {
+public:
+    Cp437String() = default;
+    explicit Cp437String(Cp437Text text) : text_(text.view()) {}
+    // Through a copy, which also holds when text views this string itself.
+    Cp437String& operator=(Cp437Text text) {
+        text_ = std::string(text.view());
+        return *this;
+    }
+
+    const std::string& str() const { return text_; }
+    std::string_view view() const { return text_; }
+    operator std::string_view() const { return text_; }
+    std::size_t size() const { return text_.size(); }
+    bool empty() const { return text_.empty(); }
+    void clear() { text_.clear(); }
+
+    bool operator==(const Cp437String&) const = default;
+
+private:
+    std::string text_;
+};
+
+inline Cp437Text::Cp437Text(const Cp437String& cp437) : text_(cp437.view()) {}
+
+namespace detail {
+
+template <class T>
+concept cp437_list_item = std::same_as<T, Cp437Text> || std::same_as<T, std::string> ||
+    std::same_as<T, std::string_view> || std::same_as<T, Cp437String>;
+
+}  // namespace detail
+
+// A view of a list of texts, like std::span: made for a call's parameters,
+// it keeps nothing past the call. A braced list checks each of its items as
+// Cp437Text does; an array or vector of the program's own holds texts in
+// code page 437 already.
+class Cp437List {
+public:
+    constexpr Cp437List() = default;
+    constexpr Cp437List(std::initializer_list<Cp437Text> texts)
+        : items_(texts.begin()), size_(texts.size()), item_(&item_of<Cp437Text>) {}
+    template <std::ranges::contiguous_range R>
+    requires std::ranges::sized_range<R> && detail::cp437_list_item<std::ranges::range_value_t<R>>
+    constexpr Cp437List(const R& texts)
+        : items_(std::ranges::data(texts)),
+          size_(std::ranges::size(texts)),
+          item_(&item_of<std::ranges::range_value_t<R>>) {}
+
+    constexpr std::size_t size() const { return size_; }
+    constexpr bool empty() const { return size_ == 0; }
+    // Item i, counted from 0, below size().
+    Cp437Text operator[](std::size_t i) const { return item_(items_, i); }
+
+    class iterator {
+    public:
+        using value_type = Cp437Text;
+        using difference_type = std::ptrdiff_t;
+        constexpr iterator() = default;
+        constexpr iterator(const Cp437List* list, std::size_t i) : list_(list), i_(i) {}
+        Cp437Text operator*() const { return (*list_)[i_]; }
+        constexpr iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        constexpr iterator operator++(int) {
+            iterator was = *this;
+            ++i_;
+            return was;
+        }
+        constexpr bool operator==(const iterator&) const = default;
+
+    private:
+        const Cp437List* list_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    constexpr iterator begin() const { return {this, 0}; }
+    constexpr iterator end() const { return {this, size_}; }
+
+private:
+    template <class T>
+    static Cp437Text item_of(const void* items, std::size_t i) {
+        return Cp437Text(static_cast<const T*>(items)[i]);
+    }
+    const void* items_ = nullptr;
+    std::size_t size_ = 0;
+    Cp437Text (*item_)(const void*, std::size_t) = nullptr;
 };
 
 inline namespace literals {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
+#include "kombi/base/text.h"
 #include "kombi/screen/table.h"
 #include "kombi/window/window.h"  // frame styles, shadow kinds and zoom for menu_frame … menu_zoom
 
@@ -14,10 +14,11 @@ inline constexpr int16_t MaxMenuItems = 20;
 
 // The menu variables live together in menu_state; the system's names below
 // refer to its members, and one assignment (menu_state = {}) gives back the
-// state of a program that has just started.
+// state of a program that has just started. The texts take what Cp437Text
+// takes: menu_items(1) = "Größe"_cp437, or a text built at run time.
 struct MenuState {
-    Table<std::string, MaxMenuItems> menu_items;  // items 1 to menu_count
-    std::string menu_title;
+    Table<Cp437String, MaxMenuItems> menu_items;  // items 1 to menu_count
+    Cp437String menu_title;
     int16_t menu_count = 0, menu_start = 0, menu_row = 0, menu_col = 0, menu_width = 0;
     int16_t menu_attr = 0, menu_bar_attr = 0, menu_frame = 0, menu_shadow = 0, menu_zoom = 0;
     int16_t menu_choice = 0;
@@ -27,8 +28,8 @@ struct MenuState {
 
 inline MenuState menu_state;
 
-inline Table<std::string, MaxMenuItems>& menu_items = menu_state.menu_items;
-inline std::string& menu_title = menu_state.menu_title;
+inline Table<Cp437String, MaxMenuItems>& menu_items = menu_state.menu_items;
+inline Cp437String& menu_title = menu_state.menu_title;
 inline int16_t& menu_count = menu_state.menu_count;
 inline int16_t& menu_start = menu_state.menu_start;
 inline int16_t& menu_row = menu_state.menu_row;

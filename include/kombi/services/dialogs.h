@@ -3,13 +3,13 @@
 // its box itself, in the colour scheme of the start-up, then calls MENU,
 // MESSAGEBOX, INPUTBOX or CHOICEBOX. Everything here can be written with those
 // calls alone; nothing of the system changes underneath. Texts are code page
-// 437, as everywhere in the system.
+// 437, as everywhere in the system; the items and lines a braced list
+// ({"Hinzufügen"_cp437, "Ende"}) or the program's own vector or array.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "kombi/base/text.h"
 
@@ -21,12 +21,11 @@ namespace kombi::dialogs {
 // is not one of them). The item chosen, 0 when the user cancels (Esc, or
 // both mouse buttons). An empty list opens no menu and gives 0, as a cancel
 // does, so that items[choice - 1] is never read for it.
-int16_t choose(int16_t row, int16_t col, Cp437Text title, const std::vector<std::string>& items,
-               int16_t start = 1);
+int16_t choose(int16_t row, int16_t col, Cp437Text title, Cp437List items, int16_t start = 1);
 
 // A message box of lines, centred on the screen and wide enough for its
 // title; waits for any key.
-void tell(Cp437Text title, const std::vector<std::string>& lines);
+void tell(Cp437Text title, Cp437List lines);
 
 // An input box centred across the screen, from row 9: the question, the
 // note (blank unless given: how to leave without an answer, say) and the
