@@ -1,7 +1,6 @@
 #include "hello.h"
 
 #include <string>
-#include <vector>
 
 #include "kombi/kombi.h"
 
@@ -19,15 +18,12 @@ void run() {
     WCENTER(2, "A program on the kombi toolkit");
 
     // Ask for a text: two lines of question, a label and a field of 12 cells.
-    const std::vector<std::string> question = {"What is your name?", "", "Name: "};
     std::string name;
-    int16_t width = 12;
-    INPUTBOX(11, 22, question, " Your name ", name, "", width);
+    INPUTBOX(11, 22, {"What is your name?", "", "Name: "}, " Your name ", name, "", 12);
 
     // Show it in a message box, which waits for a key.
-    const std::vector<std::string> greeting = {
-        "Hello, " + (name.empty() ? std::string("stranger") : name) + "!", "Press any key to end."};
-    MESSAGEBOX(11, 25, " Greeting ", greeting, 2, scheme_window);
+    const std::string greeting = "Hello, " + (name.empty() ? std::string("stranger") : name) + "!";
+    MESSAGEBOX(11, 25, " Greeting ", {greeting, "Press any key to end."}, 2, scheme_window);
 
     WCLOSE();
 }
