@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "kombi/base/cp437.h"
 #include "kombi/base/text.h"
@@ -82,6 +85,45 @@ TEST(Cp437Text, TakesRunTimeTextsAndJoinsLiteralsWithStrings) {
               "e, Ute");
     EXPECT_EQ(name + "!"_cp437, "Ute!");
     EXPECT_EQ(name + name, "UteUte");  // the standard's own join, as before
+}
+
+// A list of texts reads the same bytes whatever holds them: a braced list of
+// literals and built texts, or a program's vector or array of any text type.
+TEST(Cp437List, ReadsEveryKindOfListAsItsTexts) {
+    const std::string name = "Ute";
+    const auto texts_of = [](Cp437List list) {
+        std::vector<std::string> texts;
+        for (const Cp437Text text : list) texts.emplace_back(text.view());
+        EXPECT_EQ(texts.size(), list.size());
+        return texts;
+    };
+    const std::vector<std::string> expected = {
+        "Gr\x94\xE1"
+        "e",
+        "Ute", ""};
+    EXPECT_EQ(texts_of({"Größe"_cp437, name, ""}), expected);
+    EXPECT_EQ(texts_of(expected), expected);
+    const std::array<std::string_view, 3> views = {"Größe"_cp437, name, ""};
+    EXPECT_EQ(texts_of(views), expected);
+    const Cp437Text array[] = {"Größe"_cp437, name, ""};
+    EXPECT_EQ(texts_of(array), expected);
+    std::vector<Cp437String> kept(3);
+    kept[0] = "Größe"_cp437;
+    kept[1] = name;
+    EXPECT_EQ(texts_of(kept), expected);
+    EXPECT_TRUE(texts_of({}).empty());
+}
+
+// A kept text takes its own view, and what it is given is copied.
+TEST(Cp437String, KeepsACopyOfWhatItIsGiven) {
+    std::string built = "Ute";
+    Cp437String kept;
+    kept = built;
+    built += "!";
+    EXPECT_EQ(kept.view(), "Ute");
+    kept = Cp437Text(kept.view().substr(1));
+    EXPECT_EQ(kept.view(), "te");
+    EXPECT_EQ(Cp437Text(kept).view(), "te");
 }
 
 }  // namespace
