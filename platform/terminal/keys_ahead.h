@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -15,15 +16,22 @@ namespace kombi::terminal {
 // yet decoded) would be lost with it: it goes to the started program in a
 // memory file that the program inherits, named in the environment with the
 // process id it keeps across the start, and the started program's terminal
-// machine takes it at its start, before anything from the terminal. A
-// program started further on (by a script in between) finds another process
-// id and leaves it alone.
+// machine takes it at its start, before anything from the terminal. Only
+// such a file is read: a memory file of that name, sealed against every
+// change, no larger than a hand-over, holding only keys there are; the
+// variable may name anything. A program started further on (by a script in
+// between) finds another process id and closes the file unread, so that it
+// goes no further.
 struct KeysAhead {
     std::vector<BiosKey> keys;
     std::vector<uint8_t> bytes;
 
     // The variable that names the memory file: "descriptor:process id".
     static constexpr const char* variable = "KOMBI_KEYS_AHEAD";
+    // The most a hand-over holds: more keys than a terminal's input buffer
+    // ever holds, and the bytes of one sequence not yet decoded.
+    static constexpr std::size_t most_keys = 16384;
+    static constexpr std::size_t most_bytes = 4096;
 
     // Before the start: writes them down, when there are any.
     static void hand_over(const std::deque<BiosKey>& keys, std::span<const uint8_t> bytes);
