@@ -1,32 +1,16 @@
 // What the page's tests share: a static server for a page's folder on a
 // loopback port, headless Chromium through puppeteer-core, and the page's
 // terminal read back cell by cell.
-import { createServer } from 'node:http';
-import { readFile, mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serveFolder } from '../../platform/web/static_server.mjs';
 
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.png': 'image/png' };
-
-// Serves folder on 127.0.0.1 at a free port; what any static server does.
+// Serves folder on 127.0.0.1 at a free port, as `make run-web` serves it.
 export async function serve(folder) {
-  const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
-    try {
-      if (!file.startsWith(folder)) throw new Error('outside');
-      const body = await readFile(file);
-      response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const server = await serveFolder(folder);
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
