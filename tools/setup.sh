@@ -50,6 +50,9 @@ if [[ ${1:-} != run && ${1:-} != web && ${1:-} != windows ]]; then
     [clang-format]=clang-format
     [run-clang-tidy-16]=clang-tidy-16
     [shellcheck]=shellcheck
+    [/usr/sbin/sshd]=openssh-server
+    [ssh]=openssh-client
+    [/usr/share/terminfo/a/alacritty]=ncurses-term
   )
 fi
 # The benchmarks count instructions with callgrind: `setup.sh bench`.
