@@ -98,34 +98,30 @@ bool TerminalMachine::start() {
 }
 
 std::string TerminalMachine::ask_at_start() {
-    // An unknown terminal might print a question it does not know: it is
-    // asked nothing, and its frames are not paced. The console would print
-    // the cursor question, but answers device attributes.
-    std::string answers;
-    if (profile_.family != TerminalFamily::other) {
-        const bool console = profile_.family == TerminalFamily::linux_console;
-        // Whether the terminal repeats is asked with the rest, but for the
-        // console, which has no REP, and xterm itself, which is known to.
-        const bool probe = !console && !profile_.capabilities.repeat_character;
-        std::string questions(console ? "" : cursor_style_request);
-        if (probe) questions += repeat_probe(profile_.charset);
-        const TerminalAnswers asked = ask_terminal(in_fd_, out_fd_, questions, output_.answers());
-        answers = asked.bytes;
-        if (probe) {
-            const RepeatFound repeat = repeat_found_in(answers, profile_.charset);
-            // Where the text has nothing beyond ASCII, what repeats ASCII repeats all.
-            const bool all = repeat.beyond_ascii || profile_.charset == LocaleCharset::ascii;
-            output_.use_repeat(repeat.ascii, repeat.ascii && all);
-            output_.cursor_hidden_at_start();
-        }
-        // Answered here, or in a take while the start was suspended.
-        const bool answered = asked.answered;
-        if (answered) output_.answered();
-        if (const auto style = cursor_style_in_reply(answers))
-            guard_.set_cursor_restore(cursor_restore_for(*style));
-        // A terminal that answered will answer the requests that pace the frames.
-        output_.pace_by_answers(answered);
+    // A terminal that documents no answers might print a question it does
+    // not know: it is asked nothing, and its frames are not paced. Every
+    // other is asked, and one that answers nothing costs the bounded wait.
+    if (profile_.questions == StartQuestions::nothing) return {};
+    // The console would print the cursor-style request and has no REP, but
+    // answers device attributes.
+    const bool all = profile_.questions == StartQuestions::all;
+    std::string questions(all ? cursor_style_request : "");
+    if (all) questions += repeat_probe(profile_.charset);
+    const TerminalAnswers asked = ask_terminal(in_fd_, out_fd_, questions, output_.answers());
+    const std::string& answers = asked.bytes;
+    if (all) {
+        const RepeatFound repeat = repeat_found_in(answers, profile_.charset);
+        // Where the text has nothing beyond ASCII, what repeats ASCII repeats all.
+        const bool beyond = repeat.beyond_ascii || profile_.charset == LocaleCharset::ascii;
+        output_.use_repeat(repeat.ascii, repeat.ascii && beyond);
+        output_.cursor_hidden_at_start();
     }
+    // Answered here, or in a take while the start was suspended.
+    if (asked.answered) output_.answered();
+    if (const auto style = cursor_style_in_reply(answers))
+        guard_.set_cursor_restore(cursor_restore_for(*style));
+    // A terminal that answered will answer the requests that pace the frames.
+    output_.pace_by_answers(asked.answered);
     return answers;
 }
 

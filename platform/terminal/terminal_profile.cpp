@@ -27,18 +27,6 @@ constexpr std::array<std::string_view, 8> colorless_terminals = {
     "dumb", "vt52", "vt100", "vt102", "vt220", "vt320", "vt420", "vt510",
 };
 
-// Families that erase a run of cells with ECH: every xterm-like terminal in
-// use, VTE, the Linux console, tmux and screen.
-bool family_erases(TerminalFamily family) {
-    switch (family) {
-        case TerminalFamily::xterm:
-        case TerminalFamily::vte:
-        case TerminalFamily::linux_console:
-        case TerminalFamily::screen_tmux: return true;
-        default: return false;
-    }
-}
-
 // xterm and the terminals that call themselves xterm, and the VTE terminals,
 // read xterm's request to change the size in cells (each may refuse it:
 // xterm unless its allowWindowOps resource allows it). Inside tmux or screen
@@ -52,13 +40,14 @@ bool takes_size_request(TerminalFamily family) {
 bool has_line_drawing(TerminalFamily family) { return family != TerminalFamily::other; }
 
 // xterm itself, which sets XTERM_VERSION, is the one terminal trusted with
-// what others may get wrong: REP (a terminal that ignores it loses
-// characters, and tmux 3.3 repeats only ASCII ones; the others are asked at
-// start, repeat_probe.h), and the mode that sends Alt+key as Esc and the key
-// (elsewhere the sequence might mean something else). Programs started in an
-// xterm inherit the variable, so it counts only where TERM says xterm too and
-// no multiplexer stands between: tmux, screen or a VTE terminal started there
-// keep both off, and so does tmux whose TERM is set to name xterm.
+// the mode that sends Alt+key as Esc and the key (elsewhere the sequence
+// might mean something else). Programs started in an xterm inherit the
+// variable, so it counts only where TERM says xterm too and no multiplexer
+// stands between: tmux, screen or a VTE terminal started there keep it off,
+// and so does tmux whose TERM is set to name xterm. It is a hint and no
+// more: whether the terminal repeats (REP) is asked of xterm as of every
+// other (repeat_probe.h), since a terminal started from a shell inside an
+// xterm inherits the variable too.
 bool is_xterm_itself(const Environment& env, TerminalFamily family) {
     return family == TerminalFamily::xterm && !env.xterm_version.empty() && env.multiplexer.empty();
 }
@@ -113,8 +102,14 @@ TerminalProfile profile_from_environment(const Environment& env) {
     auto& caps = profile.capabilities;
     caps.monochrome = profile.monochrome;
     caps.true_color = !profile.monochrome && (env.colorterm == "truecolor" || env.colorterm == "24bit");
-    caps.erase_characters = family_erases(profile.family);
-    caps.repeat_character = is_xterm_itself(env, profile.family);
+    const DocumentedTerminal documented = documented_terminal(env.term, profile.family);
+    caps.erase_characters = documented.erases;
+    if (documented.mute)
+        profile.questions = StartQuestions::nothing;
+    else if (profile.family == TerminalFamily::linux_console)
+        profile.questions = StartQuestions::attributes;
+    else
+        profile.questions = StartQuestions::all;
     profile.alt_prefix_mode = is_xterm_itself(env, profile.family);
     profile.size_request = takes_size_request(profile.family);
     profile.escape_delay_ms = escape_delay_from(env.escdelay);

@@ -29,8 +29,17 @@ struct Environment {
     static Environment from_process();
 };
 
+// What the terminal is asked at start.
+enum class StartQuestions : uint8_t {
+    nothing,     // it documents no answers (and might show a question)
+    attributes,  // device attributes alone: the Linux console, which has no REP
+                 // and would print the cursor-style request
+    all,         // the cursor style, the repeat probe and device attributes
+};
+
 struct TerminalProfile {
     TerminalFamily family = TerminalFamily::other;
+    StartQuestions questions = StartQuestions::all;
     bool monochrome = false;  // the PC reports a monochrome display (mode 7)
     TerminalCapabilities capabilities{};
     // Alt+key arrives as the eighth bit unless the terminal is asked for an

@@ -40,7 +40,7 @@ std::string words_of(const std::function<void(TerminalMachine&)>& body, int& sta
         close(words[0]);
         dup2(words[1], STDERR_FILENO);
         TerminalProfile profile;
-        profile.family = TerminalFamily::other;  // asked nothing at start
+        profile.questions = StartQuestions::nothing;
         TerminalMachine machine(slave, slave, profile, "kombi");
         if (!machine.start()) _exit(90);
         body(machine);

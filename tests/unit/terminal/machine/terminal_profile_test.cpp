@@ -40,7 +40,7 @@ TEST(TerminalProfile, ColorlessTerminalsByName) {
 TEST(TerminalProfile, DisplayTypeAndWhatThePresenterMayUse) {
     struct Case {
         Environment env;
-        bool monochrome, true_color, erase, repeat;
+        bool monochrome, true_color, erase, alt_prefix;
     };
     const std::vector<Case> cases = {
         // TERM, COLORTERM, NO_COLOR, VTE_VERSION, XTERM_VERSION, ESCDELAY, codeset, TMUX or STY
@@ -77,9 +77,10 @@ TEST(TerminalProfile, DisplayTypeAndWhatThePresenterMayUse) {
         EXPECT_EQ(profile.capabilities.monochrome, c.monochrome) << where;
         EXPECT_EQ(profile.capabilities.true_color, c.true_color) << where;
         EXPECT_EQ(profile.capabilities.erase_characters, c.erase) << where;
-        EXPECT_EQ(profile.capabilities.repeat_character, c.repeat) << where;
-        // xterm itself, the one terminal trusted with REP, is asked for Alt as an Esc prefix too.
-        EXPECT_EQ(profile.alt_prefix_mode, c.repeat) << where;
+        // REP is asked of every terminal, xterm itself included.
+        EXPECT_FALSE(profile.capabilities.repeat_character) << where;
+        // xterm itself is asked for Alt as an Esc prefix.
+        EXPECT_EQ(profile.alt_prefix_mode, c.alt_prefix) << where;
     }
 }
 
