@@ -92,7 +92,10 @@ LauncherRun launcher_run() {
     for (const auto& t : waiting) {
         const long before = lines;
         lines += t.retraces_before;
-        if (before / lines_per_frame != lines / lines_per_frame) run.start.push_back(f);
+        if (before / lines_per_frame != lines / lines_per_frame) {
+            run.start.push_back(f);
+            run.start.back().in_passing = true;  // the program goes on drawing
+        }
         apply(f, t);
     }
     run.start.push_back(f);  // the menu waits for a key

@@ -15,6 +15,13 @@ constexpr std::string_view show_cursor = "\x1b[?25h";
 constexpr std::string_view reset = "\x1b[0m";
 constexpr std::string_view clear = "\x1b[2J";
 
+// How many frames in passing may leave blanks after a clear unsent: a
+// seventh of a second of the display's frames.
+constexpr int blank_deferral_frames = 10;
+
+// The PC's blank of a cleared screen.
+constexpr uint16_t pc_blank = 0x0720;
+
 bool on_screen(int row, int col) { return row >= 1 && row <= rows && col >= 1 && col <= columns; }
 
 bool monochrome_output(AttributeMeaning meaning) { return meaning != AttributeMeaning::colors; }
@@ -53,7 +60,7 @@ void Presenter::present(const Frame& frame, std::string& out, std::size_t budget
             out.append(hide_cursor);
             cursor_shown_ = CursorShown::hidden;
         }
-        complete_ = repaint_cells(out, budget);
+        complete_ = repaint_cells(out, budget, frame.in_passing);
     } else {
         complete_ = true;
     }
@@ -89,7 +96,7 @@ void Presenter::take_looks(const Frame& frame) {
     mouse_at_ = mouse;
 }
 
-bool Presenter::repaint_cells(std::string& out, std::size_t budget) {
+bool Presenter::repaint_cells(std::string& out, std::size_t budget, bool in_passing) {
     if (clear_pending_) {
         out.reserve(out.size() + std::size_t{8} * 1024);
         pen_.rendition = Rendition{};
@@ -120,8 +127,22 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget) {
             out.append(reset);
             out.append(clear);
             shown_.fill(unknown_look);
+            blanks_deferred_for_ = blank_deferral_frames;
         }
         clear_pending_ = false;
+    }
+    // What the rows are painted against: the cells still unknown that hold
+    // the blank are taken as shown while blanks wait.
+    const uint16_t blank = looks_.look(pc_blank);
+    const bool defer = in_passing && blanks_deferred_for_ > 0;
+    blanks_deferred_for_ = defer ? blanks_deferred_for_ - 1 : 0;
+    std::array<uint16_t, 2000> deferred_basis;
+    const std::array<uint16_t, 2000>* basis = &shown_;
+    if (defer) {
+        deferred_basis = shown_;
+        for (std::size_t i = 0; i < deferred_basis.size(); ++i)
+            if (deferred_basis[i] == unknown_look && wanted_[i] == blank) deferred_basis[i] = blank;
+        basis = &deferred_basis;
     }
     const PaintRules rules{looks_.meaning(),
                            capabilities_.true_color,
@@ -135,18 +156,19 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget) {
         // Whole rows only, from the top, within the budget (but at least one
         // that changed); the rest follows with the next frame.
         const std::ptrdiff_t first = std::ptrdiff_t{row - 1} * columns;
-        if (std::equal(wanted_.begin() + first, wanted_.begin() + first + columns, shown_.begin() + first))
+        if (std::equal(wanted_.begin() + first, wanted_.begin() + first + columns, basis->begin() + first))
             continue;
         const std::size_t before = out.size();
         const Pen pen_before = pen_;
-        paint_row(shown_, wanted_, row, rules, pen_, out);
+        paint_row(*basis, wanted_, row, rules, pen_, out);
         if (out.size() - start > budget && before > start && out.size() > before) {
             out.resize(before);
             pen_ = pen_before;
             complete = false;
             break;
         }
-        std::copy(wanted_.begin() + first, wanted_.begin() + first + columns, shown_.begin() + first);
+        for (auto i = static_cast<std::size_t>(first); i < static_cast<std::size_t>(first + columns); ++i)
+            if (!defer || (*basis)[i] != blank || shown_[i] != unknown_look) shown_[i] = wanted_[i];
     }
     if (pen_.line_drawing) {
         // Whatever is written between two frames is text.

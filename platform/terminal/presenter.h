@@ -24,7 +24,12 @@
 // (colors.h); video memory never sees it. A full repaint resets the pen and
 // clears the whole terminal in its default colours, so that nothing stale
 // stays around the picture on a larger terminal, then sends every cell the
-// clear did not leave right.
+// clear did not leave right. Where the clear leaves the terminal's own
+// background (no ECH), a blank there shows much as the PC's black blank: in
+// frames taken in passing after the clear, while the program still draws
+// (a title filling the screen), cells holding that blank are left for
+// later, since most are drawn over a frame later; they go out with the
+// first frame taken while the program waits, or after a few frames at most.
 //
 // Whatever else is written to the terminal between two frames (a message, a
 // reset of its modes) leaves the presenter's memory wrong: call invalidate().
@@ -68,6 +73,10 @@ struct Frame {
     bool monochrome_attributes = false;  // mode 7: attributes mean intensity, underline, reverse
     TextCursor cursor{};
     std::optional<std::array<int16_t, 2>> mouse_cursor;  // (row, col) of the inverted cell, if shown
+    // Taken while the program draws (at the end of a display frame), not
+    // while it waits: cells that still hold the blank the terminal's clear
+    // shows need not go out yet (see Presenter).
+    bool in_passing = false;
 };
 
 class Presenter {
@@ -104,7 +113,7 @@ private:
 
     // The looks of frame's cells into wanted_.
     void take_looks(const Frame& frame);
-    bool repaint_cells(std::string& out, std::size_t budget);
+    bool repaint_cells(std::string& out, std::size_t budget, bool in_passing);
     void place_text_cursor(const TextCursor& cursor, std::string& out);
 
     TerminalCapabilities capabilities_;
@@ -116,6 +125,8 @@ private:
     bool looks_known_ = false;             // wanted_ holds the looks of cells_ (and the mouse cursor)
     int mouse_at_ = -1;                    // the cell wanted_ shows under the mouse cursor; -1 none
     bool clear_pending_ = true;            // the terminal's contents are unknown
+    // Frames in passing that may still leave the clear's blanks unsent.
+    int blanks_deferred_for_ = 0;
     bool complete_ = true;
     Pen pen_;
     CursorShown cursor_shown_ = CursorShown::unknown;

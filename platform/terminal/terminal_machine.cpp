@@ -150,6 +150,13 @@ bool TerminalMachine::input_waiting() {
 }
 
 void TerminalMachine::frame_ended() {
+    // Whatever is presented from here is a picture the program is still drawing.
+    drawing_ = true;
+    frame_presents();
+    drawing_ = false;
+}
+
+void TerminalMachine::frame_presents() {
     // A program that draws does not read: the terminal's answer to the last
     // request is looked for here, or the frames would wait for it until the
     // program next waits for a key. Keys read with it wait in the keyboard.
@@ -209,7 +216,9 @@ void TerminalMachine::look_at_signals() {
 void TerminalMachine::present(bool final) {
     look_at_signals();
     if (output_.holding(final)) return;  // before the frame is made: most calls are held
-    if (!output_.present(current_frame(), final)) hang_up();
+    Frame frame = current_frame();
+    frame.in_passing = drawing_ && !final;
+    if (!output_.present(frame, final)) hang_up();
     if (output_.cursor_shape_sent()) guard_.cursor_shape_changed();
 }
 

@@ -95,6 +95,7 @@ private:
     // At a frame end: keys waiting are taken at once, the picture follows at
     // the display's pace.
     void frame_ended();
+    void frame_presents();
     bool input_waiting();
     // Before the terminal is given back: the answers on their way are read,
     // so that they reach neither the shell nor a started program.
@@ -148,6 +149,8 @@ private:
 
     bool cursor_visible_ = false;
     bool cursor_block_ = false;
+    // At a frame end: the program is still drawing.
+    bool drawing_ = false;
 
     std::optional<DosFailure> last_failure_;
 };

@@ -4,6 +4,7 @@
 // frame again sends nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <random>
@@ -294,6 +295,44 @@ TEST(PresenterInPieces, EveryFrameArrivesWholeThroughPiecesOfABudget) {
                 ASSERT_EQ(differences(terminal, step.frame, setup.capabilities, nullptr), "");
             }
         }
+    }
+}
+
+// Where the clear leaves the terminal's own background, the first frames
+// taken while the program still draws (a screen filling from the top) leave
+// the cells that still hold the PC's blank to the clear: they are not sent
+// as blanks only to be drawn over a frame later. Once the program waits, or
+// a few frames on, they go out and the terminal shows the frame.
+TEST(PresenterBlanks, CellsHoldingTheBlankWaitWhileTheProgramDraws) {
+    for (const bool settles : {true, false}) {
+        SCOPED_TRACE(settles ? "the program waits" : "the program goes on drawing");
+        const TerminalCapabilities print_only{false, false, false, false};
+        Frame drawing;
+        drawing.cells.fill(0x0720);
+        fill(drawing, 1, 1, 8, 80, 0xB1, 0x17);  // the first rows drawn so far
+        drawing.in_passing = true;
+        VirtualTerminal terminal;
+        Presenter presenter(print_only);
+        std::string out;
+        presenter.present(drawing, out);
+        terminal.feed(out);
+        EXPECT_LT(std::count(out.begin(), out.end(), ' '), 80) << "the blanks sent";
+        for (int row = 1; row <= 25; ++row)
+            for (int col = 1; col <= 80; ++col) {
+                if (row <= 8) {
+                    ASSERT_EQ(terminal.at(row, col).glyph, U'\u2592') << row << "," << col;
+                } else {
+                    ASSERT_EQ(terminal.at(row, col), terminal.cleared()) << row << "," << col;
+                }
+            }
+        Frame later = drawing;
+        later.in_passing = !settles;
+        for (int frame = 0; frame < 12; ++frame) {
+            out.clear();
+            presenter.present(later, out);
+            terminal.feed(out);
+        }
+        EXPECT_EQ(differences(terminal, later, print_only, nullptr), "");
     }
 }
 
