@@ -173,7 +173,23 @@ inline const std::vector<Family>& families() {
          Family::Repeats::ascii},
         {"VTE", {{"VTE_VERSION", "7006"}}, "\x1b[?65;1;9c", "\x1bP1$r2 q\x1b\\", true, Family::Repeats::any},
         {"Linux console", {{"TERM", "linux"}}, "\x1b[?6c", "", true, Family::Repeats::none},
-        {"unknown (TERM=ansi)", {{"TERM", "ansi"}}, "", "", false, Family::Repeats::none},
+        // urxvt: its terminfo entry's answer (u8), no cursor-style answer, no rep
+        {"rxvt-unicode", {{"TERM", "rxvt-unicode-256color"}}, "\x1b[?1;2c", "", true, Family::Repeats::none},
+        // alacritty answers as a VT102; its entry has ech, bce and rep
+        {"alacritty", {{"TERM", "alacritty"}}, "\x1b[?6c", "", true, Family::Repeats::any},
+        // foot answers as a VT220 with its options, and the cursor style
+        {"foot", {{"TERM", "foot"}}, "\x1b[?62;4;22c", "\x1bP1$r2 q\x1b\\", true, Family::Repeats::any},
+        // kitty: ech and rep, no bce
+        {"kitty", {{"TERM", "xterm-kitty"}}, "\x1b[?62;c", "\x1bP1$r2 q\x1b\\", true, Family::Repeats::any},
+        // st answers as a VT102 and repeats (its source), ech and bce
+        {"st", {{"TERM", "st-256color"}}, "\x1b[?6c", "", true, Family::Repeats::any},
+        {"unknown, answers (TERM=zterm)",
+         {{"TERM", "zterm"}},
+         "\x1b[?62;22c",
+         "",
+         true,
+         Family::Repeats::any},
+        {"unknown, mute (TERM=ansi)", {{"TERM", "ansi"}}, "", "", false, Family::Repeats::none},
     };
     return all;
 }

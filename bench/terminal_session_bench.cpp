@@ -139,7 +139,8 @@ std::size_t repeats_in(const std::string& bytes) {
     return count;
 }
 
-constexpr int quiet_ms = 300;
+// Longer than the bounded wait for a terminal that answers nothing.
+constexpr int quiet_ms = 700;
 
 Run run_once(const std::string& program, const std::string& folder, const Family& family, bool measure_idle) {
     Run run;
