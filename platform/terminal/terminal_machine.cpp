@@ -355,8 +355,16 @@ uint32_t TerminalMachine::ticks() {
 
 void TerminalMachine::pause(uint16_t milliseconds) {
     present();
-    timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1'000'000};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    // The pause waits on the terminal, not in a sleep: the answers that pace
+    // the frames are taken as they come, and a picture held back for one
+    // goes out then, at its time. Keys typed meanwhile wait in the keyboard.
+    const int64_t until = time_.now_ns() + static_cast<int64_t>(milliseconds) * ns_per_ms;
+    for (int64_t left = until - time_.now_ns(); left > 0; left = until - time_.now_ns()) {
+        int64_t wait_ns = left;
+        if (output_.held()) wait_ns = std::min(wait_ns, output_.answer_deadline_ns() - time_.now_ns());
+        take_input(static_cast<int>(std::max<int64_t>(1, (wait_ns + ns_per_ms - 1) / ns_per_ms)));
+        // A picture whose answer is overdue goes out all the same.
+        if (output_.held()) present();
     }
 }
 

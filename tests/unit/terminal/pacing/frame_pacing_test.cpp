@@ -277,6 +277,24 @@ TEST_F(MachineChild, AProgramWaitingForTheVerticalRetraceSeesEachFrame) {
     expect_ended_well();
 }
 
+// A pause waits on the terminal: a picture drawn while the terminal had not
+// yet shown the last one, held back at the pause's start, goes out during
+// the pause once the answer comes, not after it.
+TEST_F(MachineChild, APictureDrawnBeforeAPauseAppearsDuringIt) {
+    run([](TerminalMachine& machine) {
+        show(machine, 'y');
+        machine.pause(0);  // the first picture, a request behind it
+        show(machine, 'z');
+        machine.pause(60000);  // held: the terminal has not answered yet
+        _exit(92);
+    });
+    ASSERT_NE(read_until("\x1b[c").find('y'), std::string::npos) << "no first picture";
+    answer();
+    EXPECT_NE(read_until("z").find('z'), std::string::npos) << "the picture waited for the pause to end";
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
 // On a terminal that answers at once, a program that only draws (it reads no
 // keys) still has its frames shown as it draws them: the answers are looked
 // for at the ends of the display's frames.
