@@ -11,21 +11,17 @@
 #include <cstring>
 #include <memory>
 
+#include "kombi/base/pc.h"
+
 namespace kombi {
 
 class VideoMemory {
 public:
-    static constexpr uint32_t base = 0xB0000;
-    static constexpr uint32_t size = 0x18000;
-    static constexpr uint16_t blank_cell = 0x0720;
-    // The text modes' segments, and the display status ports the programs
-    // read for the retrace (colour and monochrome adapters).
-    static constexpr uint16_t color_segment = 0xB800;
-    static constexpr uint16_t mono_segment = 0xB000;
-    static constexpr uint16_t color_status_port = 0x3DA;
-    static constexpr uint16_t mono_status_port = 0x3BA;
+    static constexpr uint32_t base = pc::video_memory_base;
+    static constexpr uint32_t size = pc::video_memory_size;
+    static constexpr uint16_t blank_cell = pc::blank_cell;
     static constexpr bool is_status_port(uint16_t port) {
-        return port == color_status_port || port == mono_status_port;
+        return port == pc::color_status_port || port == pc::mono_status_port;
     }
 
     VideoMemory() : bytes_(new uint8_t[size]) { blank(); }  // not cleared: blank() writes every byte

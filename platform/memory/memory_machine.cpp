@@ -2,33 +2,25 @@
 
 #include <utility>
 
+#include "platform/common/mouse_driver.h"
+#include "platform/common/video_memory.h"
+
 namespace kombi::memory {
 
-namespace {
-// The mouse driver's answer to a reset when it found a mouse: AX -1, two buttons.
-constexpr MouseRegisters mouse_found_reply{-1, 2, 0, 0};
-}  // namespace
+MemoryMachine::MemoryMachine() : memory_(std::make_unique<VideoMemory>()), console_(*this) {}
 
-MemoryMachine::MemoryMachine() : memory_(0x18000, 0), console_(*this) {}
-
-uint32_t MemoryMachine::physical(uint16_t segment, uint16_t offset) {
-    return static_cast<uint32_t>(segment) * 16 + offset;
-}
+MemoryMachine::~MemoryMachine() = default;
 
 uint8_t MemoryMachine::peek(uint16_t segment, uint16_t offset) const {
-    const uint32_t address = physical(segment, offset);
-    if (address < memory_base || address - memory_base >= memory_.size()) return 0xFF;  // no memory there
-    return memory_[address - memory_base];
+    return memory_->read_byte(segment, offset);
 }
 
 void MemoryMachine::poke(uint16_t segment, uint16_t offset, uint8_t value) {
-    const uint32_t address = physical(segment, offset);
-    if (address < memory_base || address - memory_base >= memory_.size()) return;
-    memory_[address - memory_base] = value;
+    memory_->write_byte(segment, offset, value);
 }
 
 uint16_t MemoryMachine::cell(int row, int col) const {
-    const auto offset = static_cast<uint16_t>(((row - 1) * 80 + (col - 1)) * 2);
+    const auto offset = static_cast<uint16_t>(((row - 1) * pc::text_columns + (col - 1)) * 2);
     return static_cast<uint16_t>(peek(page_segment(), offset) |
                                  (peek(page_segment(), static_cast<uint16_t>(offset + 1)) << 8));
 }
@@ -44,14 +36,14 @@ void MemoryMachine::write_cell(uint16_t offset, uint16_t word) {
 }
 
 void MemoryMachine::fill_page(uint16_t cell_word) {
-    for (uint16_t offset = 0; offset < 4000; offset += 2) {
+    for (uint16_t offset = 0; offset < pc::page_bytes; offset += 2) {
         poke(page_segment(), offset, static_cast<uint8_t>(cell_word));
         poke(page_segment(), offset + 1, static_cast<uint8_t>(cell_word >> 8));
     }
 }
 
 void MemoryMachine::fill_page_with_pattern() {
-    for (uint16_t i = 0; i < 2000; ++i) {
+    for (uint16_t i = 0; i < pc::page_cells; ++i) {
         poke(page_segment(), static_cast<uint16_t>(2 * i), static_cast<uint8_t>('A' + i % 26));
         poke(page_segment(), static_cast<uint16_t>(2 * i + 1), static_cast<uint8_t>(i / 26));
     }
@@ -150,10 +142,16 @@ void MemoryMachine::script_mouse(int16_t buttons, int16_t row, int16_t col) {
             static_cast<int16_t>((row - 1) * 8)});
 }
 
+void MemoryMachine::install_mouse_driver(bool mouse_found) {
+    mouse_ = std::make_unique<MouseDriver>(mouse_found);
+}
+
+bool MemoryMachine::mouse_cursor_shown() const { return mouse_ && mouse_->cursor_cell().has_value(); }
+
 void MemoryMachine::set_mouse(int16_t buttons, int16_t x_points, int16_t y_points) {
-    mouse_buttons_ = buttons;
-    mouse_x_ = x_points;
-    mouse_y_ = y_points;
+    if (!mouse_) return;
+    mouse_->report({buttons, static_cast<int16_t>(x_points / MouseDriver::points_per_cell + 1),
+                    static_cast<int16_t>(y_points / MouseDriver::points_per_cell + 1)});
 }
 
 BiosKey MemoryMachine::read_key() {
@@ -167,14 +165,8 @@ bool MemoryMachine::key_waiting() { return !keyboard_.empty(); }
 
 MouseRegisters MemoryMachine::mouse_request(MouseRegisters in) {
     mouse_requests_.push_back(in);
-    if (!driver_installed_) return {};  // nothing answers: the registers come back as zeros
-    switch (in.ax) {
-        case 0: mouse_cursor_level_ = 0; return mouse_found_ ? mouse_found_reply : MouseRegisters{};
-        case 1: ++mouse_cursor_level_; return in;
-        case 2: --mouse_cursor_level_; return in;
-        case 3: return {in.ax, mouse_buttons_, mouse_x_, mouse_y_};
-        default: return in;
-    }
+    if (!mouse_) return {};  // nothing answers: the registers come back as zeros
+    return mouse_->request(in);
 }
 
 void MemoryMachine::console_write_line(std::string_view text) {
@@ -195,6 +187,7 @@ void MemoryMachine::cursor_hide() { cursor_calls_.push_back({CursorCall::Kind::h
 
 void MemoryMachine::release_time_slice() {
     ++time_slices_;
+    if (mouse_) mouse_->time_slice_released();
     ++ticks_;
     if (script_.empty()) throw InputExhausted{};
     const Step step = script_.front();

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "kombi/base/pc.h"
+
 namespace kombi::terminal {
 
 // Real time as the clock sees it; tests give it a fake one.
@@ -36,8 +38,6 @@ class DisplayClock {
 public:
     static constexpr int lines_per_frame = 449;
     static constexpr int visible_lines = 400;
-    static constexpr uint8_t in_retrace = 0x01;
-    static constexpr uint8_t in_vertical_retrace = 0x08;
     static constexpr int64_t line_ns = 31'778;  // 800 pixel clocks at 25.175 MHz
     static constexpr int64_t frame_ns = lines_per_frame * line_ns;
 
@@ -52,8 +52,8 @@ public:
             line_ = 0;
             frame_ended_ = true;
         }
-        const uint8_t vertical = line_ >= visible_lines ? in_vertical_retrace : 0;
-        return static_cast<uint8_t>((retrace_ ? in_retrace : 0) | vertical);
+        const uint8_t vertical = line_ >= visible_lines ? pc::status_vertical_retrace : 0;
+        return static_cast<uint8_t>((retrace_ ? pc::status_retrace : 0) | vertical);
     }
 
     // True once after the last line of a frame was drawn.

@@ -8,17 +8,9 @@
 #include <cstdint>
 
 #include "kombi/base/machine.h"
+#include "platform/common/mouse_driver.h"
 
 namespace kombi::terminal {
-
-// The mouse after one report: buttons held (bit 0 left, 1 right, 2 middle) and
-// the cell under the pointer, counted from 1.
-struct MouseReport {
-    int16_t buttons = 0;
-    int16_t col = 1;
-    int16_t row = 1;
-    bool operator==(const MouseReport&) const = default;
-};
 
 struct InputEvent {
     enum class Kind : uint8_t { key, mouse, attributes };

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "kombi/base/pc.h"
 #include "platform/terminal/cursor_style.h"
 #include "platform/terminal/host_dos.h"
 #include "platform/terminal/keys_ahead.h"
@@ -348,9 +349,8 @@ void TerminalMachine::beep() {
 }
 
 uint32_t TerminalMachine::ticks() {
-    // The PC's timer: 1,193,182 Hz divided by 65,536, from the host's clock.
-    constexpr int64_t tick_ns = 54'925'439;
-    return static_cast<uint32_t>(time_.now_ns() / tick_ns);
+    // The PC's timer, from the host's clock.
+    return static_cast<uint32_t>(time_.now_ns() / pc::tick_period_ns);
 }
 
 void TerminalMachine::pause(uint16_t milliseconds) {

@@ -26,12 +26,13 @@
 #include <vector>
 
 #include "kombi/base/machine.h"
+#include "kombi/base/pc.h"
 #include "kombi/common/teletype.h"
+#include "platform/common/mouse_driver.h"
 #include "platform/common/video_memory.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/error_report.h"
 #include "platform/terminal/key_decoder.h"
-#include "platform/terminal/mouse_driver.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_output.h"
@@ -82,7 +83,7 @@ private:
     void write_cell(uint16_t offset, uint16_t word) override;
 
     uint16_t page_segment() const {
-        return mode_ == 7 ? VideoMemory::mono_segment : VideoMemory::color_segment;
+        return mode_ == pc::mono_video_mode ? pc::mono_segment : pc::color_segment;
     }
     Frame current_frame();
     // The picture as it stands; held back while the terminal has not yet

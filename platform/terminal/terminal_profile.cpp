@@ -8,6 +8,8 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "kombi/base/pc.h"
+
 namespace kombi::terminal {
 
 namespace {
@@ -120,7 +122,9 @@ TerminalProfile profile_from_environment(const Environment& env) {
     return profile;
 }
 
-uint16_t equipment_word_for(bool monochrome) { return monochrome ? 0x0030 : 0x0020; }
+uint16_t equipment_word_for(bool monochrome) {
+    return monochrome ? pc::equipment_mono_display : pc::equipment_color_display;
+}
 
 uint8_t video_mode_for(bool monochrome) { return monochrome ? 7 : 3; }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kombi/base/pc.h"
 #include "platform/terminal/host_dos.h"
 #include "platform/terminal/terminal_modes.h"
 #include "platform/terminal/terminal_profile.h"
@@ -17,7 +18,7 @@ namespace kombi::web {
 
 namespace {
 
-constexpr uint16_t page_segment = VideoMemory::color_segment;
+constexpr uint16_t page_segment = pc::color_segment;
 
 // The page's terminal is an xterm in all it is asked here: colours by the
 // sixteen ANSI numbers (the page's palette is the VGA one), erase and repeat,
@@ -90,7 +91,7 @@ void WebMachine::begin_run() {
     memory_.blank();
     keyboard_.clear();
     decoder_ = terminal::KeyDecoder(terminal::TerminalFamily::xterm);
-    mouse_ = terminal::MouseDriver(true);
+    mouse_ = MouseDriver(true);
     mouse_reporting_ = false;
     console_.place(1, 1);
     console_.set_attribute(0x07);
@@ -242,10 +243,7 @@ void WebMachine::pause(uint16_t milliseconds) {
     page::sleep_ms(milliseconds);
 }
 
-uint32_t WebMachine::ticks() {
-    constexpr int64_t tick_ns = 54'925'439;
-    return static_cast<uint32_t>(time_.now_ns() / tick_ns);
-}
+uint32_t WebMachine::ticks() { return static_cast<uint32_t>(time_.now_ns() / pc::tick_period_ns); }
 
 // --- DOS in the page's file system ----------------------------------------------------
 

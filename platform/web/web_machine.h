@@ -29,11 +29,11 @@
 
 #include "kombi/base/machine.h"
 #include "kombi/common/teletype.h"
+#include "platform/common/mouse_driver.h"
 #include "platform/common/video_memory.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/error_report.h"
 #include "platform/terminal/key_decoder.h"
-#include "platform/terminal/mouse_driver.h"
 #include "platform/terminal/presenter.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_output.h"
@@ -147,7 +147,7 @@ private:
     PageOutput output_;
     terminal::KeyDecoder decoder_;
     terminal::TerminalInput input_;
-    terminal::MouseDriver mouse_;
+    MouseDriver mouse_;
     Teletype console_;
     std::deque<BiosKey> keyboard_;
 

@@ -161,12 +161,12 @@ std::optional<BiosKey> bios_key(const ConsoleKey& key) {
     return BiosKey::character(static_cast<uint8_t>(key.virtual_key));
 }
 
-std::optional<terminal::MouseReport> mouse_report(const ConsoleMouse& mouse, int16_t left, int16_t top) {
+std::optional<MouseReport> mouse_report(const ConsoleMouse& mouse, int16_t left, int16_t top) {
     constexpr uint32_t wheeled = 0x0004 | 0x0008;  // MOUSE_WHEELED, MOUSE_HWHEELED
     if ((mouse.flags & wheeled) != 0) return std::nullopt;
     // The console's first, rightmost and second buttons are the driver's
     // left, right and middle, in the same bits.
-    terminal::MouseReport report;
+    MouseReport report;
     report.buttons = static_cast<int16_t>(mouse.buttons & 0x7);
     report.col = static_cast<int16_t>(std::clamp(mouse.x - left + 1, 1, 80));
     report.row = static_cast<int16_t>(std::clamp(mouse.y - top + 1, 1, 25));

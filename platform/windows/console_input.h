@@ -49,6 +49,6 @@ struct ConsoleMouse {
 // right, middle as bits 0, 1, 2) and the cell under the pointer counted from
 // 1 on the picture whose top-left cell lies at (left, top), kept on the
 // picture. A turn of the wheel is no report.
-std::optional<terminal::MouseReport> mouse_report(const ConsoleMouse& mouse, int16_t left, int16_t top);
+std::optional<MouseReport> mouse_report(const ConsoleMouse& mouse, int16_t left, int16_t top);
 
 }  // namespace kombi::windows

@@ -9,10 +9,9 @@
 
 if(WIN32)
   kombi_component(windows FOLDERS platform/windows)
-  # What the terminal machine has that any machine can use: the mouse
-  # driver's functions, the display clock, the words for an error.
+  # What the terminal machine has that any machine can use: the display
+  # clock, the words for an error.
   set(kombi_windows_shared_sources
-    ${PROJECT_SOURCE_DIR}/platform/terminal/mouse_driver.cpp
     ${PROJECT_SOURCE_DIR}/platform/terminal/display_clock.cpp
     ${PROJECT_SOURCE_DIR}/platform/terminal/error_report.cpp)
   kombi_add_library(windows ${kombi_windows_sources} ${kombi_windows_shared_sources})

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "kombi/base/pc.h"
 #include "kombi/base/visible_text.h"
 #include "kombi/base/way_back.h"
 #include "platform/windows/console_input.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int screen_columns = 80;
 constexpr int screen_rows = 25;
-constexpr uint16_t page_segment = VideoMemory::color_segment;
+constexpr uint16_t page_segment = pc::color_segment;
 constexpr WORD blank_attributes = 0x07;
 
 // While the machine runs: window and mouse events, no line input, no echo, no
@@ -169,7 +170,7 @@ void WindowsMachine::begin_again() {
     memory_.blank();
     console_.place(1, 1);
     console_.set_attribute(0x07);
-    mouse_ = terminal::MouseDriver(true);
+    mouse_ = MouseDriver(true);
     keyboard_.clear();
     InterlockedExchange(&ctrl_c_, 0);
     bell_pending_ = false;
@@ -482,10 +483,7 @@ void WindowsMachine::pause(uint16_t milliseconds) {
     Sleep(milliseconds);
 }
 
-uint32_t WindowsMachine::ticks() {
-    constexpr int64_t tick_ns = 54'925'439;  // 1,193,182 Hz divided by 65,536
-    return static_cast<uint32_t>(time_.now_ns() / tick_ns);
-}
+uint32_t WindowsMachine::ticks() { return static_cast<uint32_t>(time_.now_ns() / pc::tick_period_ns); }
 
 // --- DOS -------------------------------------------------------------------------------------
 

@@ -33,11 +33,12 @@
 #include <vector>
 
 #include "kombi/base/machine.h"
+#include "kombi/base/pc.h"
 #include "kombi/common/teletype.h"
+#include "platform/common/mouse_driver.h"
 #include "platform/common/video_memory.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/error_report.h"
-#include "platform/terminal/mouse_driver.h"
 #include "platform/windows/console_text.h"
 
 namespace kombi::windows {
@@ -83,7 +84,7 @@ public:
     }
     void disable_interrupts() override {}
     void enable_interrupts() override {}
-    uint16_t equipment_word() override { return 0x0020; }  // an 80 x 25 colour display
+    uint16_t equipment_word() override { return pc::equipment_color_display; }
     BiosKey read_key() override;
     bool key_waiting() override;
     MouseRegisters mouse_request(MouseRegisters in) override { return mouse_.request(in); }
@@ -169,7 +170,7 @@ private:
 
     PerformanceTime time_;
     terminal::DisplayClock clock_;
-    terminal::MouseDriver mouse_;
+    MouseDriver mouse_;
     Teletype console_;
     struct TypedKey {
         BiosKey key;

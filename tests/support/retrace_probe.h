@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kombi/base/pc.h"
 #include "kombi/base/the_machine.h"
 #include "kombi/interaction/input_wait.h"
 #include "kombi/screen/qfill.h"
@@ -17,13 +18,11 @@
 namespace kombi::testing {
 
 inline bool wait_for_vertical_retrace() {
-    constexpr uint16_t status_port = 0x3DA;
-    constexpr uint8_t vertical_retrace = 0x08;
     constexpr int bound = 4 * 2 * 449;  // four frames of reads
     int reads = 0;
-    while (machine().read_port(status_port) & vertical_retrace)
+    while (machine().read_port(pc::color_status_port) & pc::status_vertical_retrace)
         if (++reads > bound) return false;
-    while (!(machine().read_port(status_port) & vertical_retrace))
+    while (!(machine().read_port(pc::color_status_port) & pc::status_vertical_retrace))
         if (++reads > bound) return false;
     return true;
 }

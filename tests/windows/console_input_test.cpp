@@ -92,15 +92,15 @@ TEST(ConsoleMouse, ButtonsAndCellOnThePicture) {
     struct MouseCase {
         const char* what;
         ConsoleMouse mouse;
-        std::optional<terminal::MouseReport> expected;
+        std::optional<MouseReport> expected;
     };
     const MouseCase cases[] = {
-        {"left held", {10, 100, 0x1, 0}, terminal::MouseReport{1, 1, 1}},
-        {"right held", {89, 124, 0x2, 0}, terminal::MouseReport{2, 80, 25}},
-        {"middle held, moving", {50, 110, 0x4, 0x1}, terminal::MouseReport{4, 41, 11}},
-        {"a double click's press", {11, 101, 0x1, 0x2}, terminal::MouseReport{1, 2, 2}},
-        {"the fourth button is no driver's", {11, 101, 0x8, 0}, terminal::MouseReport{0, 2, 2}},
-        {"beyond the picture, kept on it", {200, 5, 0, 0x1}, terminal::MouseReport{0, 80, 1}},
+        {"left held", {10, 100, 0x1, 0}, MouseReport{1, 1, 1}},
+        {"right held", {89, 124, 0x2, 0}, MouseReport{2, 80, 25}},
+        {"middle held, moving", {50, 110, 0x4, 0x1}, MouseReport{4, 41, 11}},
+        {"a double click's press", {11, 101, 0x1, 0x2}, MouseReport{1, 2, 2}},
+        {"the fourth button is no driver's", {11, 101, 0x8, 0}, MouseReport{0, 2, 2}},
+        {"beyond the picture, kept on it", {200, 5, 0, 0x1}, MouseReport{0, 80, 1}},
         {"the wheel", {11, 101, 0x00780000, 0x4}, std::nullopt},
         {"the horizontal wheel", {11, 101, 0x00780000, 0x8}, std::nullopt},
     };

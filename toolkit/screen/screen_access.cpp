@@ -1,12 +1,9 @@
 #include "toolkit/screen/screen_access.h"
 
+#include "kombi/base/pc.h"
 #include "kombi/base/the_machine.h"
 
 namespace kombi {
-
-namespace {
-constexpr uint8_t monochrome_mode = 7;
-}
 
 uint16_t ScreenLookup::offset_of(int16_t row, int16_t col) const {
     const auto r = static_cast<uint16_t>(row - 1);
@@ -16,15 +13,15 @@ uint16_t ScreenLookup::offset_of(int16_t row, int16_t col) const {
 
 ScreenLookup screen_lookup() {
     const VideoMode mode = machine().video_mode();
-    if (mode.mode == monochrome_mode) return {0xB000, 0x3BA, mode.columns};
-    return {0xB800, 0x3DA, mode.columns};
+    if (mode.mode == pc::mono_video_mode) return {pc::mono_segment, pc::mono_status_port, mode.columns};
+    return {pc::color_segment, pc::color_status_port, mode.columns};
 }
 
 void retrace_wait(uint16_t status_port) {
     Machine& m = machine();
-    while (m.read_port(status_port) & 1) {
+    while (m.read_port(status_port) & pc::status_retrace) {
     }
-    while (!(m.read_port(status_port) & 1)) {
+    while (!(m.read_port(status_port) & pc::status_retrace)) {
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "kombi/base/bios_keys.h"
+#include "kombi/base/pc.h"
 #include "kombi/base/the_machine.h"
 #include "kombi/screen/colorattr.h"
 #include "kombi/window/window.h"
@@ -59,10 +60,6 @@ const NamedKey key_table[] = {
 };
 // clang-format on
 
-// Bits 4 and 5 of the equipment word: the initial video mode; both set is the
-// 80 x 25 monochrome display.
-constexpr uint16_t initial_video_mode_bits = 0x30;
-
 // What the display type decides: the colour scheme (two colour numbers and the
 // colour pairs of four attributes) and the field editor's cursor settings.
 struct DisplaySettings {
@@ -106,7 +103,7 @@ void STARTUP() {
     numeric_chars = "0123456789.-+";
 
     const uint16_t equipment = machine().equipment_word();
-    mono_display = (equipment & initial_video_mode_bits) == initial_video_mode_bits ? TRUE : FALSE;
+    mono_display = (equipment & pc::equipment_video_bits) == pc::equipment_mono_display ? TRUE : FALSE;
     apply_display_settings(mono_display == TRUE ? monochrome_settings : color_settings);
 
     create_window_tables();

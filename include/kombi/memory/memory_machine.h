@@ -8,12 +8,19 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kombi/base/machine.h"
+#include "kombi/base/pc.h"
 #include "kombi/common/teletype.h"
+
+namespace kombi {
+class MouseDriver;
+class VideoMemory;
+}  // namespace kombi
 
 namespace kombi::memory {
 
@@ -62,6 +69,7 @@ public:
     };
 
     MemoryMachine();
+    ~MemoryMachine() override;
 
     // --- settings --------------------------------------------------------
     void set_video_mode(uint8_t mode, uint8_t columns = 80) { mode_ = {mode, columns}; }
@@ -74,7 +82,9 @@ public:
     uint16_t cell(int row, int col) const;
     uint8_t char_at(int row, int col) const { return static_cast<uint8_t>(cell(row, col)); }
     uint8_t attr_at(int row, int col) const { return static_cast<uint8_t>(cell(row, col) >> 8); }
-    uint16_t page_segment() const { return mode_.mode == 7 ? 0xB000 : 0xB800; }
+    uint16_t page_segment() const {
+        return mode_.mode == pc::mono_video_mode ? pc::mono_segment : pc::color_segment;
+    }
     // Fills the first page with one cell word (unrecorded).
     void fill_page(uint16_t cell_word);
     // Fills the first page with a pattern where every cell differs.
@@ -101,12 +111,11 @@ public:
     // The mouse at the cell (row, col), counted from 1, with these buttons.
     void script_mouse(int16_t buttons, int16_t row, int16_t col);
     void set_mouse(int16_t buttons, int16_t x_points, int16_t y_points);
-    void install_mouse_driver(bool mouse_found) {
-        driver_installed_ = true;
-        mouse_found_ = mouse_found;
-    }
+    // The same mouse driver as the machines of the host: there is one once
+    // installed, and it found a mouse or not.
+    void install_mouse_driver(bool mouse_found);
     const std::vector<MouseRegisters>& mouse_requests() const { return mouse_requests_; }
-    bool mouse_cursor_shown() const { return mouse_cursor_level_ > 0; }
+    bool mouse_cursor_shown() const;
     std::size_t keys_in_buffer() const { return keyboard_.size(); }
     int time_slices_released() const { return time_slices_; }
 
@@ -158,16 +167,14 @@ private:
         std::vector<std::string> programs;
         DosResult start_result;
     };
-    static uint32_t physical(uint16_t segment, uint16_t offset);
     // The console writes into the first page directly, unrecorded.
     uint16_t read_cell(uint16_t offset) override;
     void write_cell(uint16_t offset, uint16_t word) override;
     void record(Transfer::Kind kind, uint16_t segment, uint16_t offset, uint16_t value);
 
-    // Physical memory from B0000h to C7FFFh: every offset of both video
-    // segments lands inside it.
-    static constexpr uint32_t memory_base = 0xB0000;
-    std::vector<uint8_t> memory_;
+    // The same video memory as the machines that hold their own: physical
+    // B0000h to C7FFFh, blanks in light grey on black at the start.
+    std::unique_ptr<VideoMemory> memory_;
 
     VideoMode mode_{3, 80};
     uint16_t equipment_ = 0x0020;
@@ -186,10 +193,7 @@ private:
     std::deque<Step> script_;
     int time_slices_ = 0;
     uint32_t ticks_ = 0;
-    bool driver_installed_ = false;
-    bool mouse_found_ = false;
-    int mouse_cursor_level_ = 0;
-    int16_t mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;
+    std::unique_ptr<MouseDriver> mouse_;  // none until installed
     std::vector<MouseRegisters> mouse_requests_;
 
     Teletype console_;

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "kombi/base/pc.h"
+
 namespace kombi {
 
-inline constexpr int16_t screen_rows = 25;
-inline constexpr int16_t screen_columns = 80;
+inline constexpr int16_t screen_rows = pc::text_rows;
+inline constexpr int16_t screen_columns = pc::text_columns;
 
 }  // namespace kombi

@@ -73,9 +73,8 @@ TEST(DisplayClock, EachVerticalRetraceWaitIsOneFrame) {
     DisplayClock clock(time);
     for (int frame = 1; frame <= 3; ++frame) {
         int frame_ends = 0;
-        while (clock.read_status() & DisplayClock::in_vertical_retrace) frame_ends += clock.take_frame_end();
-        while (!(clock.read_status() & DisplayClock::in_vertical_retrace))
-            frame_ends += clock.take_frame_end();
+        while (clock.read_status() & pc::status_vertical_retrace) frame_ends += clock.take_frame_end();
+        while (!(clock.read_status() & pc::status_vertical_retrace)) frame_ends += clock.take_frame_end();
         EXPECT_EQ(clock.line(), DisplayClock::visible_lines) << "frame " << frame;
         EXPECT_EQ(frame_ends, frame == 1 ? 0 : 1) << "frame " << frame;
     }

@@ -268,9 +268,9 @@ TEST_F(MachineChild, AProgramWaitingForTheVerticalRetraceSeesEachFrame) {
     run([](TerminalMachine& machine) {
         for (int frame = 0; frame < 10; ++frame) {
             int reads = 0;
-            while (machine.read_port(0x3DA) & 0x08)
+            while (machine.read_port(pc::color_status_port) & pc::status_vertical_retrace)
                 if (++reads > 4 * DisplayClock::lines_per_frame) _exit(92);
-            while (!(machine.read_port(0x3DA) & 0x08))
+            while (!(machine.read_port(pc::color_status_port) & pc::status_vertical_retrace))
                 if (++reads > 4 * DisplayClock::lines_per_frame) _exit(93);  // never set
         }
     });

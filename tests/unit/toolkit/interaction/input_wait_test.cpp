@@ -179,6 +179,7 @@ TEST_F(InputWait, MouseWaitEndsAtTheAskedButtonStateOrAKey) {
     for (const MouseCase& c : mouse_cases) {
         SCOPED_TRACE(c.name);
         const MemoryMachine::Step held = mouse_step(c.held_buttons, c.held_row, c.held_col);
+        machine.set_mouse(0, held.x, held.y);  // each case's buttons pressed anew
         machine.set_mouse(held.buttons, held.x, held.y);
         for (BiosKey key : c.keys_in_buffer) machine.press(key);
         for (const auto& step : c.script) machine.script(step);

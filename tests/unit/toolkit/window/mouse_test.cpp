@@ -57,30 +57,33 @@ TEST_F(MouseTest, TheResetIsRepeatedUntilAMouseIsFound) {
 
 TEST_F(MouseTest, MousecallHandsBackAllFourReturnedRegisters) {
     machine.install_mouse_driver(true);
-    machine.set_mouse(1, 100, 50);
 
     // The reset's reply: AX -1 (a mouse), BX the number of buttons.
     int16_t func = 0, b = 7, c = 8, d = 9;
     MOUSECALL(func, b, c, d);
     EXPECT_EQ(func, -1);
-    EXPECT_EQ(b, 2);
+    EXPECT_EQ(b, 3);
 
+    machine.set_mouse(1, 96, 48);
     func = 3, b = 7, c = 8, d = 9;
     MOUSECALL(func, b, c, d);
     EXPECT_EQ(func, 3);
     EXPECT_EQ(b, 1);
-    EXPECT_EQ(c, 100);
-    EXPECT_EQ(d, 50);
+    EXPECT_EQ(c, 96);
+    EXPECT_EQ(d, 48);
     // The caller's b, c and d travel to the driver as they were.
     EXPECT_EQ(machine.mouse_requests().back(), (MouseRegisters{3, 7, 8, 9}));
 }
 
 TEST_F(MouseTest, UnitOneGivesTheCellUnderThePointerCountedFromOne) {
     machine.install_mouse_driver(true);
+    int16_t func = 0, b = 0, c = 0, d = 0;
+    MOUSECALL(func, b, c, d);  // the reset, which puts the pointer in the middle
     const struct {
         int16_t x, y, col, row;
     } cases[] = {{0, 0, 1, 1}, {7, 7, 1, 1}, {8, 15, 2, 2}, {639, 199, 80, 25}, {320, 96, 41, 13}};
     for (const auto& c : cases) {
+        machine.set_mouse(0, c.x, c.y);  // released, then pressed anew
         machine.set_mouse(2, c.x, c.y);
         int16_t horiz = 0, vert = 0, buttons = 0;
         MOUSEPOS(horiz, vert, buttons, 1);
@@ -92,11 +95,13 @@ TEST_F(MouseTest, UnitOneGivesTheCellUnderThePointerCountedFromOne) {
 
 TEST_F(MouseTest, UnitZeroGivesDriverPointsAndOtherUnitsKeepTheCallersValues) {
     machine.install_mouse_driver(true);
-    machine.set_mouse(3, 333, 77);
+    int16_t func = 0, b = 0, c = 0, d = 0;
+    MOUSECALL(func, b, c, d);       // the reset
+    machine.set_mouse(3, 333, 77);  // points of the cell at row 10, column 42
     int16_t horiz = -5, vert = -6, buttons = -7;
     MOUSEPOS(horiz, vert, buttons, 0);
-    EXPECT_EQ(horiz, 333);
-    EXPECT_EQ(vert, 77);
+    EXPECT_EQ(horiz, 328);
+    EXPECT_EQ(vert, 72);
     EXPECT_EQ(buttons, 3);
 
     for (int16_t unit : std::initializer_list<int16_t>{2, -1}) {

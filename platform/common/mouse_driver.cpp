@@ -1,12 +1,14 @@
-#include "platform/terminal/mouse_driver.h"
+#include "platform/common/mouse_driver.h"
 
 #include <algorithm>
 
-namespace kombi::terminal {
+#include "kombi/base/pc.h"
+
+namespace kombi {
 
 namespace {
-constexpr int16_t screen_columns = 80;
-constexpr int16_t screen_rows = 25;
+constexpr int16_t screen_columns = pc::text_columns;
+constexpr int16_t screen_rows = pc::text_rows;
 }  // namespace
 
 void MouseDriver::reset() {
@@ -23,7 +25,7 @@ void MouseDriver::reset() {
 MouseRegisters MouseDriver::request(MouseRegisters in) {
     MouseRegisters out = in;
     switch (in.ax) {
-        case 0:
+        case pc::mouse_function::reset:
             if (!available_) {
                 out.ax = 0;
                 return out;
@@ -32,13 +34,13 @@ MouseRegisters MouseDriver::request(MouseRegisters in) {
             out.ax = -1;
             out.bx = buttons_reported;
             return out;
-        case 1:
+        case pc::mouse_function::show_cursor:
             if (cursor_level_ < 0) ++cursor_level_;
             return out;
-        case 2:
+        case pc::mouse_function::hide_cursor:
             if (cursor_level_ > -32767) --cursor_level_;
             return out;
-        case 3:
+        case pc::mouse_function::buttons_and_position:
             out.bx = poll_buttons();
             out.cx = static_cast<int16_t>((col_ - 1) * points_per_cell);
             out.dx = static_cast<int16_t>((row_ - 1) * points_per_cell);
@@ -74,4 +76,4 @@ std::optional<std::pair<int16_t, int16_t>> MouseDriver::cursor_cell() const {
     return std::pair{row_, col_};
 }
 
-}  // namespace kombi::terminal
+}  // namespace kombi

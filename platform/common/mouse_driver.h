@@ -1,8 +1,9 @@
 // The mouse driver as a program sees it through its software interrupt:
 // function 0 resets it and reports a mouse, 1 and 2 show and hide the text
 // mouse cursor, 3 reports the buttons held and the position in driver points
-// (8 per text cell). The terminal's mouse reports feed its state; the machine
-// turns the terminal's mouse reporting on at the first reset, not before.
+// (8 per text cell). The host's mouse reports (a terminal's, the console's,
+// a test's) feed its state; a machine turns the host's mouse reporting on at
+// the first reset, not before.
 //
 // Every press is seen once, by the wait that runs when it happens. A press
 // whose release came in the same read is still reported to the next poll of
@@ -18,9 +19,17 @@
 #include <utility>
 
 #include "kombi/base/machine.h"
-#include "platform/terminal/input_event.h"
 
-namespace kombi::terminal {
+namespace kombi {
+
+// The mouse after one report from the host: buttons held (bit 0 left, 1
+// right, 2 middle) and the cell under the pointer, counted from 1.
+struct MouseReport {
+    int16_t buttons = 0;
+    int16_t col = 1;
+    int16_t row = 1;
+    bool operator==(const MouseReport&) const = default;
+};
 
 class MouseDriver {
 public:
@@ -64,4 +73,4 @@ private:
     int16_t row_ = 13;
 };
 
-}  // namespace kombi::terminal
+}  // namespace kombi

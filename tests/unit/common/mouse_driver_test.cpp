@@ -1,5 +1,5 @@
 // The mouse driver's requests, as a program makes them.
-#include "platform/terminal/mouse_driver.h"
+#include "platform/common/mouse_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kombi::terminal {
+namespace kombi {
 namespace {
 
 MouseRegisters call(MouseDriver& driver, int16_t function, int16_t bx = 0, int16_t cx = 0, int16_t dx = 0) {
@@ -141,4 +141,4 @@ TEST(MouseDriver, RequestsBeforeAResetAnswerFromTheDriversStartState) {
 }
 
 }  // namespace
-}  // namespace kombi::terminal
+}  // namespace kombi
