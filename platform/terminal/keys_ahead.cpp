@@ -112,8 +112,10 @@ void KeysAhead::hand_over(const std::deque<BiosKey>& keys, std::span<const uint8
     }
     // The bytes not yet decoded are the start of one sequence; keys beyond
     // the bound would leave them behind the wrong key.
-    if (key_count == keys.size())
-        text.append(bytes.begin(), bytes.begin() + std::min(bytes.size(), most_bytes));
+    if (key_count == keys.size()) {
+        const auto kept = bytes.first(std::min(bytes.size(), most_bytes));
+        text.append(kept.begin(), kept.end());
+    }
     if (!write_whole(fd, text.data(), text.size()) || fcntl(fd, F_ADD_SEALS, seals) != 0) {
         close(fd);
         return;
