@@ -12,7 +12,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # cannot be written, the user's.
 cache=$(em-config CACHE 2>/dev/null || true)
 if [[ -n $cache && ! -w $cache ]]; then export EM_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/emscripten; fi
-if [[ ! -e $root/node_modules/@xterm/xterm/lib/xterm.js ]]; then
+if [[ ! -e $root/node_modules/puppeteer-core/package.json || ! -e $root/node_modules/@xterm/xterm/package.json ]]; then
   (cd "$root" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi
 # (emcmake tells the command it runs on standard error: left out)

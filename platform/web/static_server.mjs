@@ -3,13 +3,25 @@
 // goes on serving: a target that is no path (a bad % escape, a NUL, a form
 // other than "/..."), one too long, or anything a client sends that is no
 // HTTP at all gets 400; a name outside the folder ("..", an escaped slash)
-// or not there gets 404; a method other than GET and HEAD gets 405.
+// or not there gets 404; a method other than GET and HEAD gets 405. What it
+// serves goes compressed where the browser takes it (brotli, else gzip), as
+// a web server set up for the page would serve it.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.png': 'image/png' };
+  '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json' };
+const compressions = [['br', brotliCompressSync], ['gzip', gzipSync]];
+
+// The body as the request takes it, and its encoding (null: as it is).
+function encoded(file, body, accepts) {
+  if (path.extname(file) === '.png') return { encoding: null, body };
+  const compression = compressions.find(([name]) => accepts.includes(name));
+  return compression ? { encoding: compression[0], body: compression[1](body) } : { encoding: null, body };
+}
 
 // The longest request target taken; a page's own names are short.
 const mostTargetLength = 2048;
@@ -53,9 +65,12 @@ export function folderServer(folder) {
     } catch {
       return answer(response, 404, 'not found\n');
     }
-    response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream',
-      'content-length': body.length });
-    response.end(request.method === 'HEAD' ? undefined : body);
+    const { encoding, body: sent } = encoded(file, body, String(request.headers['accept-encoding'] || ''));
+    const headers = { 'content-type': types[path.extname(file)] || 'application/octet-stream',
+      'content-length': sent.length };
+    if (encoding) headers['content-encoding'] = encoding;
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : sent);
   });
   // What the HTTP parser itself refuses (a NUL or a space in the target,
   // headers too long, no HTTP): 400, and this connection ends.

@@ -20,6 +20,8 @@ if(EMSCRIPTEN)
   # the whole build must run destructors on the way, so every object is
   # compiled with exceptions.
   set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} -fexceptions")
+  # The page is loaded before anything runs: its code is built for size.
+  set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 
   # The terminal machine's parts that serve the page as well: the presenter,
   # the key decoder, the terminal input, the mouse driver, the display clock
@@ -45,17 +47,20 @@ if(EMSCRIPTEN)
   # The waits that suspend the program (platform/web/page.cpp); a wait not
   # named here would trap.
   target_link_options(kombi_web INTERFACE
-    -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -Oz -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     "-sASYNCIFY_IMPORTS=[\"kombi_page_wait_for_input\",\"kombi_page_sleep\",\"kombi_page_wait_for_restart\"]"
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0)
 
-  # kombi_web_page(TARGET folder TITLE title SOURCES source...): the program
-  # from the sources as <build>/folder/, a page with everything it loads:
-  # index.html, the page's script and style, xterm.js, the program's script
-  # and wasm file.
+  # kombi_web_page(TARGET folder TITLE title SOURCES source... [TITLES name=title...]):
+  # the program from the sources as <build>/folder/, a page with everything
+  # it loads: index.html, the page's script and style, the program's script
+  # and wasm file, the web app manifest, its icons and the service worker
+  # that keeps them for playing offline. TITLES names the tab's title while
+  # a program of the table runs (by its file's name).
   function(kombi_web_page target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;TITLE;NAME" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;TITLE;NAME" "SOURCES;LIBRARIES;TITLES")
     set(folder ${PROJECT_BINARY_DIR}/${arg_FOLDER})
+    set(page ${kombi_web_source_dir}/page)
     add_executable(${target} EXCLUDE_FROM_ALL ${arg_SOURCES})
     kombi_own_target(${target})
     target_compile_options(${target} PRIVATE -Wno-sign-conversion)
@@ -63,29 +68,38 @@ if(EMSCRIPTEN)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_NAME} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${folder})
     set(KOMBI_PAGE_TITLE ${arg_TITLE})
     set(KOMBI_PAGE_PROGRAM ${arg_NAME})
-    configure_file(${kombi_web_source_dir}/page/index.html.in ${folder}/index.html @ONLY)
-    set(copied)
-    foreach(file ${kombi_web_source_dir}/page/kombi-page.js ${kombi_web_source_dir}/page/kombi-page.css
-        ${KOMBI_NODE_MODULES}/@xterm/xterm/lib/xterm.js ${KOMBI_NODE_MODULES}/@xterm/xterm/css/xterm.css)
-      get_filename_component(name ${file} NAME)
-      add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${folder}/${name}
-        DEPENDS ${file} VERBATIM)
-      list(APPEND copied ${folder}/${name})
+    set(titles "\"${arg_NAME}\":\"${arg_TITLE}\"")
+    foreach(pair ${arg_TITLES})
+      string(REGEX REPLACE "^([^=]*)=(.*)$" "\"\\1\":\"\\2\"" entry "${pair}")
+      string(APPEND titles ",${entry}")
+    endforeach()
+    set(KOMBI_PAGE_TITLES "{${titles}}")
+    foreach(file index.html kombi-offline.js manifest.webmanifest)
+      configure_file(${page}/${file}.in ${folder}/${file} @ONLY)
+    endforeach()
+    # The page's script: the font and the parts, in one file.
+    set(script_parts ${page}/cp437-font.js ${page}/page-screen.js ${page}/page-canvas.js ${page}/page-input.js
+      ${page}/page-layout.js ${page}/page-reader.js ${page}/kombi-page.js)
+    add_custom_command(OUTPUT ${folder}/kombi-page.js
+      COMMAND ${CMAKE_COMMAND} -E cat ${script_parts} > ${folder}/kombi-page.js
+      DEPENDS ${script_parts} VERBATIM)
+    set(copied ${folder}/kombi-page.js)
+    foreach(file kombi-page.css icon.svg icon-192.png icon-512.png)
+      add_custom_command(OUTPUT ${folder}/${file} COMMAND ${CMAKE_COMMAND} -E copy ${page}/${file} ${folder}/${file}
+        DEPENDS ${page}/${file} VERBATIM)
+      list(APPEND copied ${folder}/${file})
     endforeach()
     add_custom_target(${target}_files DEPENDS ${copied})
     add_dependencies(${target} ${target}_files)
   endfunction()
 
-  if(NOT EXISTS ${KOMBI_NODE_MODULES}/@xterm/xterm/lib/xterm.js)
-    message(FATAL_ERROR "xterm.js is not in ${KOMBI_NODE_MODULES}: run `npm ci` in ${PROJECT_SOURCE_DIR}")
-  endif()
-  kombi_web_page(web_page FOLDER page NAME kombi TITLE "kombi"
+  kombi_web_page(web_page FOLDER page NAME kombi TITLE "kombi" TITLES "duekat=DÜKAT 7000" "venda=VENDA"
     SOURCES ${kombi_web_source_dir}/entries/kombi.cpp LIBRARIES kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
   kombi_web_page(web_hello FOLDER hello NAME hello TITLE "hello"
     SOURCES ${kombi_web_source_dir}/entries/hello.cpp ${PROJECT_SOURCE_DIR}/examples/hello/hello.cpp)
   add_custom_target(web_pages DEPENDS web_page web_hello)
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/web/pack_variants.cpp)
-    kombi_web_page(web_variants FOLDER variants NAME variants TITLE "kombi"
+    kombi_web_page(web_variants FOLDER variants NAME variants TITLE "kombi" TITLES "duekat=DÜKAT 7000" "venda=VENDA"
       SOURCES ${PROJECT_SOURCE_DIR}/tests/web/pack_variants.cpp LIBRARIES kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
     add_custom_target(web_test_pages DEPENDS web_pages web_variants)
   endif()

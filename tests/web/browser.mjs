@@ -1,6 +1,6 @@
 // What the page's tests share: a static server for a page's folder on a
 // loopback port, headless Chromium through puppeteer-core, and the page's
-// terminal read back cell by cell.
+// screen read back cell by cell.
 import { mkdtemp, rm } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -62,31 +62,21 @@ export async function open(browser, url, { width = 900, height = 700 } = {}) {
   return { page, messages };
 }
 
-// The terminal's cells: text rows and, for each cell, the colours as DOS
-// colour numbers (text 0-15, background 0-7), read from xterm.js's buffer.
+// The page's screen: text rows and, for each cell, the colours as DOS
+// colour numbers (text 0-15, background 0-7), read from the page's cells.
 export async function cells(page) {
   return page.evaluate(() => {
-    const ansiToDos = [0, 4, 2, 6, 1, 5, 3, 7];
-    const buffer = Module.kombi.terminal.buffer.active;
+    const screen = Module.kombi.screen;
     const text = [];
     const colours = [];
-    const cell = buffer.getNullCell();
     for (let y = 0; y < 25; y++) {
-      const line = buffer.getLine(buffer.viewportY + y);
-      let row = '';
+      const row = screen.text(y);
+      text.push(row);
       const rowColours = [];
       for (let x = 0; x < 80; x++) {
-        line.getCell(x, cell);
-        row += cell.getChars() || ' ';
-        // The default colours are light grey on black.
-        let fg = cell.isFgDefault() ? 7 : cell.getFgColor();
-        let bg = cell.isBgDefault() ? 0 : cell.getBgColor();
-        if (!cell.isFgDefault()) fg = (fg & 8) | ansiToDos[fg & 7];
-        if (!cell.isBgDefault()) bg = ansiToDos[bg & 7];
-        if (cell.isInverse()) [fg, bg] = [bg, fg];
-        rowColours.push({ fg, bg, blank: (cell.getChars() || ' ') === ' ' });
+        const attribute = screen.attributes[y * 80 + x];
+        rowColours.push({ fg: attribute & 0x0f, bg: attribute >> 4 & 0x07, blank: row[x] === ' ' });
       }
-      text.push(row);
       colours.push(rowColours);
     }
     return { text, colours };
@@ -96,11 +86,9 @@ export async function cells(page) {
 // Waits until the screen's text holds what, or fails after timeout.
 export async function waitForText(page, what, timeout = 30000) {
   await page.waitForFunction((wanted) => {
-    if (typeof Module === 'undefined' || !Module.kombi || !Module.kombi.terminal) return false;
-    const buffer = Module.kombi.terminal.buffer.active;
+    if (typeof Module === 'undefined' || !Module.kombi || !Module.kombi.screen) return false;
     for (let y = 0; y < 25; y++) {
-      const line = buffer.getLine(buffer.viewportY + y);
-      if (line && line.translateToString(true).includes(wanted)) return true;
+      if (Module.kombi.screen.text(y).includes(wanted)) return true;
     }
     return false;
   }, { timeout, polling: 50 }, what);

@@ -93,7 +93,7 @@ const cases = {
     await waitForText(page, '<Ende>');
     await assertSamePicture(page, 'menu');
     await press(page, 'Escape');
-    assert.match(await panelText(page), /kombi has ended\./);
+    assert.match(await panelText(page), /kombi ist zu Ende\./);
     await assertSamePicture(page, 'ended');
     assert.equal(await page.title(), 'kombi');
     await page.click('#again');
@@ -103,7 +103,7 @@ const cases = {
     // The first item starts DÜKAT 7000 from "dükat".
     await press(page, 'Enter');
     await waitForText(page, 'Eine Taste, und es geht los.');
-    assert.equal(await page.title(), 'duekat');
+    assert.equal(await page.title(), 'DÜKAT 7000');
     assertQuietConsole(messages);
   },
 
@@ -116,7 +116,7 @@ const cases = {
     for (let trip = 0; trip < 3; trip++) {
       await press(page, 'ArrowDown', 'Enter');
       await waitForText(page, 'Eine Taste, und es geht los.');
-      assert.equal(await page.title(), 'venda');
+      assert.equal(await page.title(), 'VENDA');
       if (trip === 0) await assertSamePicture(page, 'venda');
       await press(page, ...vendaToItsEndAndBack);
       await waitForText(page, '[ Spiele ]');
@@ -125,7 +125,7 @@ const cases = {
     }
     assert.equal(heaps[2], heaps[1], `the heap grew from trip to trip: ${heaps.join(', ')} bytes`);
     await press(page, 'Escape');
-    assert.match(await panelText(page), /kombi has ended\./);
+    assert.match(await panelText(page), /kombi ist zu Ende\./);
     assertQuietConsole(messages);
   },
 
@@ -148,7 +148,7 @@ const cases = {
     const { text } = await cells(page);
     const row = text.findIndex((line) => line.includes('<Ende>'));
     const col = Array.from(text[row]).join('').indexOf('<Ende>') + 2;
-    const box = await page.$eval('.xterm-screen', (screen) => {
+    const box = await page.$eval('#screen', (screen) => {
       const r = screen.getBoundingClientRect();
       return { x: r.x, y: r.y, width: r.width, height: r.height };
     });
@@ -182,7 +182,7 @@ const cases = {
       await waitForText(page, `Error ${number} at pgm-ctr: LAUNCH`);
       if (number === 76) await assertSamePicture(page, 'error76');
       const said = await panelText(page);
-      assert.match(said, new RegExp(`kombi has ended with status ${number}\\.`));
+      assert.match(said, new RegExp(`kombi ist mit dem Status ${number} zu Ende gegangen\\.`));
       assert.match(said, words);
       assertQuietConsole(messages);
       await page.close();
@@ -196,7 +196,7 @@ const cases = {
     await press(page, 'A', 'd', 'a', 'Enter');
     await waitForText(page, 'Hello, Ada!');
     await press(page, 'x');
-    assert.match(await panelText(page), /hello has ended\./);
+    assert.match(await panelText(page), /hello ist zu Ende\./);
     assertQuietConsole(messages);
   },
 
@@ -210,7 +210,7 @@ const cases = {
     });
     await page.goto(server.url + 'page/', { waitUntil: 'load' });
     await page.waitForSelector('#panel.fatal:not([hidden])', { timeout: 15000 });
-    assert.match(await page.$eval('#panel', (panel) => panel.innerText), /stopped with an error/);
+    assert.match(await page.$eval('#panel', (panel) => panel.innerText), /mit einem Fehler stehen geblieben/);
   },
 };
 

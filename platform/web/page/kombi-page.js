@@ -1,24 +1,22 @@
-// The page around a program on the web machine: the terminal it shows its
-// screen in (xterm.js), the bytes typed into it, the waits that suspend the
+// The page around a program on the web machine: its screen (KombiScreen,
+// drawn by KombiCanvas), the bytes typed into it, the waits that suspend the
 // program until input or a timer comes, the bell, the panel that tells that
 // the program has ended, and a fatal error shown on the page. The program's
 // module (Emscripten's script and wasm file) finds all of it as Module.kombi.
+// The program's wasm file is fetched and compiled while its script loads.
 'use strict';
 
 var Module = (function () {
-  const screen = document.getElementById('screen');
+  const body = document.body;
+  const page = document.getElementById('page');
+  const canvasElement = document.getElementById('screen');
   const panel = document.getElementById('panel');
   const panelText = document.getElementById('panel-text');
   const panelDetail = document.getElementById('panel-detail');
   const again = document.getElementById('again');
-
-  // The VGA text palette, in the terminal's ANSI order.
-  const vga = {
-    black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
-    blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
-    brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55', brightYellow: '#ffff55',
-    brightBlue: '#5555ff', brightMagenta: '#ff55ff', brightCyan: '#55ffff', brightWhite: '#ffffff',
-  };
+  const keyBox = document.getElementById('keys');
+  const program = body.dataset.program;
+  const titles = JSON.parse(body.dataset.titles || '{}');
 
   let failed = false;
   let accepting = true;  // typed bytes are kept for the program
@@ -34,26 +32,20 @@ var Module = (function () {
     failed = true;
     accepting = false;
     again.hidden = true;
-    showPanel('The program stopped with an error and cannot go on.', String(what), true);
+    showPanel('Das Programm ist mit einem Fehler stehen geblieben und kann nicht weiterlaufen.', String(what), true);
   }
   window.addEventListener('error', (event) => fatal(event.message || event.error));
   window.addEventListener('unhandledrejection', (event) => fatal(event.reason));
-  if (typeof WebAssembly !== 'object' || typeof Terminal !== 'function') {
-    fatal(typeof Terminal !== 'function' ? 'The terminal (xterm.js) did not load.'
-                                         : 'This browser cannot run WebAssembly.');
+  if (typeof WebAssembly !== 'object') {
+    fatal('Dieser Browser kann kein WebAssembly ausführen.');
     return {};
   }
-
-  const terminal = new Terminal({
-    cols: 80, rows: 25, scrollback: 0, cursorBlink: false, cursorStyle: 'underline',
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    fontSize: 16, lineHeight: 1, letterSpacing: 0, theme: Object.assign({ background: '#000000',
-    foreground: '#aaaaaa', cursor: '#aaaaaa' }, vga), allowTransparency: false,
-  });
-  terminal.open(screen);
-  terminal.focus();
-  // A right click belongs to the program, not to the page's menu.
-  screen.addEventListener('contextmenu', (event) => event.preventDefault());
+  // The wasm file, fetched and compiled at once, beside the program's script.
+  let wasmModule = null;
+  const compiled = WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(fetch(program + '.wasm', { credentials: 'same-origin' }))
+    : fetch(program + '.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+  compiled.catch(() => {});
 
   // What is typed waits here until the program takes it.
   const encoder = new TextEncoder();
@@ -71,12 +63,72 @@ var Module = (function () {
       Promise.resolve().then(() => woken.wakeUp(1));
     }
   }
-  terminal.onData((text) => arrive(encoder.encode(text)));
-  terminal.onBinary((text) => arrive(Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff)));
+  const send = (text) => arrive(encoder.encode(text));
+
+  const screen = new KombiScreen(send);
+  const canvas = new KombiCanvas(canvasElement, screen);
+  const touchScreen = () => layout.touch;
+  const input = new KombiInput({ screen, canvas: canvasElement, keyBox, send, touchScreen });
+  const layout = new KombiLayout({ page, canvas: canvasElement, pad: document.getElementById('pad'),
+    bar: document.getElementById('bar') });
+  const reader = new KombiReader({ screen, lines: document.getElementById('reader-lines'),
+    chosen: document.getElementById('reader-chosen'), region: document.getElementById('reader'),
+    toggle: document.getElementById('reader-switch') });
+  layout.onFit = () => canvas.schedule();
+  canvas.schedule();
+
+  // The keys go to the program wherever the page is clicked; on a touch
+  // screen the soft keyboard comes only while a box asks for text (the
+  // program shows the text cursor then), or when the pad's key asks for it.
+  let softKeyboard = false;
+  function focusKeys() {
+    keyBox.inputMode = layout.touch && !softKeyboard && !screen.cursorVisible ? 'none' : 'text';
+    if (document.activeElement !== keyBox) keyBox.focus({ preventScroll: true });
+  }
+  document.addEventListener('pointerup', (event) => {
+    if (!event.target.closest('button')) focusKeys();
+  });
+  document.addEventListener('click', (event) => {
+    if (!event.target.closest('button')) focusKeys();
+  });
+  let cursorShown = false;
+  screen.onChange(() => {
+    if (screen.cursorVisible === cursorShown) return;
+    cursorShown = screen.cursorVisible;
+    if (!layout.touch) return;
+    keyBox.blur();
+    focusKeys();
+  });
+  focusKeys();
+
+  // The pad: its keys act on press, and never take the focus.
+  for (const button of document.querySelectorAll('#pad [data-key]')) {
+    button.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      input.key(button.dataset.key);
+    });
+    button.addEventListener('click', (event) => {
+      // A click from the keyboard or a screen reader, not from a pointer.
+      if (event.detail === 0) input.key(button.dataset.key);
+    });
+  }
+  document.getElementById('keyboard').addEventListener('click', () => {
+    softKeyboard = !softKeyboard;
+    keyBox.blur();
+    focusKeys();
+  });
+  const fullscreen = document.getElementById('fullscreen');
+  if (KombiLayout.fullscreenAvailable()) {
+    fullscreen.hidden = false;
+    fullscreen.addEventListener('click', () => {
+      KombiLayout.toggleFullscreen();
+      focusKeys();
+    });
+  }
 
   // The PC's speaker: about 800 Hz for a quarter of a second.
   let audio = null;
-  terminal.onBell(() => {
+  screen.bell = () => {
     try {
       audio = audio || new AudioContext();
       const tone = audio.createOscillator();
@@ -90,6 +142,15 @@ var Module = (function () {
     } catch (e) {
       // No sound in this page: the bell stays silent.
     }
+  };
+
+  // A game running: leaving the page asks first.
+  let running = null;
+  window.addEventListener('beforeunload', (event) => {
+    if (!running || running === program) return undefined;
+    event.preventDefault();
+    event.returnValue = '';
+    return '';
   });
 
   let restart = null;
@@ -99,15 +160,18 @@ var Module = (function () {
     restart = null;
     panel.hidden = true;
     again.hidden = true;
-    terminal.reset();
+    screen.reset();
     accepting = true;
-    terminal.focus();
+    focusKeys();
     go();
   });
 
   const kombi = {
-    terminal,
-    write(bytes) { terminal.write(bytes); },
+    screen,
+    canvas,
+    reader,
+    layout,
+    write(bytes) { screen.write(bytes); },
     inputWaiting() { return queued > 0; },
     waitForInput(timeoutMs, wakeUp) {
       if (queued > 0) return wakeUp(1);
@@ -127,12 +191,16 @@ var Module = (function () {
       return out;
     },
     dropInput() { queue = []; queued = 0; },
-    programStarted(name) { if (name) document.title = name; },
+    programStarted(name) {
+      running = name || program;
+      document.title = titles[running] || running;
+    },
     showEnd(status, explanation) {
       accepting = false;
+      running = null;
       kombi.dropInput();
       const name = document.title;
-      showPanel(status === 0 ? name + ' has ended.' : name + ' has ended with status ' + status + '.',
+      showPanel(status === 0 ? name + ' ist zu Ende.' : name + ' ist mit dem Status ' + status + ' zu Ende gegangen.',
                 explanation.trim(), status !== 0);
       again.hidden = false;
       again.focus();
@@ -140,20 +208,32 @@ var Module = (function () {
     waitForRestart(wakeUp) { restart = wakeUp; },
   };
 
-  showPanel('Loading…', '', false);
+  // Once the page has come, it keeps itself for playing without a network.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', () => navigator.serviceWorker.register('kombi-offline.js').catch(() => {}));
+  }
+
+  showPanel('Wird geladen …', '', false);
   let started = false;
   if (location.protocol === 'file:') {
-    fatal('This page must come from a web server: a browser does not let a page opened as a file load its ' +
-          'program. Serve the folder (make run-web, or any static file server) and open its address.');
+    fatal('Diese Seite muss von einem Webserver kommen: ein Browser lässt eine als Datei geöffnete Seite ihr ' +
+          'Programm nicht laden. Den Ordner ausliefern (make run-web oder ein beliebiger Server für statische ' +
+          'Dateien) und seine Adresse öffnen.');
   } else {
     // A program that neither starts nor fails in this time did not load.
-    setTimeout(() => { if (!started) fatal('The program did not load.'); }, 30000);
+    setTimeout(() => { if (!started) fatal('Das Programm ist nicht geladen worden.'); }, 30000);
   }
   return {
     kombi,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => fatal(what),
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => { wasmModule = module; return WebAssembly.instantiate(module, imports); })
+        .then((instance) => receive(instance, wasmModule))
+        .catch((error) => fatal('Das Programm ist nicht geladen worden: ' + error));
+      return {};
+    },
     onRuntimeInitialized: () => {
       started = true;
       if (!failed) panel.hidden = true;

@@ -1,0 +1,97 @@
+// What the screen shows, for a screen reader: the screen's text, a line a
+// row, and what is highlighted (the bar of a menu) in a live region that
+// says it as it changes. A switch turns it off (and on again); while it is
+// off nothing of it is in the page's accessibility tree.
+'use strict';
+
+var KombiReader = (function () {
+  const settleMs = 150;  // a picture drawn in pieces is read once it stands
+
+  function Reader({ screen, lines, chosen, region, toggle }) {
+    this.screen = screen;
+    this.lines = lines;
+    this.chosen = chosen;
+    this.region = region;
+    this.toggle = toggle;
+    this.timer = 0;
+    this.shownVersion = -1;
+    this.previous = null;  // the attributes the last reading found
+    this.said = '';
+    const rows = [];
+    for (let y = 0; y < 25; y++) {
+      const row = document.createElement('div');
+      lines.appendChild(row);
+      rows.push(row);
+    }
+    this.rows = rows;
+    let on = true;
+    try {
+      on = localStorage.getItem('kombi-reader') !== 'off';
+    } catch (e) {
+      // No storage: the switch starts on.
+    }
+    toggle.addEventListener('click', () => this.switchTo(!this.on));
+    screen.onChange(() => this.schedule());
+    this.switchTo(on);
+  }
+
+  Reader.prototype.switchTo = function (on) {
+    this.on = on;
+    this.region.hidden = !on;
+    this.toggle.setAttribute('aria-pressed', String(on));
+    this.toggle.textContent = on ? 'Vorlesen: an' : 'Vorlesen: aus';
+    try {
+      localStorage.setItem('kombi-reader', on ? 'on' : 'off');
+    } catch (e) {
+      // Not kept.
+    }
+    if (on) this.schedule();
+  };
+
+  Reader.prototype.schedule = function () {
+    if (!this.on) return;
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.read(), settleMs);
+  };
+
+  Reader.prototype.read = function () {
+    const screen = this.screen;
+    if (screen.version === this.shownVersion) return;
+    this.shownVersion = screen.version;
+    for (let y = 0; y < 25; y++) {
+      // Shades and frames say nothing.
+      const text = screen.text(y).replace(/[░▒▓█▄▀▌▐│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌]/g, ' ')
+        .replace(/\s+/g, ' ').trim();
+      if (this.rows[y].textContent !== text) this.rows[y].textContent = text;
+    }
+    const bar = this.highlighted();
+    const saying = bar ? 'Gewählt: ' + bar.text : '';
+    if (saying !== this.said) {
+      this.said = saying;
+      this.chosen.textContent = saying;
+    }
+    this.previous = screen.attributes.slice();
+  };
+
+  // The highlight whose colours changed last (the bar that moved), else the
+  // lowest on the screen.
+  Reader.prototype.highlighted = function () {
+    const runs = this.screen.highlights();
+    if (runs.length === 0) return null;
+    const previous = this.previous;
+    if (previous) {
+      const moved = runs.find((run) => {
+        for (let x = run.from; x <= run.to; x++) {
+          if (previous[run.row * 80 + x] !== this.screen.attributes[run.row * 80 + x]) return true;
+        }
+        return false;
+      });
+      if (moved) return moved;
+      const stayed = runs.find((run) => 'Gewählt: ' + run.text === this.said);
+      if (stayed) return stayed;
+    }
+    return runs[runs.length - 1];
+  };
+
+  return Reader;
+})();
