@@ -1,7 +1,8 @@
 // The pack and examples/hello in a page, in headless Chromium: each case
 // loads a page from its build folder on a loopback port, types into it as a
 // user would and reads the page's terminal back cell by cell.
-//   node tests/web/page_test.mjs CASE     (menu, venda, mouse, retrace, errors, hello, fatal)
+//   node tests/web/page_test.mjs CASE     (menu, venda, mouse, retrace, errors, hello, fatal, touch,
+//                                          offline, reader, frame)
 // KOMBI_WEB_PAGES names the folder of the pages, KOMBI_MEMORY_SCREENS the
 // program that shows the memory machine's picture of the same moment.
 import assert from 'node:assert/strict';
@@ -84,6 +85,79 @@ async function heapInUse(page) {
 // yes to the way back.
 const vendaToItsEndAndBack = ['x', 'a', 'Enter', 'ArrowUp', 'Enter', 'ArrowLeft', 'Enter', 'Enter', 'ArrowRight',
   'Enter', 'Enter'];
+
+// --- the page on a phone, offline and read aloud ---------------------------------
+
+// Where a cell of the screen is on the page.
+async function cellCentre(page, row, col) {
+  const box = await page.$eval('#screen', (screen) => {
+    const r = screen.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
+  return { x: box.x + (col + 0.5) * box.width / 80, y: box.y + (row + 0.5) * box.height / 25 };
+}
+
+// The row and first column of text on the screen.
+async function find(page, text) {
+  const rows = (await cells(page)).text;
+  const row = rows.findIndex((line) => line.includes(text));
+  assert.ok(row >= 0, `"${text}" is not on the screen:\n${rows.join('\n')}`);
+  return { row, col: rows[row].indexOf(text) };
+}
+
+async function tapCell(page, row, col) {
+  const { x, y } = await cellCentre(page, row, col);
+  await page.touchscreen.tap(x, y);
+}
+
+// Taps a key of the on-screen pad.
+async function tapPad(page, ...keys) {
+  for (const key of keys) {
+    const box = await page.$eval(`#pad [data-key="${key}"]`, (button) => {
+      const r = button.getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    });
+    await page.touchscreen.tap(box.x, box.y);
+    await new Promise((resolve) => setTimeout(resolve, 60));
+  }
+}
+
+// The whole picture on the page, in 4:3, and the pad beside or below it,
+// covering nothing of it.
+async function assertLaidOut(page, width, height) {
+  const { screen, pad } = await page.evaluate(() => {
+    const box = (element) => {
+      const r = element.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    return { screen: box(document.getElementById('screen')), pad: box(document.getElementById('pad')) };
+  });
+  assert.ok(screen.left >= 0 && screen.top >= 0 && screen.right <= width + 0.5 && screen.bottom <= height + 0.5,
+    `the picture lies outside the window: ${JSON.stringify(screen)}`);
+  assert.ok(Math.abs(screen.width / screen.height - 4 / 3) < 0.02, `the picture is not 4:3: ${JSON.stringify(screen)}`);
+  assert.ok(Math.max(screen.width / width, screen.height / height) > 0.6, 'the picture is not as large as it can be');
+  assert.ok(pad.width > 0 && pad.height > 0, 'no pad on a touch screen');
+  if (width > height) assert.ok(pad.left >= screen.right - 0.5, `the pad is not beside the picture: ${JSON.stringify(pad)}`);
+  else assert.ok(pad.top >= screen.bottom - 0.5, `the pad is not below the picture: ${JSON.stringify(pad)}`);
+}
+
+// Waits until the row of the cell shows the menu's bar (white on black) there.
+async function waitForBar(page, row, col) {
+  await page.waitForFunction((at) => (Module.kombi.screen.attributes[at] & 0x70) === 0, { timeout: 10000, polling: 50 },
+    row * 80 + col);
+}
+
+// The accessibility tree's texts, one a node.
+async function accessibleTexts(page) {
+  const tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const texts = [];
+  const walk = (node) => {
+    if (node.name) texts.push(node.name);
+    for (const child of node.children || []) walk(child);
+  };
+  if (tree) walk(tree);
+  return texts;
+}
 
 const cases = {
   // The title screen and the menu as the memory machine draws them; Esc
@@ -211,6 +285,158 @@ const cases = {
     await page.goto(server.url + 'page/', { waitUntil: 'load' });
     await page.waitForSelector('#panel.fatal:not([hidden])', { timeout: 15000 });
     assert.match(await page.$eval('#panel', (panel) => panel.innerText), /mit einem Fehler stehen geblieben/);
+  },
+  // On a touch screen, upright and turned: the launcher into VENDA by the
+  // pad (its menu takes no mouse), the name typed on the soft keyboard,
+  // <Ende> chosen by two taps, "no more" by a long press, the way back by
+  // the pad.
+  async touch(browser, server) {
+    for (const [width, height] of [[390, 844], [844, 390]]) {
+      const page = await browser.newPage();
+      const messages = [];
+      page.on('pageerror', (error) => messages.push(`pageerror: ${error.message}`));
+      await page.setViewport({ width, height, hasTouch: true, isMobile: true });
+      await page.goto(server.url + 'page/', { waitUntil: 'load' });
+      await waitForText(page, '<Ende>');
+      await assertLaidOut(page, width, height);
+      await tapPad(page, 'ArrowDown', 'Enter');
+      await waitForText(page, 'Eine Taste, und es geht los.');
+      assert.equal(await page.title(), 'VENDA');
+      await tapPad(page, 'Enter');
+      // The name box asks for text: the soft keyboard may come.
+      await page.waitForFunction(() => Module.kombi.screen.cursorVisible, { timeout: 10000 });
+      assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.inputMode]),
+        ['keys', 'text'], 'the name box does not bring the soft keyboard');
+      for (const letter of 'xa') await page.keyboard.sendCharacter(letter);
+      await tapPad(page, 'Enter');
+      await waitForText(page, '<Ende>');
+      assert.equal(await page.evaluate(() => document.activeElement.inputMode), 'none',
+        'the soft keyboard stays after the box');
+      const end = await find(page, '<Ende>');
+      await tapCell(page, end.row, end.col + 1);
+      await waitForBar(page, end.row, end.col + 1);
+      await tapCell(page, end.row, end.col + 4);
+      await waitForText(page, 'Das Spiel beenden?', 10000)
+        .catch(async () => assert.fail(`the second tap chose nothing:\n${await screenText(page)}`));
+      // Yes (the question opens on "Nein"), the reckoning, then the
+      // question of another game.
+      await tapPad(page, 'ArrowLeft', 'Enter', 'Enter');
+      await waitForText(page, 'Noch ein Spiel?');
+      const no = await find(page, 'Nein');
+      const { x, y } = await cellCentre(page, no.row, no.col + 1);
+      await page.touchscreen.touchStart(x, y);
+      await page.waitForFunction(() => !Array.from({ length: 25 }, (_, y) => Module.kombi.screen.text(y)).join('')
+        .includes('Noch ein Spiel?'), { timeout: 10000, polling: 50 })
+        .catch(async () => assert.fail(`the long press chose nothing:\n${await screenText(page)}`));
+      await page.touchscreen.touchEnd();
+      await tapPad(page, 'Enter');
+      await waitForText(page, '[ Spiele ]');
+      assert.equal(await page.title(), 'kombi');
+      assert.deepEqual(messages, []);
+      await page.close();
+    }
+  },
+
+  // After the first visit the page starts and plays without a network.
+  async offline(browser, server) {
+    const { page } = await open(browser, server.url + 'page/');
+    await waitForText(page, '<Ende>');
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      const kept = await caches.open('kombi-kombi');
+      return registration.active !== null && (await kept.keys()).length >= 10;
+    }, { timeout: 30000, polling: 100 });
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await waitForText(page, '<Ende>');
+    await assertSamePicture(page, 'menu');
+    await press(page, 'ArrowDown', 'Enter');
+    await waitForText(page, 'Eine Taste, und es geht los.');
+    await press(page, ...vendaToItsEndAndBack);
+    await waitForText(page, '[ Spiele ]');
+    // What a home screen needs: the manifest and its icons.
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifest.lang, 'de');
+    assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'));
+  },
+
+  // A screen reader finds the menu's items and the highlighted one, in
+  // German, and follows the bar; the switch takes it all away and back.
+  async reader(browser, server) {
+    const { page, messages } = await open(browser, server.url + 'page/');
+    await waitForText(page, '<Ende>');
+    assert.equal(await page.$eval('html', (html) => html.lang), 'de');
+    const treeHas = async (wanted) => {
+      const deadline = Date.now() + 10000;
+      let texts = await accessibleTexts(page);
+      while (!wanted.every((text) => texts.includes(text)) && Date.now() < deadline) {
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        texts = await accessibleTexts(page);
+      }
+      for (const text of wanted) {
+        assert.ok(texts.includes(text), `the accessibility tree lacks "${text}": ${JSON.stringify(texts)}`);
+      }
+      return texts;
+    };
+    await treeHas(['DÜKAT 7000 : Ein Aktienspiel', 'VENDA : Ein Händlerspiel', '<Ende>',
+      'Gewählt: DÜKAT 7000 : Ein Aktienspiel', 'Vorlesen: an']);
+    await press(page, 'ArrowDown');
+    await treeHas(['Gewählt: VENDA : Ein Händlerspiel']);
+    assert.equal(await page.$eval('#reader-chosen', (live) => live.getAttribute('aria-live')), 'polite');
+    await page.click('#reader-switch');
+    const texts = await treeHas(['Vorlesen: aus']);
+    assert.ok(!texts.includes('<Ende>'), 'the switch left the screen\'s text');
+    await page.click('#reader-switch');
+    await treeHas(['<Ende>']);
+    // The keys still go to the program after a click anywhere on the page.
+    await page.mouse.click(5, 5);
+    await press(page, 'ArrowDown');
+    await treeHas(['Gewählt: <Ende>']);
+    assertQuietConsole(messages);
+  },
+
+  // The PC's double frame drawn pixel by pixel: corners and sides meet,
+  // the lines run on across the cells' ninth columns.
+  async frame(browser, server) {
+    const { page, messages } = await open(browser, server.url + 'page/');
+    await waitForText(page, '<Ende>');
+    await assertSamePicture(page, 'menu');
+    const seams = await page.evaluate(() => {
+      const canvas = Module.kombi.canvas;
+      const screen = Module.kombi.screen;
+      canvas.draw();
+      const pixels = canvas.context.getImageData(0, 0, 720, 400).data;
+      // Does the pixel (x 0-8, y 0-15) of a cell differ from its background?
+      const lit = (row, col, x, y) => {
+        const at = ((row * 16 + y) * 720 + col * 9 + x) * 4;
+        const bg = canvas.colours[screen.attributes[row * 80 + col] >> 4 & 7];
+        return (pixels[at] | pixels[at + 1] << 8 | pixels[at + 2] << 16) !== (bg & 0xffffff);
+      };
+      const column = (row, col, x) => Array.from({ length: 16 }, (_, y) => (lit(row, col, x, y) ? 1 : 0)).join('');
+      const line = (row, col, y) => Array.from({ length: 9 }, (_, x) => (lit(row, col, x, y) ? 1 : 0)).join('');
+      // Across: the left cell's ninth column, the right cell's first. Down:
+      // the upper cell's last row, the lower cell's first.
+      const across = (row, col) => ({ at: `${row},${col}`, left: column(row, col, 8), right: column(row, col + 1, 0) });
+      const down = (row, col) => ({ at: `${row},${col}`, upper: line(row, col, 15), lower: line(row + 1, col, 0) });
+      const box = { top: 1, bottom: 4, left: 2, right: 78 };
+      return {
+        corners: [box.top, box.bottom].map((row) => screen.text(row)[box.left] + screen.text(row)[box.right]).join(''),
+        across: [across(box.top, box.left), across(box.top, box.left + 1), across(box.top, box.right - 1),
+          across(box.bottom, box.left), across(box.bottom, box.right - 1)],
+        down: [down(box.top, box.left), down(box.top + 1, box.left), down(box.bottom - 1, box.left),
+          down(box.top, box.right), down(box.bottom - 1, box.right)],
+      };
+    });
+    assert.equal(seams.corners, '╔╗╚╝');
+    for (const seam of seams.across) {
+      assert.match(seam.left, /1.*1/, `no double line at ${seam.at}`);
+      assert.equal(seam.left, seam.right, `the lines do not meet across the cells at ${seam.at}`);
+    }
+    for (const seam of seams.down) {
+      assert.match(seam.upper, /1.*1/, `no double line at ${seam.at}`);
+      assert.equal(seam.upper, seam.lower, `the lines do not meet down the cells at ${seam.at}`);
+    }
+    assertQuietConsole(messages);
   },
 };
 

@@ -118,7 +118,21 @@ var KombiScreen = (function () {
         this.moveTo(this.row, col);
       } else if (character === 'c') {
         this.reset();
+      } else if ('()*+'.includes(character)) {
+        this.state = 'charset';  // a character set chosen: all is shown as code page 437
+      } else if (character === ']') {
+        this.state = 'string';
       }
+      return;
+    }
+    if (this.state === 'charset') {
+      this.state = 'text';
+      return;
+    }
+    if (this.state === 'string') {
+      // An operating system command, to its BEL or ST: nothing to show.
+      if (character === '\x07') this.state = 'text';
+      else if (character === '\x1b') this.state = 'escape';
       return;
     }
     if (this.state === 'csi') {
@@ -210,22 +224,23 @@ var KombiScreen = (function () {
     return line.replace(/[\0\u00a0]/g, ' ');
   };
 
-  // The runs of cells in one colour, with text in them, that stand out from
-  // what is on either side (a bar in a menu, a title in a box): on each
-  // side a cell of another background, the same on both. Each is
-  // { row, from, to, text }.
+  // The runs of cells on one background, with text and no frame in them,
+  // that stand out from what is on either side (a bar in a menu, a title in
+  // a box): on each side a cell of another background, the same on both.
+  // Each is { row, from, to, text }.
   Screen.prototype.highlights = function () {
     const found = [];
     for (let row = 0; row < rows; row++) {
       const base = row * columns;
       for (let from = 1; from < columns - 1;) {
-        const attribute = this.attributes[base + from];
+        const background = this.attributes[base + from] & 0x70;
         let to = from;
-        while (to + 1 < columns - 1 && this.attributes[base + to + 1] === attribute) to++;
-        const left = this.attributes[base + from - 1];
-        const right = this.attributes[base + to + 1];
+        while (to + 1 < columns - 1 && (this.attributes[base + to + 1] & 0x70) === background) to++;
+        const left = this.attributes[base + from - 1] & 0x70;
+        const right = this.attributes[base + to + 1] & 0x70;
         const text = this.text(row).slice(from, to + 1).trim();
-        if (left === right && (left & 0x70) !== (attribute & 0x70) && /[0-9A-Za-zÄÖÜäöüß]/.test(text)) {
+        if (left === right && left !== background && /[0-9A-Za-zÄÖÜäöüß]/.test(text) &&
+            !/[\u2500-\u257f]/.test(text)) {
           found.push({ row, from, to, text });
         }
         from = to + 1;
