@@ -83,7 +83,8 @@ var KombiCanvas = (function () {
 
   Canvas.prototype.tick = function () {
     this.scheduled = false;
-    if (this.draw() || this.resized()) this.show();
+    const resized = this.resized();
+    if (this.draw() || resized) this.show();
   };
 
   // The page's canvas as many pixels as the device shows in its place.
