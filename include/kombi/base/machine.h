@@ -4,7 +4,9 @@
 // the keyboard, the mouse driver, the console, the speaker, the clock and DOS
 // through this interface and nothing else. Each folder under platform/ gives
 // one implementation: memory/ (tests), terminal/ (a PC emulated in a real
-// terminal) and dos/ (the real thing).
+// terminal), dos/ (the real thing), web/ (a browser page) and windows/ (the
+// Windows console); common/ holds what they share. The PC's own facts
+// (segments, ports, sizes, the mouse driver's functions) are in pc.h.
 #pragma once
 
 #include <cstdint>
