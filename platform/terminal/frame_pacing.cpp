@@ -9,6 +9,7 @@ void FramePacing::answered(int64_t now_ns) {
         // Late, after its deadline: the terminal answers, only slowly.
         if (overdue_) asking_ = true;
         overdue_ = false;
+        owed_.answered();  // no way out waits for it any longer
         return;
     }
     owed_.answered();

@@ -66,6 +66,10 @@ public:
 
     // Inside a bracketed paste (its end mark not yet read).
     bool in_paste() const { return in_paste_; }
+    // The bytes fed next were read together with those before, however
+    // long ago (on a way out that came back, a suspension): the time between
+    // does not count, and a paste open goes on.
+    void read_together(int64_t now_ms) { last_arrival_ms_ = now_ms; }
     // Whether the terminal is answering a question that it answers with a
     // string (DCS, OSC and the like): only then is Esc and one of P ] X _ ^
     // the start of one, else it is that Alt key. The device-attributes

@@ -5,9 +5,11 @@
 //
 // One record for the whole process, so that every way out can take the
 // answers still on their way before the terminal is given back: the
-// ordinary end, a program start, and the signal handlers, which is why it is
-// read and written with async-signal-safe means only. An answer left behind
-// would be read by the shell as typed, or by the started program as keys.
+// ordinary end, a program start, a suspension and the signal handlers, which
+// is why it is read and written with async-signal-safe means only. An answer
+// left behind would be read by the shell as typed, or by the started program
+// as keys. The record follows the bracketed pastes in the input too: inside
+// one nothing is an answer, and a way out reads a paste to its end.
 #pragma once
 
 #include <sys/types.h>
@@ -19,32 +21,68 @@
 
 namespace kombi::terminal {
 
+// Room for the bytes a take keeps, given by its caller.
+struct KeptInput {
+    uint8_t* data;
+    std::size_t capacity;
+    std::size_t size = 0;
+};
+
 class AnswersOwed {
 public:
     // A request went out; its answer is waited for until deadline_ns at most
     // (on the monotonic clock).
     void asked(int64_t deadline_ns);
-    // An answer came.
+    // An answer came (in time or late).
     void answered();
+    // Requests whose answers have not come, overdue ones included: on a way
+    // out they are still waited for.
+    bool unanswered() const { return unanswered_ > 0; }
     // How many answers came so far: one that came in a take from a handler
     // counts too.
     int heard() const { return heard_; }
-    // The answers on their way will not come here (they went elsewhere, or
-    // are overdue): none is waited for.
+    // The answers on their way are overdue: none holds the frames any
+    // longer (a way out still waits for them).
     void forget() { count_ = 0; }
+    // None will come (the request never went out, or a way out waited for
+    // them long enough).
+    void forget_all() {
+        count_ = 0;
+        unanswered_ = 0;
+    }
 
     bool owed() const { return count_ > 0; }
     // True while an answer is owed and not yet overdue.
     bool on_its_way(int64_t now_ns) const { return owed() && now_ns < deadline_ns_; }
     int64_t deadline_ns() const { return deadline_ns_; }
 
-    // Reads the terminal, one byte at a time, until every answer owed has
-    // come, or until the deadline or latest_ns, whichever is first. What
-    // comes after the last answer stays unread; what comes before it is
-    // dropped, or kept in `kept` when one is given (the keys typed
-    // meanwhile, for a program that takes over); what has not come by then
-    // is forgotten. Async-signal-safe without `kept`.
-    void take(int in_fd, int64_t latest_ns, std::string* kept = nullptr);
+    // On a way out: reads everything the terminal has sent, so that nothing
+    // is left for the shell or for a started program to take as typed. The
+    // answers not yet come are waited for until answers_until_ns (counted by
+    // the caller from the moment of the way out; longer while the bytes of
+    // one are still coming), a paste open until its end mark (or its own
+    // wait of paste_wait_ns after its last byte), and whatever else is
+    // waiting is read too, within take_bound_ns in all. The answers (outside
+    // pastes) are dropped; the other bytes are kept in `kept`, as far as it
+    // has room, or dropped when none is given. What has not come by then is
+    // forgotten. Async-signal-safe.
+    void take(int in_fd, int64_t answers_until_ns, KeptInput* kept = nullptr);
+    // The same, the bytes kept in a string (not async-signal-safe).
+    void take(int in_fd, int64_t answers_until_ns, std::string& kept);
+
+    // How long a way out waits for the answers not yet come: a terminal
+    // over a slow link answers the start's questions seconds late.
+    static constexpr int64_t way_out_wait_ns = 2'000'000'000;
+    static constexpr int64_t paste_wait_ns = 1'000'000'000;
+    static constexpr int64_t take_bound_ns = 5'000'000'000;
+    // A string kept for a take holds this much at most.
+    static constexpr std::size_t kept_bound = std::size_t{1} << 20;
+
+    // Inside a bracketed paste, by the bytes read so far.
+    bool in_paste() const;
+    // Bytes that came from the terminal by another way than read_for_input
+    // (handed over by the program before): the paste marks in them count.
+    void follow(const uint8_t* bytes, std::size_t size);
 
     // Reads from the terminal for the input (the key decoder): the record
     // follows those bytes too, with the signals held, so that a take from a
@@ -61,8 +99,14 @@ public:
     }
 
 private:
+    // A take heard an answer; one whose start the input had read is told to it.
+    void count_answer(bool begun_elsewhere);
+
     volatile sig_atomic_t count_ = 0;
+    volatile sig_atomic_t unanswered_ = 0;
     volatile sig_atomic_t heard_ = 0;
+    volatile sig_atomic_t paste_ = 0;               // inside a paste and how much of a mark the bytes end in
+    volatile int64_t last_byte_ns_ = 0;             // when the input last read a byte
     volatile sig_atomic_t scanned_ = 0;             // where in an answer the bytes read so far end
     volatile sig_atomic_t finished_elsewhere_ = 0;  // counted by the takes, wrapping
     sig_atomic_t finished_seen_ = 0;                // how many of them the input has heard of

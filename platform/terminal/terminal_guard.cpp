@@ -46,6 +46,11 @@ struct GuardState {
     std::array<char, 32> mouse_on_bytes{};  // the mouse reports on
     std::size_t mouse_on_size = 0;
     AnswersOwed* answers = nullptr;  // taken before the terminal is given back
+    // What a suspension or a hand-over read from the terminal and kept, in
+    // order: the program's input when it resumes, or the started program's.
+    std::array<uint8_t, std::size_t{1} << 20> held{};
+    volatile std::size_t held_from = 0;  // what the program took of it
+    volatile std::size_t held_size = 0;
 };
 GuardState state;
 
@@ -57,9 +62,6 @@ alignas(16) std::array<char, std::size_t{64} * 1024> crash_stack;
 // hold the way out: the bytes that give it back get this long, then the modes
 // are restored without them.
 constexpr int64_t restore_write_bound_ns = 250'000'000;
-// The answers on their way get this long at most on a way out through a
-// signal (a late link answers within tens of milliseconds).
-constexpr int64_t answers_bound_ns = 500'000'000;
 
 // Every signal whose default action ends the process, other than a crash:
 // each gives the terminal back and then ends the process by itself. The
@@ -186,9 +188,20 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
     // With SIGTTOU blocked the terminal lets a background process set them.
     BackgroundAllowed background;
     if (ending != Ending::suspension) state.final = 1;
-    // The answers still on their way are read first: given back, the
-    // terminal would hand them to the shell as typed.
-    if (state.taken && state.answers) state.answers->take(state.in_fd, monotonic_ns() + answers_bound_ns);
+    // Everything the terminal sent is read first, the answers still on
+    // their way and a paste to its end included: given back, the terminal
+    // would hand it to the shell as typed. A suspension keeps it for the
+    // program, a hand-over for the started program; an end drops it.
+    if (state.taken && state.answers) {
+        const int64_t answers_until = monotonic_ns() + AnswersOwed::way_out_wait_ns;
+        if (ending == Ending::end) {
+            state.answers->take(state.in_fd, answers_until);
+        } else {
+            KeptInput kept{state.held.data(), state.held.size(), state.held_size};
+            state.answers->take(state.in_fd, answers_until, &kept);
+            state.held_size = kept.size;
+        }
+    }
     if (state.taken) {
         BoundedWriter out;
         out.put(state.restore.data(), state.restore_size);
@@ -428,6 +441,21 @@ void TerminalGuard::enable_mouse_reporting() {
 int TerminalGuard::suspend_character() const {
     if (!state.saved_valid || state.saved.c_cc[VSUSP] == _POSIX_VDISABLE) return -1;
     return state.saved.c_cc[VSUSP];
+}
+
+bool TerminalGuard::holds_input() const { return state.held_size > state.held_from; }
+
+std::size_t TerminalGuard::take_held(uint8_t* buffer, std::size_t size) {
+    SignalsHeld held;
+    const std::size_t from = state.held_from;
+    const std::size_t n = std::min<std::size_t>(size, state.held_size - from);
+    std::memcpy(buffer, state.held.data() + from, n);
+    state.held_from = from + n;
+    if (state.held_from == state.held_size) {
+        state.held_from = 0;
+        state.held_size = 0;
+    }
+    return n;
 }
 
 int TerminalGuard::wake_fd() const { return state.wake[0]; }

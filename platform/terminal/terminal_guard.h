@@ -17,11 +17,13 @@
 // visible in the user's shape (touched only once the program has set one of
 // its own), default colours, no mouse reporting, no bracketed paste, the text
 // character set, and the cursor on a fresh line below the 25 rows of the
-// picture, which stays on the screen; what the program did not read is
-// discarded, or the shell would run it. Handing over to a started program
-// gives back the same, but leaves the cursor at the program's text cursor
-// (nothing is scrolled, and the picture stays exactly as it was) and the keys
-// typed ahead for that program.
+// picture, which stays on the screen; what the terminal sent is read first
+// (the answers on their way, a paste to its end) and what the program did
+// not read is discarded, or the shell would run it. Handing over to a
+// started program gives back the same, but leaves the cursor at the
+// program's text cursor (nothing is scrolled, and the picture stays exactly
+// as it was) and keeps what was read for that program; a suspension keeps
+// it for the program when it resumes.
 //
 // A give-back happens once and completely: the handled signals wait while it
 // runs. A terminal that does not take its bytes within a short while (a
@@ -81,6 +83,11 @@ public:
     // The answers the terminal owes: each give-back, the signals' included,
     // takes those still on their way first (within a bound).
     void take_answers_from(AnswersOwed& answers);
+
+    // What a suspension or a hand-over read from the terminal and kept:
+    // moved into buffer, as much as fits, in order; how much.
+    std::size_t take_held(uint8_t* buffer, std::size_t size);
+    bool holds_input() const;
 
     // The user's suspend character (stty susp), or -1 when there is none.
     int suspend_character() const;

@@ -73,6 +73,7 @@ bool TerminalMachine::start() {
     std::optional<KeysAhead> ahead = KeysAhead::take();
     if (!guard_.take()) return false;
     guard_.take_answers_from(output_.answers());
+    if (ahead) output_.answers().follow(ahead->bytes.data(), ahead->bytes.size());
     output_.look_at_size();
     const std::string answers = ask_at_start();
     // A terminal too small is asked to grow before the keys typed meanwhile
@@ -145,7 +146,7 @@ uint8_t TerminalMachine::read_port(uint16_t port) {
 }
 
 bool TerminalMachine::input_waiting() {
-    if (!keyboard_.empty()) return true;
+    if (!keyboard_.empty() || guard_.holds_input()) return true;
     pollfd watched{in_fd_, POLLIN, 0};
     return poll(&watched, 1, 0) > 0;
 }
@@ -223,7 +224,9 @@ void TerminalMachine::present(bool final) {
     if (output_.cursor_shape_sent()) guard_.cursor_shape_changed();
 }
 
-void TerminalMachine::await_answers() { output_.answers().take(in_fd_, INT64_MAX); }
+void TerminalMachine::await_answers() {
+    output_.answers().take(in_fd_, monotonic_now_ns() + AnswersOwed::way_out_wait_ns);
+}
 
 void TerminalMachine::send(std::string_view bytes) {
     if (!output_.send(bytes)) hang_up();
@@ -289,6 +292,10 @@ void TerminalMachine::drop_answer_finished_elsewhere() {
 }
 
 bool TerminalMachine::wait_for_bytes(int timeout_ms) {
+    if (guard_.holds_input()) {  // read on a way out that came back
+        drop_answer_finished_elsewhere();
+        return true;
+    }
     pollfd watched[2] = {{in_fd_, POLLIN, 0}, {guard_.wake_fd(), POLLIN, 0}};
     const int ready = poll(watched, 2, timeout_ms);
     drop_answer_finished_elsewhere();  // before the decoder goes on, with bytes or without
@@ -298,6 +305,12 @@ bool TerminalMachine::wait_for_bytes(int timeout_ms) {
 }
 
 std::size_t TerminalMachine::read_bytes(uint8_t* buffer, std::size_t size) {
+    // What a suspension read comes first: it came before anything read now.
+    if (const std::size_t held = guard_.take_held(buffer, size)) {
+        drop_answer_finished_elsewhere();
+        decoder_.read_together(now_ms());
+        return held;
+    }
     const ssize_t n = output_.answers().read_for_input(in_fd_, buffer, size);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) hang_up();
     drop_answer_finished_elsewhere();
@@ -398,7 +411,7 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     // Keys typed while the last answer was on its way are keys for the
     // program, like those read past the Enter.
     std::string typed;
-    output_.answers().take(in_fd_, INT64_MAX, &typed);
+    output_.answers().take(in_fd_, monotonic_now_ns() + AnswersOwed::way_out_wait_ns, typed);
     drop_answer_finished_elsewhere();
     std::vector<InputEvent> events;
     decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(typed.data()), typed.size()),
@@ -406,7 +419,13 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     for (const InputEvent& event : events)
         if (event.kind == InputEvent::Kind::key) keyboard_.push_back(event.key);
     guard_.hand_over(console_.row(), console_.col());
-    KeysAhead::hand_over(keyboard_, decoder_.undecoded());
+    // Behind the bytes not yet decoded, what came while the terminal was
+    // handed over.
+    std::vector<uint8_t> undecoded(decoder_.undecoded().begin(), decoder_.undecoded().end());
+    uint8_t held[TerminalInput::read_chunk];
+    while (const std::size_t n = guard_.take_held(held, sizeof held))
+        undecoded.insert(undecoded.end(), held, held + n);
+    KeysAhead::hand_over(keyboard_, undecoded);
     char* arguments[] = {program.data(), nullptr};
     execve(path.c_str(), arguments, environ);
 

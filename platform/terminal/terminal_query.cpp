@@ -42,7 +42,7 @@ TerminalAnswers ask_terminal(int in_fd, int out_fd, std::string_view question, A
     const int heard_before = owed.heard();
     owed.asked(monotonic_now_ns() + static_cast<int64_t>(timeout_ms) * 1'000'000);
     if (!write_all(out_fd, request.data(), request.size())) {
-        owed.forget();
+        owed.forget_all();
         return answers;
     }
     const int64_t deadline = now_ms() + timeout_ms;

@@ -189,8 +189,8 @@ TEST(KeysAhead, OnlyASealedHandOverOfKeysThereAreIsRead) {
 }
 
 // Before a program starts, the answer still on its way is read: the keys
-// typed before it came are kept for the program, not dropped, and what came
-// after it stays in the terminal.
+// typed before and after it are kept for the program, not dropped, and
+// nothing stays in the terminal.
 TEST(KeysAhead, KeysTypedWhileTheLastAnswerIsOnItsWayAreKept) {
     int master = -1, slave = -1;
     ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
@@ -203,10 +203,10 @@ TEST(KeysAhead, KeysTypedWhileTheLastAnswerIsOnItsWayAreKept) {
     AnswersOwed answers;
     answers.asked(monotonic_now_ns() + 2'000'000'000);
     std::string kept;
-    answers.take(slave, INT64_MAX, &kept);
+    answers.take(slave, monotonic_now_ns() + AnswersOwed::way_out_wait_ns, kept);
     EXPECT_FALSE(answers.owed());
-    EXPECT_EQ(kept, "ab\x1b[B");
-    EXPECT_EQ(read_until_quiet(slave, 50), "cd");
+    EXPECT_EQ(kept, "ab\x1b[Bcd");
+    EXPECT_EQ(read_until_quiet(slave, 50), "");
     close(master);
     close(slave);
 }

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <deque>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -65,14 +66,15 @@ protected:
     // it can be stopped wherever the tests run) and runs body on it; the
     // child ends with status 0 unless body ends it otherwise.
     // handed: the keys a program before it handed over.
-    void start(const std::function<void(TerminalMachine&)>& body, const std::deque<BiosKey>& handed = {}) {
+    void start(const std::function<void(TerminalMachine&)>& body, const std::deque<BiosKey>& handed = {},
+               TerminalFamily family = TerminalFamily::xterm) {
         child = fork();
         if (child == 0) {
             setpgid(0, 0);
             close(master);
             if (!handed.empty()) KeysAhead::hand_over(handed, {});
             TerminalProfile profile;
-            profile.family = TerminalFamily::xterm;
+            profile.family = family;
             TerminalMachine machine(slave, slave, profile, "kombi");
             if (!machine.start()) _exit(90);
             body(machine);
@@ -116,6 +118,28 @@ protected:
 
     static void show(TerminalMachine& machine, char letter) {
         machine.write_word(0xB800, 0, static_cast<uint16_t>(0x0700 | letter));
+    }
+
+    // The program counts the keys it reads until an Esc that was typed, not
+    // pasted, and ends with that count.
+    static void count_keys_until_esc(TerminalMachine& machine) {
+        int keys = 0;
+        for (;;) {
+            machine.release_time_slice();
+            while (machine.key_waiting()) {
+                if (machine.read_key() == BiosKey::character(esc)) _exit(keys);
+                ++keys;
+            }
+        }
+    }
+
+    // The program waits for keys and ends through the machine at an Esc.
+    static void ends_at_esc(TerminalMachine& machine) {
+        for (;;) {
+            machine.release_time_slice();
+            while (machine.key_waiting())
+                if (machine.read_key() == BiosKey::character(esc)) machine.end_program(0);
+        }
     }
 
     // The program waits for keys and ends by Esc with status 0.
@@ -182,11 +206,11 @@ TEST_F(AnswersOnPty, AnAnswerOnItsWayAtASignalIsTakenNotLeftForTheShell) {
 }
 
 // The program has read the start of the answer to its frame's request when
-// it is suspended; the rest comes after the signal, with what the user types
-// next for the shell. The suspension takes the rest of the answer, and only
-// that: the shell gets what was typed behind it, and back from the
-// suspension the program takes the next key as a key, not as the end of an
-// answer it began to read.
+// it is suspended; the rest comes after the signal, with keys typed behind
+// it before the program stopped. The suspension takes the rest of the
+// answer, and keeps the keys for the program: the shell gets nothing, and
+// back from the suspension the program takes them as keys, in order, not as
+// the end of an answer it began to read.
 TEST_F(AnswersOnPty, AnAnswerPartlyReadAtASuspensionIsFinishedThere) {
     start([](TerminalMachine& machine) {
         show(machine, 'A');
@@ -206,11 +230,10 @@ TEST_F(AnswersOnPty, AnAnswerPartlyReadAtASuspensionIsFinishedThere) {
     usleep(50000);
     type(std::string(attributes_answer.substr(12)) + "ls\r");
     ASSERT_TRUE(WIFSTOPPED(status_of_child(WUNTRACED)));
-    EXPECT_EQ(left_for_the_shell(), "ls\r");
-    type("x");  // waiting when the program goes on
+    EXPECT_EQ(left_for_the_shell(), "");
     kill(child, SIGCONT);
     const int status = status_of_child();
-    EXPECT_TRUE(ended_with(status, 'x')) << "status " << status;
+    EXPECT_TRUE(ended_with(status, 'l')) << "status " << status;
 }
 
 // A suspension during the start's questions takes their answers: the start
@@ -385,17 +408,7 @@ TEST_F(AnswersOnPty, KeysHandedOverCountAsTypedAtTheStart) {
 // characters) types them as text: the program is not stopped, and the rest of
 // the paste, a command for the shell, stays the program's.
 TEST_F(AnswersOnPty, APastedSuspendCharacterIsTextNotASuspension) {
-    start([](TerminalMachine& machine) {
-        int keys = 0;
-        for (;;) {
-            machine.release_time_slice();
-            while (machine.key_waiting()) {
-                const BiosKey key = machine.read_key();
-                if (key == BiosKey::character(esc)) _exit(keys);
-                ++keys;
-            }
-        }
-    });
+    start(count_keys_until_esc);
     read_until(request);
     type(cursor_answer);
     type(attributes_answer);
@@ -407,6 +420,80 @@ TEST_F(AnswersOnPty, APastedSuspendCharacterIsTextNotASuspension) {
     EXPECT_FALSE(WIFSTOPPED(status)) << "the paste suspended the program";
     EXPECT_TRUE(ended_with(status, static_cast<int>(text.size()))) << "status " << status;
     if (WIFSTOPPED(status)) kill(child, SIGKILL);
+    EXPECT_EQ(left_for_the_shell(), "");
+}
+
+// A suspension while a paste is open waits for the paste's end: its rest,
+// a command for the shell, comes after the signal and is kept for the
+// program, which types all of it once it goes on, as pasted text (its
+// suspend character too), however long it was stopped.
+TEST_F(AnswersOnPty, ASuspensionDuringAPasteKeepsTheRestOfItForTheProgram) {
+    start(count_keys_until_esc);
+    read_until(request);
+    type(cursor_answer);
+    type(attributes_answer);
+    const std::string first = "Ada" + std::string(32, ' ');
+    const std::string rest = "\x1a echo INJECTED_$((6*7))\r";
+    type("\x1b[200~" + first);
+    usleep(50000);  // the program reads the paste's start
+    kill(child, SIGTSTP);
+    usleep(50000);
+    type(rest + "\x1b[201~");
+    ASSERT_TRUE(WIFSTOPPED(status_of_child(WUNTRACED)));
+    EXPECT_EQ(left_for_the_shell(), "");
+    usleep(1000 * (KeyDecoder::paste_idle_ms + 100));  // stopped for longer than a paste's wait
+    kill(child, SIGCONT);
+    type("\x1b");
+    const int status = status_of_child(WUNTRACED);
+    EXPECT_TRUE(ended_with(status, static_cast<int>(first.size() + rest.size()))) << "status " << status;
+    if (WIFSTOPPED(status)) kill(child, SIGKILL);
+}
+
+// The start's answers come after the start stopped waiting for them (a slow
+// link), and the program ends before they come: the end waits for them,
+// from the moment of the end, whole or a byte at a time.
+TEST_F(AnswersOnPty, AnswersLaterThanTheStartsWaitAreTakenAtTheEnd) {
+    for (const bool bytewise : {false, true}) {
+        SCOPED_TRACE(bytewise ? "a byte every 40 ms" : "whole");
+        all.clear();
+        start([](TerminalMachine& machine) {
+            show(machine, 'A');
+            ends_at_esc(machine);
+        });
+        read_until(request);
+        read_until("A");  // the start gave up waiting: the picture is out
+        type("\x1b");
+        usleep(300000);
+        const std::string answers = std::string(cursor_answer) + std::string(attributes_answer);
+        if (bytewise) {
+            for (const char byte : answers) {
+                type(std::string(1, byte));
+                usleep(40000);
+            }
+        } else {
+            type(answers);
+        }
+        EXPECT_TRUE(ended_with(status_of_child(), 0));
+        EXPECT_EQ(left_for_the_shell(), "");
+    }
+}
+
+// At the end a paste holding what looks like the answer owed comes before
+// the answer itself: it is no answer, and the real one is taken.
+TEST_F(AnswersOnPty, AnAnswerForgedByAPasteAtTheEndIsNoAnswer) {
+    start([](TerminalMachine& machine) {
+        show(machine, 'A');
+        machine.pause(0);
+        machine.end_program(0);
+    });
+    read_until(request);
+    type(cursor_answer);
+    type(attributes_answer);
+    read_until(request);  // the frame's request, then the end, waiting for its answer
+    type("\x1b[200~\x1b[?1c\x1b[201~");
+    usleep(200000);
+    type(attributes_answer);
+    EXPECT_TRUE(ended_with(status_of_child(), 0));
     EXPECT_EQ(left_for_the_shell(), "");
 }
 

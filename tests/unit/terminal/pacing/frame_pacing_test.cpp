@@ -13,6 +13,7 @@
 #include <csignal>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/terminal/terminal_machine.h"
 #include "tests/unit/terminal/pty_output.h"
@@ -101,39 +102,73 @@ TEST(FramePacing, ALateAnswerTurnsThePacingOnAgain) {
     EXPECT_TRUE(pacing.holding(overdue + 4));
 }
 
-// The answers owed are taken from the terminal one byte at a time: what came
-// before an answer is dropped, what comes after the last one stays for
-// whoever reads next (a started program); none owed, nothing is read.
-TEST(AnswersOwed, TakingReadsUpToTheLastAnswerOwed) {
+// A way out reads everything the terminal sent: the answers owed are dropped
+// (also those overdue, which a way out still waits for), what else came is
+// kept in order, and nothing is left unread.
+TEST(AnswersOwed, ATakeReadsEverythingAndDropsOnlyTheAnswers) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const std::string typed = std::string("ab\x1b[2;2R") + std::string(xterm_answer) + "\x1b[?1;2cxyz";
     ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
     AnswersOwed owed;
-    owed.take(fds[0], monotonic_now_ns() + 1000 * ms);
-    char next = 0;
-    ASSERT_EQ(read(fds[0], &next, 1), 1);
-    EXPECT_EQ(next, 'a') << "read with none owed";
-
     owed.asked(monotonic_now_ns() + 1000 * ms);
     owed.asked(monotonic_now_ns() + 1000 * ms);
     EXPECT_TRUE(owed.owed());
-    owed.take(fds[0], monotonic_now_ns() + 1000 * ms);
+    std::string kept;
+    owed.take(fds[0], monotonic_now_ns() + 1000 * ms, kept);
     EXPECT_FALSE(owed.owed());
-    EXPECT_EQ(read_until_quiet(fds[0], 10), "xyz");
+    EXPECT_EQ(kept, "ab\x1b[2;2Rxyz");
+    EXPECT_EQ(read_until_quiet(fds[0], 10), "");
 
     // An answer that does not come is waited for until the bound, then forgotten.
     owed.asked(monotonic_now_ns() + 1000 * ms);
     owed.take(fds[0], monotonic_now_ns() + 20 * ms);
     EXPECT_FALSE(owed.owed());
+    EXPECT_FALSE(owed.unanswered());
+
+    // Overdue (the frames no longer wait for it) is still owed at a way out:
+    // the bound counts from the way out, not from the request.
+    owed.asked(monotonic_now_ns() - 1);
+    owed.forget();
+    const std::string late = std::string(xterm_answer) + "x";
+    ASSERT_EQ(write(fds[1], late.data(), late.size()), static_cast<ssize_t>(late.size()));
+    kept.clear();
+    owed.take(fds[0], monotonic_now_ns() + 1000 * ms, kept);
+    EXPECT_EQ(kept, "x");
+    EXPECT_EQ(read_until_quiet(fds[0], 10), "");
+    close(fds[0]);
+    close(fds[1]);
+}
+
+// Inside a paste nothing is an answer: a forged one is kept as the paste's
+// text, and the real answer behind it is still waited for and dropped. A
+// paste open at the way out is read to its end mark, which comes later.
+TEST(AnswersOwed, APasteIsNoAnswerAndIsReadToItsEnd) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    AnswersOwed owed;
+    owed.asked(monotonic_now_ns() + 1000 * ms);
+    const std::string forged = "\x1b\x1b[200~\x1b[?1c\x1b[201~";
+    const std::string typed = forged + std::string(xterm_answer) + "z\x1b[200~echo ";
+    ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    std::thread rest([&] {
+        usleep(50000);
+        const std::string end = "INJECTED\r\x1b[201~";
+        ASSERT_EQ(write(fds[1], end.data(), end.size()), static_cast<ssize_t>(end.size()));
+    });
+    std::string kept;
+    owed.take(fds[0], monotonic_now_ns() + 1000 * ms, kept);
+    rest.join();
+    EXPECT_EQ(kept, forged + "z\x1b[200~echo INJECTED\r\x1b[201~");
+    EXPECT_EQ(read_until_quiet(fds[0], 10), "");
     close(fds[0]);
     close(fds[1]);
 }
 
 // An answer right behind the start of something else (an Esc the user
-// typed, Alt+[, a sequence cut short) is still the answer: the take ends with
-// it, keeps what came before it, and leaves what follows unread.
-TEST(AnswersOwed, AnAnswerBehindAnEscTypedJustBeforeItEndsTheTake) {
+// typed, Alt+[, a sequence cut short) is still the answer: only it is
+// dropped, what came before and after it is kept.
+TEST(AnswersOwed, AnAnswerBehindAnEscTypedJustBeforeItIsDroppedAlone) {
     for (const std::string_view before : {"\x1b", "\x1b[", "\x1b[?", "\x1b[?6", "a\x1b"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(before)));
         int fds[2];
@@ -143,22 +178,20 @@ TEST(AnswersOwed, AnAnswerBehindAnEscTypedJustBeforeItEndsTheTake) {
         AnswersOwed owed;
         owed.asked(monotonic_now_ns() + 2000 * ms);
         std::string kept;
-        owed.take(fds[0], monotonic_now_ns() + 2000 * ms, &kept);
-        EXPECT_EQ(kept, before);
-        EXPECT_EQ(read_until_quiet(fds[0], 10), "xyz");
+        owed.take(fds[0], monotonic_now_ns() + 2000 * ms, kept);
+        EXPECT_EQ(kept, std::string(before) + "xyz");
         close(fds[0]);
         close(fds[1]);
     }
 }
 
 // The input read the start of an answer; a take (a handler's) goes on with
-// it: the rest ends the take, what follows stays unread, and the input
-// hears once that the start it holds is finished. An answer the take reads
-// whole tells the input nothing.
+// it, and the input hears once that the start it holds is finished. An
+// answer the take reads whole tells the input nothing.
 TEST(AnswersOwed, ATakeGoesOnWithAnAnswerTheInputBegan) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    const std::string sent = "a\x1b[?64;1;2;6;9;15;16;17;18;21;22;28cxyz\x1b[?6cuv";
+    const std::string sent = "a\x1b[?64;1;2;6;9;15;16;17;18;21;22;28cxyz";
     ASSERT_EQ(write(fds[1], sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
     AnswersOwed owed;
     owed.asked(monotonic_now_ns() + 2000 * ms);
@@ -166,18 +199,20 @@ TEST(AnswersOwed, ATakeGoesOnWithAnAnswerTheInputBegan) {
     ASSERT_EQ(owed.read_for_input(fds[0], start, sizeof start), 4);
     ASSERT_EQ(owed.read_for_input(fds[0], start, sizeof start), 4);
     const int heard = owed.heard();
-    owed.take(fds[0], monotonic_now_ns() + 2000 * ms);
+    std::string kept;
+    owed.take(fds[0], monotonic_now_ns() + 2000 * ms, kept);
     EXPECT_EQ(owed.heard(), heard + 1);
+    EXPECT_EQ(kept, "xyz");
     EXPECT_TRUE(owed.take_finished_elsewhere());
     EXPECT_FALSE(owed.take_finished_elsewhere());
-    uint8_t next[3];
-    ASSERT_EQ(owed.read_for_input(fds[0], next, sizeof next), 3);
-    EXPECT_EQ(std::string(next, next + 3), "xyz");
 
+    const std::string more = "\x1b[?6cuv";
+    ASSERT_EQ(write(fds[1], more.data(), more.size()), static_cast<ssize_t>(more.size()));
     owed.asked(monotonic_now_ns() + 2000 * ms);
-    owed.take(fds[0], monotonic_now_ns() + 2000 * ms);
+    kept.clear();
+    owed.take(fds[0], monotonic_now_ns() + 2000 * ms, kept);
     EXPECT_FALSE(owed.take_finished_elsewhere());
-    EXPECT_EQ(read_until_quiet(fds[0], 10), "uv");
+    EXPECT_EQ(kept, "uv");
     close(fds[0]);
     close(fds[1]);
 }
