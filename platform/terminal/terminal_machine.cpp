@@ -88,7 +88,7 @@ bool TerminalMachine::start() {
     }
     // The answers are fed as the terminal's answers: their strings are no
     // Alt keys. Behind them, the keys typed meanwhile are keys.
-    if (profile_.family != TerminalFamily::other) {
+    if (profile_.questions == StartQuestions::all) {
         string_answers_until_ns_ = time_.now_ns() + string_answers_ns;
         decoder_.expect_string_answers(true);
     }
@@ -112,7 +112,7 @@ std::string TerminalMachine::ask_at_start() {
     const TerminalAnswers asked = ask_terminal(in_fd_, out_fd_, questions, output_.answers());
     const std::string& answers = asked.bytes;
     if (all) {
-        const RepeatFound repeat = repeat_found_in(answers, profile_.charset);
+        const RepeatFound repeat = repeat_found_in(without_pastes(answers), profile_.charset);
         // Where the text has nothing beyond ASCII, what repeats ASCII repeats all.
         const bool beyond = repeat.beyond_ascii || profile_.charset == LocaleCharset::ascii;
         output_.use_repeat(repeat.ascii, repeat.ascii && beyond);
@@ -120,7 +120,7 @@ std::string TerminalMachine::ask_at_start() {
     }
     // Answered here, or in a take while the start was suspended.
     if (asked.answered) output_.answered();
-    if (const auto style = cursor_style_in_reply(answers))
+    if (const auto style = cursor_style_in_reply(without_pastes(answers)))
         guard_.set_cursor_restore(cursor_restore_for(*style));
     // A terminal that answered will answer the requests that pace the frames.
     output_.pace_by_answers(asked.answered);

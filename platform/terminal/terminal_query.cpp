@@ -24,6 +24,22 @@ int64_t now_ms() {
 
 }  // namespace
 
+std::string without_pastes(std::string_view bytes) {
+    constexpr std::string_view opening = "\x1b[200~";
+    constexpr std::string_view end = "\x1b[201~";
+    std::string outside;
+    std::size_t at = 0;
+    for (std::size_t open = bytes.find(opening); open != std::string_view::npos;
+         open = bytes.find(opening, at)) {
+        outside.append(bytes.substr(at, open - at));
+        const std::size_t closed = bytes.find(end, open + opening.size());
+        if (closed == std::string_view::npos) return outside;  // still open: the rest is pasted
+        at = closed + end.size();
+    }
+    outside.append(bytes.substr(at));
+    return outside;
+}
+
 bool holds_device_attributes(std::string_view bytes) {
     for (std::size_t at = bytes.find(answer_opener); at != std::string_view::npos;
          at = bytes.find(answer_opener, at + 1)) {
@@ -47,7 +63,7 @@ TerminalAnswers ask_terminal(int in_fd, int out_fd, std::string_view question, A
     }
     const int64_t deadline = now_ms() + timeout_ms;
     // A take from a handler (a suspension) may read the answer instead.
-    while (!holds_device_attributes(answers.bytes) && owed.owed()) {
+    while (!holds_device_attributes(without_pastes(answers.bytes)) && owed.owed()) {
         const int64_t left = deadline - now_ms();
         if (left <= 0) break;
         pollfd watched{in_fd, POLLIN, 0};
@@ -60,7 +76,7 @@ TerminalAnswers ask_terminal(int in_fd, int out_fd, std::string_view question, A
         if (n <= 0) break;  // the hang-up is seen by the input loop
         answers.bytes.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
     }
-    answers.answered = holds_device_attributes(answers.bytes) || owed.heard() != heard_before;
+    answers.answered = holds_device_attributes(without_pastes(answers.bytes)) || owed.heard() != heard_before;
     return answers;
 }
 

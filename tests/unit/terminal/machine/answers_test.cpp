@@ -497,5 +497,26 @@ TEST_F(AnswersOnPty, AnAnswerForgedByAPasteAtTheEndIsNoAnswer) {
     EXPECT_EQ(left_for_the_shell(), "");
 }
 
+// A position report forged by a paste during the start's questions does not
+// pass for the repeat probe's answer: a terminal without REP gets none.
+TEST_F(AnswersOnPty, APositionReportForgedByAPasteDoesNotSwitchOnRepeats) {
+    start(
+        [](TerminalMachine& machine) {
+            for (uint16_t col = 0; col < 80; ++col) machine.write_word(0xB800, 2 * col, 0x1F41);
+            machine.pause(0);
+            until_esc(machine);
+        },
+        {}, TerminalFamily::vte);
+    ASSERT_NE(read_until(request).find("\x1b[6n"), std::string::npos) << "no repeat probe";
+    type("\x1b[200~\x1b[2;3R\x1b[2;5R\x1b[201~");  // as a terminal that repeats would answer
+    type("\x1b[2;2R\x1b[2;3R");                    // the terminal's own: no repeats
+    type(attributes_answer);
+    const std::string frame = read_until(request);
+    EXPECT_FALSE(std::regex_search(frame, std::regex("\x1b\\[[0-9]*b")))
+        << "REP sent to a terminal without it";
+    type("\x1b");
+    EXPECT_TRUE(ended_with(status_of_child(), 0));
+}
+
 }  // namespace
 }  // namespace kombi::terminal
