@@ -6,8 +6,22 @@
 
 namespace kombi::dos {
 
+// The files of a program that keeps none: nothing there, nothing written.
+class NoStorage final : public Storage {
+public:
+    StorageResult read_file(std::string_view, std::string& content) override {
+        content.clear();
+        return StorageResult::not_found;
+    }
+    StorageResult write_file(std::string_view, std::string_view) override { return StorageResult::failed; }
+    StorageResult set_aside(std::string_view, std::string_view) override { return StorageResult::failed; }
+    void hold() override {}
+    void release() override {}
+};
+
 class DosMachine final : public Machine {
 public:
+    DosMachine();
     VideoMode video_mode() override;
     uint8_t read_port(uint16_t port) override;
     uint8_t read_byte(uint16_t segment, uint16_t offset) override;
@@ -34,10 +48,18 @@ public:
     void pause(uint16_t milliseconds) override;
     uint32_t ticks() override;
     void release_time_slice() override;
+    Date today() override;
+    // No files unless a program's entry gives the machine DosStorage
+    // (dos_storage.h): a program that keeps none carries no file code.
+    Storage& storage() override { return *storage_; }
+    void use_storage(Storage& storage) { storage_ = &storage; }
 
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;
     [[noreturn]] void end_program(int status) override;
+
+private:
+    Storage* storage_;
 };
 
 }  // namespace kombi::dos

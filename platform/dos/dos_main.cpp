@@ -17,8 +17,9 @@ void (*fresh_state_of_running)() = nullptr;
 
 }  // namespace
 
-int run(void (*program)(), void (*fresh_state)()) {
+int run(void (*program)(), void (*fresh_state)(), Storage* storage) {
     static DosMachine machine;
+    if (storage != nullptr) machine.use_storage(*storage);
     running = program;
     fresh_state_of_running = fresh_state;
     keep_cursor_shape();

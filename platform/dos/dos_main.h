@@ -2,12 +2,16 @@
 // on the toolkit.
 #pragma once
 
+#include "kombi/base/storage.h"
+
 namespace kombi::dos {
 
 // Installs the DOS machine and runs program; the program ends through the
 // machine (status 0 when it returns). When a program it started comes back
 // (kombi/base/way_back.h), fresh_state sets the program's state as before
 // its first start, and program runs again from its beginning.
-int run(void (*program)(), void (*fresh_state)() = nullptr);
+// The program keeps its files in storage, when it gives one (DosStorage,
+// dos_storage.h), and has none otherwise.
+int run(void (*program)(), void (*fresh_state)() = nullptr, Storage* storage = nullptr);
 
 }  // namespace kombi::dos

@@ -23,6 +23,16 @@ constexpr std::string_view program_extensions[] = {".COM", ".EXE"};
 
 }  // namespace
 
+DosMachine::DosMachine() {
+    static NoStorage none;
+    storage_ = &none;
+}
+
+Date DosMachine::today() {
+    const Registers r = interrupt<0x21>({.ax = 0x2A00});
+    return {r.cx, high_byte(r.dx), low_byte(r.dx)};
+}
+
 // The name goes to DOS byte for byte, in code page 437 ("d\x81kat").
 DosResult DosMachine::change_directory(std::string_view name) {
     char path[80];

@@ -12,6 +12,7 @@
 
 #include "kombi/base/pc.h"
 #include "platform/terminal/cursor_style.h"
+#include "platform/terminal/host_calendar.h"
 #include "platform/terminal/host_dos.h"
 #include "platform/terminal/keys_ahead.h"
 #include "platform/terminal/repeat_probe.h"
@@ -65,7 +66,10 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
       decoder_(profile.family, profile.escape_delay_ms, profile.charset),
       input_(decoder_),
       mouse_(true),
-      console_(*this) {}
+      console_(*this),
+      storage_(storage_folder_from(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {}
+
+Date TerminalMachine::today() { return host_today(); }
 
 bool TerminalMachine::start() {
     // Keys typed ahead for this program by the one that started it come

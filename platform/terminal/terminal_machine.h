@@ -32,6 +32,7 @@
 #include "platform/common/video_memory.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/error_report.h"
+#include "platform/terminal/host_storage.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_input.h"
@@ -70,6 +71,8 @@ public:
     void pause(uint16_t milliseconds) override;
     uint32_t ticks() override;
     void release_time_slice() override;
+    Date today() override;
+    Storage& storage() override { return storage_; }
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;
     [[noreturn]] void end_program(int status) override;
@@ -142,6 +145,7 @@ private:
     TerminalInput input_;
     MouseDriver mouse_;
     Teletype console_;
+    HostStorage storage_;
 
     std::deque<BiosKey> keyboard_;
     // Until then the start's questions may still be answered with strings

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "kombi/base/pc.h"
+#include "platform/terminal/host_calendar.h"
 #include "platform/terminal/host_dos.h"
 #include "platform/terminal/terminal_modes.h"
 #include "platform/terminal/terminal_profile.h"
@@ -214,6 +215,8 @@ MouseRegisters WebMachine::mouse_request(MouseRegisters in) {
     }
     return out;
 }
+
+Date WebMachine::today() { return terminal::host_today(); }
 
 void WebMachine::release_time_slice() {
     mouse_.time_slice_released();

@@ -37,6 +37,7 @@
 #include "platform/terminal/presenter.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_output.h"
+#include "platform/web/page_storage.h"
 
 namespace kombi::web {
 
@@ -116,6 +117,8 @@ public:
     void pause(uint16_t milliseconds) override;
     uint32_t ticks() override;
     void release_time_slice() override;
+    Date today() override;
+    Storage& storage() override { return storage_; }
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;
     [[noreturn]] void end_program(int status) override;
@@ -149,6 +152,7 @@ private:
     terminal::TerminalInput input_;
     MouseDriver mouse_;
     Teletype console_;
+    PageStorage storage_;
     std::deque<BiosKey> keyboard_;
 
     bool mouse_reporting_ = false;

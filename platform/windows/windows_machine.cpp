@@ -154,7 +154,14 @@ WindowsMachine::WindowsMachine(HANDLE in, HANDLE out, std::string program_name)
       program_name_(std::move(program_name)),
       clock_(time_),
       mouse_(true),
-      console_(*this) {}
+      console_(*this),
+      storage_(WindowsStorage::folder_from_environment()) {}
+
+Date WindowsMachine::today() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, static_cast<uint8_t>(now.wMonth), static_cast<uint8_t>(now.wDay)};
+}
 
 bool WindowsMachine::start() {
     if (!GetConsoleMode(in_, &user_in_mode_) || !GetConsoleMode(out_, &user_out_mode_)) return false;

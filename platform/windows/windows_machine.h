@@ -40,6 +40,7 @@
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/error_report.h"
 #include "platform/windows/console_text.h"
+#include "platform/windows/windows_storage.h"
 
 namespace kombi::windows {
 
@@ -96,6 +97,8 @@ public:
     void pause(uint16_t milliseconds) override;
     uint32_t ticks() override;
     void release_time_slice() override;
+    Date today() override;
+    Storage& storage() override { return storage_; }
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;
     [[noreturn]] void end_program(int status) override;
@@ -197,6 +200,7 @@ private:
 
     std::optional<terminal::DosFailure> last_failure_;
     std::string failure_reason_;  // Windows' words for a program that did not start
+    WindowsStorage storage_;
 };
 
 // Thrown by start_program when the program it started came back with

@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kombi/base/date.h"
+#include "kombi/base/storage.h"
+
 namespace kombi {
 
 // What the BIOS video service reports: the current mode and its text columns.
@@ -96,6 +99,13 @@ public:
     // Every wait loop calls this between two polls. A machine may block here
     // until something could have changed (input, a signal); it must return.
     virtual void release_time_slice() = 0;
+
+    // The day it is where the user is (DOS: int 21h function 2Ah).
+    virtual Date today() = 0;
+
+    // --- files ---------------------------------------------------------
+    // The user's files that programs keep between runs.
+    virtual Storage& storage() = 0;
 
     // --- DOS -----------------------------------------------------------
     virtual DosResult change_directory(std::string_view name) = 0;  // relative, cp437

@@ -16,6 +16,7 @@
 #include "kombi/base/machine.h"
 #include "kombi/base/pc.h"
 #include "kombi/common/teletype.h"
+#include "kombi/memory/memory_storage.h"
 
 namespace kombi {
 class MouseDriver;
@@ -126,6 +127,10 @@ public:
     int beeps() const { return beeps_; }
     const std::vector<uint16_t>& pauses() const { return pauses_; }
 
+    // --- calendar and files ------------------------------------------------
+    void set_today(Date date) { today_ = date; }
+    MemoryStorage& files() { return storage_; }
+
     // --- DOS ----------------------------------------------------------------
     // A directory (cp437 path from where the run began) and the programs in it.
     void add_directory(std::string path, std::vector<std::string> programs,
@@ -158,6 +163,8 @@ public:
     uint32_t ticks() override { return ticks_; }
     void set_ticks(uint32_t ticks) { ticks_ = ticks; }
     void release_time_slice() override;
+    Date today() override { return today_; }
+    Storage& storage() override { return storage_; }
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;
     [[noreturn]] void end_program(int status) override;
@@ -201,6 +208,9 @@ private:
     std::vector<CursorCall> cursor_calls_;
     int beeps_ = 0;
     std::vector<uint16_t> pauses_;
+
+    Date today_{2027, 1, 2};
+    MemoryStorage storage_;
 
     std::map<std::string, Directory> directories_;
     std::string current_directory_;
