@@ -72,6 +72,23 @@ AmountReading read_amount(std::string_view text) {
     return {static_cast<int32_t>(value), {}};
 }
 
+int32_t percent_change(int32_t from, int32_t to) {
+    // Twice the percentage, in steps that stay inside 32 bits.
+    const int32_t change = to - from;
+    const int32_t doubled = change / from * 200 + change % from * 200 / from;
+    return (doubled + (doubled < 0 ? -1 : 1)) / 2;
+}
+
+std::string signed_percent_text(int32_t percent) {
+    if (percent == 0) return std::string("±0 %"_cp437);
+    return (percent > 0 ? "+" : "") + amount_text(percent) + " %";
+}
+
+std::string result_against_start(int32_t start, int32_t result) {
+    return taler(start) + std::string(" → "_cp437) + taler(result) + ": " +
+           signed_percent_text(percent_change(start, result));
+}
+
 std::string right_aligned(std::string_view text, std::size_t width) {
     return text.size() >= width ? std::string(text)
                                 : std::string(width - text.size(), ' ') + std::string(text);

@@ -30,6 +30,18 @@ struct AmountReading {
 // ("12.500"), blanks around it ignored.
 AmountReading read_amount(std::string_view text);
 
+// The change from one amount to another in whole percent, rounded, a half
+// away from 0: 45 to 50 is +11, 80 to 80 is 0. from is above 0 and below
+// ten million.
+int32_t percent_change(int32_t from, int32_t to);
+
+// A change in percent as German sets it, with its sign: "+34 %", "-5 %",
+// "±0 %".
+std::string signed_percent_text(int32_t percent);
+
+// The result of a game against its start: "7.000 Taler → 9.412 Taler: +34 %".
+std::string result_against_start(int32_t start, int32_t result);
+
 // text padded with blanks on the left to width (numbers in columns).
 std::string right_aligned(std::string_view text, std::size_t width);
 

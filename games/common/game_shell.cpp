@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "games/common/amounts.h"
 #include "games/common/dialogs.h"
+#include "games/common/extras.h"
 #include "kombi/base/cp437.h"
 #include "kombi/base/text.h"
 #include "kombi/base/the_machine.h"
@@ -81,7 +83,10 @@ void run_game(const Game& game) {
     if (player.empty()) player = std::string(game.nobody);
     Dice dice = Dice::seeded_by(player, waited);
     do {
-        game.play_one(player, dice);
+        const Outcome outcome = game.play_one(player, dice);
+        dialogs::tell("[ Abrechnung ]", {result_against_start(game.start, outcome.result), outcome.verdict});
+        WCLOSE();  // the game's board
+        if (games_have_extras) keep_result(game.best, player, outcome.result);
     } while (yes_to(game.title, "Noch ein Spiel?"));
     if (yes_to(game.title, "Zurück zum Kombi-Pack?"_cp437)) back_to_launcher();
     end_program(0);

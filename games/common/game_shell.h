@@ -7,19 +7,28 @@
 #include <string>
 #include <string_view>
 
+#include "games/common/best_list_keeping.h"
 #include "games/common/dice.h"
 #include "kombi/base/text.h"
 
 namespace kombi::games {
+
+// How a game ended: what the player has, and the game's word on it.
+struct Outcome {
+    int32_t result;
+    std::string verdict;  // code page 437
+};
 
 struct Game {
     std::string_view backdrop;  // the title bar over the backdrop
     std::string_view title;     // the title of the game's boxes, "[ VENDA ]"
     std::string_view welcome;   // the greeting over the name box
     std::string_view nobody;    // the name of a player who gives none
+    int32_t start;              // what every game starts with, in Taler
+    BestListPlace best;
     // One game. The dice go on from game to game, so that no game repeats the
-    // one before it.
-    void (*play_one)(const std::string& player, Dice& dice);
+    // one before it. It leaves its board open for the reckoning over it.
+    Outcome (*play_one)(const std::string& player, Dice& dice);
 };
 
 // Runs the game from the start-up to its end; never returns.

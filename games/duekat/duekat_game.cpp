@@ -6,6 +6,7 @@
 #include "games/common/amounts.h"
 #include "games/common/board.h"
 #include "games/common/dialogs.h"
+#include "games/common/extras.h"
 #include "games/common/game_shell.h"
 #include "games/duekat/market.h"
 #include "kombi/base/text.h"
@@ -27,10 +28,6 @@ constexpr int16_t first_share_line = 4;  // the board's line of the first share
 // A percentage as German sets it, a blank before the sign: "+5 %".
 std::string percent_text(int32_t percent) { return amount_text(percent) + " %"; }
 
-std::string trend_text(int16_t percent) {
-    return percent == 0 ? std::string("±0 %"_cp437) : (percent > 0 ? "+" : "") + percent_text(percent);
-}
-
 // The board: the month, the cash, every share with its price, trend and the
 // player's holding, and the player's wealth.
 void draw_board(const Market& market, const std::string& player) {
@@ -46,7 +43,7 @@ void draw_board(const Market& market, const std::string& player) {
     for (const Share& share : market.shares()) {
         WPRINTAT(line++, 2,
                  PADTO(share.name, name_column) + right_aligned(amount_text(share.price), price_column) +
-                     right_aligned(trend_text(share.trend), trend_column) +
+                     right_aligned(signed_percent_text(share.trend), trend_column) +
                      right_aligned(amount_text(share.held), held_column));
     }
     WPRINTAT(10, 2, std::string("Vermögen: "_cp437) + taler(market.wealth()));
@@ -119,22 +116,28 @@ std::string verdict(int32_t wealth) {
     return std::string("Die Börse war dieses Jahr nicht dein Freund."_cp437);
 }
 
+constexpr BestListPlace best_list{"duekat.lst", "duekat.bad", "[ Bestenliste DÜKAT 7000 ]"_cp437};
+
 // One game: twelve months at the market, or fewer if the player leaves.
-void play_one_game(const std::string& player, Dice& dice) {
+Outcome play_one_game(const std::string& player, Dice& dice) {
     Market market(dice.another());
     open_board("[ Depot ]");
     // The bar stays on the last choice: twelve months are twelve Enters.
     int16_t last = 1;
     while (!market.over()) {
         draw_board(market, player);
+        std::vector<std::string> actions = {"Kaufen", "Verkaufen", std::string("Nächster Monat"_cp437)};
+        if (games_have_extras) actions.emplace_back("Bestenliste");
+        actions.emplace_back("<Ende>");
         const int16_t action =
-            dialogs::choose(action_menu_row, action_menu_col, "[ Börse ]"_cp437,
-                            {"Kaufen", "Verkaufen", "Nächster Monat"_cp437, "<Ende>"}, last);
+            dialogs::choose(action_menu_row, action_menu_col, "[ Börse ]"_cp437, actions, last);
         if (action != 0) last = action;
         if (action == 1 || action == 2) {
             trade(market, action == 1);
         } else if (action == 3) {
             report_news(market, market.next_month());
+        } else if (games_have_extras && action == 4) {
+            show_best_list(best_list);
         } else if (yes_to_losing("[ DÜKAT 7000 ]"_cp437,
                                  "Das Jahr jetzt beenden? Noch " +
                                      count_of(months_to_play - market.month() + 1, "Monat", "Monate") +
@@ -143,16 +146,14 @@ void play_one_game(const std::string& player, Dice& dice) {
         }
     }
     draw_board(market, player);
-    dialogs::tell("[ Abrechnung ]",
-                  {std::string("Dein Vermögen: "_cp437) + taler(market.wealth()), verdict(market.wealth())});
-    WCLOSE();
+    return {market.wealth(), verdict(market.wealth())};
 }
 
 }  // namespace
 
 void play_duekat() {
     run_game({"DÜKAT 7000: Ein Aktienspiel"_cp437, "[ DÜKAT 7000 ]"_cp437, "Willkommen an der Börse!"_cp437,
-              "ohne Namen", play_one_game});
+              "ohne Namen", starting_cash, best_list, play_one_game});
 }
 
 }  // namespace kombi::games::duekat

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/common/amounts.h"
 #include "kombi/base/text.h"
 
 namespace kombi::games::duekat {
@@ -44,12 +45,6 @@ TradeResult Market::sell(std::size_t share, int32_t count) {
     return TradeResult::done;
 }
 
-int16_t percent_change(int32_t from, int32_t to) {
-    // Rounded to the nearest whole percent, a half away from 0.
-    const int32_t hundredfold = (to - from) * 200 / from;
-    return static_cast<int16_t>((hundredfold + (hundredfold < 0 ? -1 : 1)) / 2);
-}
-
 MonthNews Market::next_month() {
     MonthNews news;
     std::array<int32_t, share_count> rolled{};
@@ -65,7 +60,7 @@ MonthNews Market::next_month() {
         Share& share = shares_[i];
         const int32_t before = share.price;
         share.price = std::max<int32_t>(5, before + before * rolled[i] / 100);
-        share.trend = percent_change(before, share.price);
+        share.trend = static_cast<int16_t>(percent_change(before, share.price));
     }
     if (news.any) news.change = shares_[news.share].trend;
     if (news.change == 0) news.any = false;  // a price at its floor makes no news

@@ -29,10 +29,6 @@ struct MonthNews {
     int16_t change = 0;  // percent
 };
 
-// The change from one price to another in whole percent, rounded: 45 to 50
-// is +11, 80 to 80 is 0.
-int16_t percent_change(int32_t from, int32_t to);
-
 enum class TradeResult { done, not_enough_cash, not_enough_shares, nothing_to_trade };
 
 class Market {

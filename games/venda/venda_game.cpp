@@ -6,6 +6,7 @@
 #include "games/common/amounts.h"
 #include "games/common/board.h"
 #include "games/common/dialogs.h"
+#include "games/common/extras.h"
 #include "games/common/game_shell.h"
 #include "games/venda/trade.h"
 #include "games/venda/voyage_report.h"
@@ -135,36 +136,40 @@ std::string verdict(int32_t worth) {
     return std::string("Das Meer war dir auf dieser Reise nicht freundlich.");
 }
 
-void play_one_game(const std::string& trader, Dice& dice) {
+constexpr BestListPlace best_list{"venda.lst", "venda.bad", "[ Bestenliste VENDA ]"};
+
+Outcome play_one_game(const std::string& trader, Dice& dice) {
     Voyages trade(dice.another());
     open_board("[ Kontor ]");
     // The bar stays on the last choice, as in every game of the pack.
     int16_t last = 1;
     while (!trade.over()) {
         draw_board(trade, trader);
-        const int16_t action = dialogs::choose(action_menu_row, action_menu_col, "[ Hafen ]",
-                                               {"Kaufen", "Verkaufen", "Reisen", "<Ende>"}, last);
+        std::vector<std::string> actions = {"Kaufen", "Verkaufen", "Reisen"};
+        if (games_have_extras) actions.emplace_back("Bestenliste");
+        actions.emplace_back("<Ende>");
+        const int16_t action = dialogs::choose(action_menu_row, action_menu_col, "[ Hafen ]", actions, last);
         if (action != 0) last = action;
         if (action == 1 || action == 2) {
             deal(trade, action == 1);
         } else if (action == 3) {
             sail(trade);
+        } else if (games_have_extras && action == 4) {
+            show_best_list(best_list);
         } else if (yes_to_losing("[ VENDA ]", "Das Spiel beenden?")) {
             break;
         }
     }
     if (trade.over()) last_harbour(trade, trader);
     draw_board(trade, trader);
-    dialogs::tell("[ Abrechnung ]",
-                  {std::string("Dein Vermögen: "_cp437) + taler(trade.worth()), verdict(trade.worth())});
-    WCLOSE();
+    return {trade.worth(), verdict(trade.worth())};
 }
 
 }  // namespace
 
 void play_venda() {
-    run_game(
-        {"VENDA: Ein Händlerspiel"_cp437, "[ VENDA ]", "Willkommen im Kontor!", "ohne Namen", play_one_game});
+    run_game({"VENDA: Ein Händlerspiel"_cp437, "[ VENDA ]", "Willkommen im Kontor!", "ohne Namen",
+              starting_money, best_list, play_one_game});
 }
 
 }  // namespace kombi::games::venda

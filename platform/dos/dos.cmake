@@ -79,12 +79,16 @@ kombi_dos_program(dos_kombi KOMBI ${CMAKE_CURRENT_LIST_DIR}/entries/kombi.cpp ${
 # Each game: games/NAME/, games/common/, and the
 # entry platform/dos/entries/NAME.cpp.
 kombi_dos_objects(kombi_dos_game_common ${kombi_game_common_sources})
+# The games' extras do not fit a .COM beside a game (games/common/extras.h).
+set(kombi_dos_game_definitions KOMBI_GAMES_WITHOUT_EXTRAS)
+target_compile_definitions(kombi_dos_game_common PRIVATE ${kombi_dos_game_definitions})
 set(kombi_dos_programs dos_kombi)
 set(kombi_dos_games)
 foreach(game ${kombi_games})
   string(TOUPPER ${game} file)
   kombi_dos_program(dos_${game} ${file} ${CMAKE_CURRENT_LIST_DIR}/entries/${game}.cpp ${kombi_game_${game}_sources}
     OBJECTS kombi_dos_core kombi_dos_game_common)
+  target_compile_definitions(dos_${game} PRIVATE ${kombi_dos_game_definitions})
   list(APPEND kombi_dos_programs dos_${game})
   list(APPEND kombi_dos_games ${game})
 endforeach()

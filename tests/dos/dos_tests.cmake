@@ -15,9 +15,15 @@ foreach(source ${kombi_dos_test_program_sources})
   list(APPEND kombi_dos_test_programs dos_test_${name})
 endforeach()
 
-add_executable(dos_screen_check ${CMAKE_CURRENT_LIST_DIR}/screen_check.cpp)
+# The games as the DOS build has them, on the memory machine.
+set(kombi_dos_check_game_sources ${kombi_game_common_sources})
+foreach(game ${kombi_games})
+  list(APPEND kombi_dos_check_game_sources ${kombi_game_${game}_sources})
+endforeach()
+add_executable(dos_screen_check ${CMAKE_CURRENT_LIST_DIR}/screen_check.cpp ${kombi_dos_check_game_sources})
 kombi_own_target(dos_screen_check)
-target_link_libraries(dos_screen_check PRIVATE kombi_launcher game_duekat_lib game_venda_lib kombi_memory)
+target_compile_definitions(dos_screen_check PRIVATE ${kombi_dos_game_definitions})
+target_link_libraries(dos_screen_check PRIVATE kombi_launcher kombi_memory)
 
 # One test for each case of launcher_test.sh, each its own DOSBox on its own
 # display, so that they run side by side.

@@ -74,6 +74,8 @@ wait_for_text 'Das Jahr jetzt beenden' 5 || fail "--demo: not asked before endin
 send Left Enter
 wait_for_text 'Abrechnung' 5 || fail "--demo: no reckoning"
 send Enter
+wait_for_text 'Bestenliste' 5 || fail "--demo: no best list"
+send Enter
 wait_for_text 'Noch ein Spiel' 5 || fail "--demo: not asked for another game"
 send Right Enter
 wait_for_text 'Zurück zum Kombi-Pack' 5 || fail "--demo: no way back offered"

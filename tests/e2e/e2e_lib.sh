@@ -67,7 +67,7 @@ open_pane() {
     SOCKET="kombi-e2e-$$-$RANDOM-$PANES"
     TMUX_CMD=(tmux -L "$SOCKET" -f /dev/null)
     "${TMUX_CMD[@]}" new-session -d -x "$cols" -y "$rows" -c "$PLAY" \
-        "env -u NO_COLOR -u COLORTERM PS1='$ ' bash --norc --noprofile"
+        "env -u NO_COLOR -u COLORTERM XDG_DATA_HOME='$WORK/data' PS1='$ ' bash --norc --noprofile"
     "${TMUX_CMD[@]}" set-option -g window-size manual >/dev/null
     wait_for_text '^\$' 5 || fail "no shell prompt in the pane"
 }

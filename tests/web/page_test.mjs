@@ -81,10 +81,10 @@ async function heapInUse(page) {
 }
 
 // Started from the menu: VENDA's welcome, a name, <Ende> in the harbour,
-// yes (the question opens on "Nein"), the reckoning, no to another game,
-// yes to the way back.
-const vendaToItsEndAndBack = ['x', 'a', 'Enter', 'ArrowUp', 'Enter', 'ArrowLeft', 'Enter', 'Enter', 'ArrowRight',
-  'Enter', 'Enter'];
+// yes (the question opens on "Nein"), the reckoning, the best list, no to
+// another game, yes to the way back.
+const vendaToItsEndAndBack = ['x', 'a', 'Enter', 'ArrowUp', 'Enter', 'ArrowLeft', 'Enter', 'Enter', 'Enter',
+  'ArrowRight', 'Enter', 'Enter'];
 
 // --- the page on a phone, offline and read aloud ---------------------------------
 

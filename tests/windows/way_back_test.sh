@@ -58,6 +58,8 @@ play_venda_and_go_back() {
     send Left Enter
     wait_for_text 'Abrechnung' 5 || return 1
     send Enter
+    wait_for_text 'Bestenliste VENDA' 5 || return 1
+    send Enter
     wait_for_text 'Noch ein Spiel' 5 || return 1
     send Right Enter
     wait_for_text 'Zurück zum Kombi-Pack' 5 || return 1
@@ -86,6 +88,7 @@ wait_for_text 'Händler: a' 10 && pass "keys typed ahead of VENDA's start reach 
 send Up Enter
 wait_for_text 'Das Spiel beenden' 5 && send Left Enter
 wait_for_text 'Abrechnung' 5 && send Enter
+wait_for_text 'Bestenliste VENDA' 5 && send Enter
 wait_for_text 'Noch ein Spiel' 5 && send Right Enter
 wait_for_text 'Zurück zum Kombi-Pack' 5 && send Enter Down
 wait_for_bar 2 && pane_text | grep -q "DÜKAT 7000 und VENDA-Spiel" &&

@@ -132,19 +132,18 @@ TEST(Market, TwelveMonthsEndTheGameAndPricesStayPositive) {
 // The trend is the change the player sees, from last month's shown price to
 // this month's, and so is the news: 45 to 50 is +11 %, not the +13 % rolled.
 TEST(Market, TheTrendIsTheChangeOfTheShownPrices) {
-    EXPECT_EQ(duekat::percent_change(45, 50), 11);
-    EXPECT_EQ(duekat::percent_change(80, 80), 0);
-    EXPECT_EQ(duekat::percent_change(8, 9), 13);  // 12.5 away from 0
-    EXPECT_EQ(duekat::percent_change(8, 7), -13);
-    EXPECT_EQ(duekat::percent_change(3, 2), -33);
+    EXPECT_EQ(percent_change(45, 50), 11);
+    EXPECT_EQ(percent_change(80, 80), 0);
+    EXPECT_EQ(percent_change(8, 9), 13);  // 12.5 away from 0
+    EXPECT_EQ(percent_change(8, 7), -13);
+    EXPECT_EQ(percent_change(3, 2), -33);
     duekat::Market market(Dice(7));
     int news_seen = 0;
     while (!market.over()) {
         const auto before = market.shares();
         const duekat::MonthNews news = market.next_month();
         for (std::size_t i = 0; i < duekat::share_count; ++i)
-            EXPECT_EQ(market.shares()[i].trend,
-                      duekat::percent_change(before[i].price, market.shares()[i].price));
+            EXPECT_EQ(market.shares()[i].trend, percent_change(before[i].price, market.shares()[i].price));
         if (news.any) {
             ++news_seen;
             EXPECT_EQ(news.change, market.shares()[news.share].trend);

@@ -55,13 +55,14 @@ protected:
         key(enter);
     }
     // <Ende> from the first action, "Ja" to the question (which opens on
-    // "Nein"), and the reckoning.
+    // "Nein"), the reckoning and the best list.
     void end_at_once() {
         key(up);  // <Ende>
         key(enter);
         key(left);  // from "Nein" to "Ja"
         key(enter);
         key(enter);  // the reckoning, any key
+        key(enter);  // the best list, any key
     }
     // The dice the game gives its first game: the welcome's key is the first
     // scripted step, so the player took one tick for it.
@@ -214,8 +215,7 @@ TEST_F(GameRun, DuekatPlaysTwelveMonthsToTheEndOfTheYear) {
     // The reckoning waits over the final board.
     EXPECT_NE(row(board_line_1).find("Ende des Jahres"), std::string::npos) << screen();
     EXPECT_TRUE(screen_shows("[ Abrechnung ]")) << screen();
-    EXPECT_TRUE(
-        screen_shows(cp437::to_utf8("Dein Vermögen: "_cp437) + cp437::to_utf8(taler(market.wealth()))))
+    EXPECT_TRUE(screen_shows(cp437::to_utf8(result_against_start(duekat::starting_cash, market.wealth()))))
         << screen();
 }
 
@@ -482,7 +482,7 @@ TEST_F(GameRun, TheVerdictsSpeakOfTheWholeGame) {
     key(down, 2);  // Nächster Monat
     key(enter);
     if (played.next_month().any) key(enter);  // the news
-    key(down);                                // <Ende>
+    key(down, 2);                             // <Ende>
     key(enter);
     key(left);
     key(enter);  // yes
