@@ -80,13 +80,19 @@ int32_t percent_change(int32_t from, int32_t to) {
 }
 
 std::string signed_percent_text(int32_t percent) {
-    if (percent == 0) return std::string("±0 %"_cp437);
-    return (percent > 0 ? "+" : "") + amount_text(percent) + " %";
+    std::string text(percent == 0 ? "±"_cp437 : percent > 0 ? "+" : "");
+    text += amount_text(percent);
+    text += " %";
+    return text;
 }
 
 std::string result_against_start(int32_t start, int32_t result) {
-    return taler(start) + std::string(" → "_cp437) + taler(result) + ": " +
-           signed_percent_text(percent_change(start, result));
+    std::string text = taler(start);
+    text += " → "_cp437;
+    text += taler(result);
+    text += ": ";
+    text += signed_percent_text(percent_change(start, result));
+    return text;
 }
 
 std::string right_aligned(std::string_view text, std::size_t width) {

@@ -1,7 +1,6 @@
 #include "games/common/dialogs.h"
 
 #include <string>
-#include <vector>
 
 #include "games/common/amounts.h"
 #include "kombi/base/text.h"
@@ -22,15 +21,12 @@ constexpr std::string_view leave_note = "(Enter ohne Zahl: nichts)";
 
 std::optional<int32_t> ask_amount(int16_t row, int16_t col, std::string_view title, std::string_view question,
                                   std::string_view label) {
-    const std::vector<std::string> lines = {std::string(question), std::string(leave_note),
-                                            std::string(label)};
     for (;;) {
         std::string typed;
-        int16_t width = amount_width;
-        INPUTBOX(row, col, lines, title, typed, numeric_chars, width);
+        INPUTBOX(row, col, {question, leave_note, label}, title, typed, numeric_chars, int16_t{amount_width});
         const AmountReading reading = read_amount(typed);
         if (reading.empty() || reading.value) return reading.value;
-        dialogs::tell(title, {std::string(reading.problem)});
+        dialogs::tell(title, {reading.problem});
     }
 }
 

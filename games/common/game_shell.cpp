@@ -84,7 +84,10 @@ void run_game(const Game& game) {
     Dice dice = Dice::seeded_by(player, waited);
     do {
         const Outcome outcome = game.play_one(player, dice);
-        dialogs::tell("[ Abrechnung ]", {result_against_start(game.start, outcome.result), outcome.verdict});
+        // Where the extras do not fit, the reckoning says what the player has.
+        const std::string result = games_have_extras ? result_against_start(game.start, outcome.result)
+                                                     : "Dein Vermögen: "_cp437 + taler(outcome.result);
+        dialogs::tell("[ Abrechnung ]", {result, outcome.verdict});
         WCLOSE();  // the game's board
         if (games_have_extras) keep_result(game.best, player, outcome.result);
     } while (yes_to(game.title, "Noch ein Spiel?"));

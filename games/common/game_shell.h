@@ -16,7 +16,7 @@ namespace kombi::games {
 // How a game ended: what the player has, and the game's word on it.
 struct Outcome {
     int32_t result;
-    std::string verdict;  // code page 437
+    std::string_view verdict;  // code page 437
 };
 
 struct Game {

@@ -1,5 +1,6 @@
 #include "games/duekat/duekat_game.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -109,14 +110,20 @@ void report_news(const Market& market, const MonthNews& news) {
     }
 }
 
-std::string verdict(int32_t wealth) {
-    if (wealth >= 2 * starting_cash) return std::string("Ein Meister der Börse!"_cp437);
+std::string_view verdict(int32_t wealth) {
+    if (wealth >= 2 * starting_cash) return "Ein Meister der Börse!"_cp437;
     if (wealth > starting_cash) return "Gut gemacht: ein Gewinn.";
     if (wealth == starting_cash) return "Nichts gewonnen, nichts verloren.";
-    return std::string("Die Börse war dieses Jahr nicht dein Freund."_cp437);
+    return "Die Börse war dieses Jahr nicht dein Freund."_cp437;
 }
 
 constexpr BestListPlace best_list{"duekat.lst", "duekat.bad", "[ Bestenliste DÜKAT 7000 ]"_cp437};
+
+// The actions at the stock exchange: "Bestenliste" only where the games have
+// their extras, the list then one shorter.
+constexpr std::string_view all_actions[] = {"Kaufen", "Verkaufen", "Nächster Monat"_cp437,
+                                            games_have_extras ? "Bestenliste" : "<Ende>", "<Ende>"};
+constexpr std::span<const std::string_view> actions(all_actions, games_have_extras ? 5 : 4);
 
 // One game: twelve months at the market, or fewer if the player leaves.
 Outcome play_one_game(const std::string& player, Dice& dice) {
@@ -126,9 +133,6 @@ Outcome play_one_game(const std::string& player, Dice& dice) {
     int16_t last = 1;
     while (!market.over()) {
         draw_board(market, player);
-        std::vector<std::string> actions = {"Kaufen", "Verkaufen", std::string("Nächster Monat"_cp437)};
-        if (games_have_extras) actions.emplace_back("Bestenliste");
-        actions.emplace_back("<Ende>");
         const int16_t action =
             dialogs::choose(action_menu_row, action_menu_col, "[ Börse ]"_cp437, actions, last);
         if (action != 0) last = action;

@@ -1,5 +1,6 @@
 #include "games/venda/venda_game.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,13 +131,19 @@ void last_harbour(Voyages& trade, const std::string& trader) {
     }
 }
 
-std::string verdict(int32_t worth) {
-    if (worth >= 3 * starting_money) return std::string("Die Hanse verneigt sich vor dir!");
-    if (worth > starting_money) return std::string("Ein guter Handel: Du bist reicher geworden.");
-    return std::string("Das Meer war dir auf dieser Reise nicht freundlich.");
+std::string_view verdict(int32_t worth) {
+    if (worth >= 3 * starting_money) return "Die Hanse verneigt sich vor dir!";
+    if (worth > starting_money) return "Ein guter Handel: Du bist reicher geworden.";
+    return "Das Meer war dir auf dieser Reise nicht freundlich.";
 }
 
 constexpr BestListPlace best_list{"venda.lst", "venda.bad", "[ Bestenliste VENDA ]"};
+
+// The actions in the harbour: "Bestenliste" only where the games have their
+// extras, the list then one shorter.
+constexpr std::string_view all_actions[] = {"Kaufen", "Verkaufen", "Reisen",
+                                            games_have_extras ? "Bestenliste" : "<Ende>", "<Ende>"};
+constexpr std::span<const std::string_view> actions(all_actions, games_have_extras ? 5 : 4);
 
 Outcome play_one_game(const std::string& trader, Dice& dice) {
     Voyages trade(dice.another());
@@ -145,9 +152,6 @@ Outcome play_one_game(const std::string& trader, Dice& dice) {
     int16_t last = 1;
     while (!trade.over()) {
         draw_board(trade, trader);
-        std::vector<std::string> actions = {"Kaufen", "Verkaufen", "Reisen"};
-        if (games_have_extras) actions.emplace_back("Bestenliste");
-        actions.emplace_back("<Ende>");
         const int16_t action = dialogs::choose(action_menu_row, action_menu_col, "[ Hafen ]", actions, last);
         if (action != 0) last = action;
         if (action == 1 || action == 2) {

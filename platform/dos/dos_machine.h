@@ -19,9 +19,11 @@ public:
     void release() override {}
 };
 
+// Constant-initialised: no code runs to make it.
+inline NoStorage no_storage;
+
 class DosMachine final : public Machine {
 public:
-    DosMachine();
     VideoMode video_mode() override;
     uint8_t read_port(uint16_t port) override;
     uint8_t read_byte(uint16_t segment, uint16_t offset) override;
@@ -59,7 +61,7 @@ public:
     [[noreturn]] void end_program(int status) override;
 
 private:
-    Storage* storage_;
+    Storage* storage_ = &no_storage;
 };
 
 }  // namespace kombi::dos

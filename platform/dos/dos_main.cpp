@@ -15,11 +15,17 @@ void* restart_point[5];
 void (*running)() = nullptr;
 void (*fresh_state_of_running)() = nullptr;
 
+DosMachine& the_dos_machine() {
+    static DosMachine machine;
+    return machine;
+}
+
 }  // namespace
 
-int run(void (*program)(), void (*fresh_state)(), Storage* storage) {
-    static DosMachine machine;
-    if (storage != nullptr) machine.use_storage(*storage);
+void keep_files_in(Storage& storage) { the_dos_machine().use_storage(storage); }
+
+int run(void (*program)(), void (*fresh_state)()) {
+    DosMachine& machine = the_dos_machine();
     running = program;
     fresh_state_of_running = fresh_state;
     keep_cursor_shape();

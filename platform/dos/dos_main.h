@@ -10,8 +10,10 @@ namespace kombi::dos {
 // machine (status 0 when it returns). When a program it started comes back
 // (kombi/base/way_back.h), fresh_state sets the program's state as before
 // its first start, and program runs again from its beginning.
-// The program keeps its files in storage, when it gives one (DosStorage,
-// dos_storage.h), and has none otherwise.
-int run(void (*program)(), void (*fresh_state)() = nullptr, Storage* storage = nullptr);
+int run(void (*program)(), void (*fresh_state)() = nullptr);
+
+// Called before run: the program keeps its files in storage (DosStorage,
+// dos_storage.h). A program that does not call it has none.
+void keep_files_in(Storage& storage);
 
 }  // namespace kombi::dos

@@ -23,11 +23,6 @@ constexpr std::string_view program_extensions[] = {".COM", ".EXE"};
 
 }  // namespace
 
-DosMachine::DosMachine() {
-    static NoStorage none;
-    storage_ = &none;
-}
-
 Date DosMachine::today() {
     const Registers r = interrupt<0x21>({.ax = 0x2A00});
     return {r.cx, high_byte(r.dx), low_byte(r.dx)};
