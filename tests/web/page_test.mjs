@@ -318,9 +318,9 @@ const cases = {
       await tapCell(page, end.row, end.col + 4);
       await waitForText(page, 'Das Spiel beenden?', 10000)
         .catch(async () => assert.fail(`the second tap chose nothing:\n${await screenText(page)}`));
-      // Yes (the question opens on "Nein"), the reckoning, then the
-      // question of another game.
-      await tapPad(page, 'ArrowLeft', 'Enter', 'Enter');
+      // Yes (the question opens on "Nein"), the reckoning, the best list,
+      // then the question of another game.
+      await tapPad(page, 'ArrowLeft', 'Enter', 'Enter', 'Enter');
       await waitForText(page, 'Noch ein Spiel?');
       const no = await find(page, 'Nein');
       const { x, y } = await cellCentre(page, no.row, no.col + 1);
