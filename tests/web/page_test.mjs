@@ -161,7 +161,8 @@ async function accessibleTexts(page) {
 
 const cases = {
   // The title screen and the menu as the memory machine draws them; Esc
-  // ends, the page says so, and starts again; Enter starts DÜKAT 7000.
+  // ends, the page says so, and starts again; Enter starts DÜKAT 7000,
+  // whose title the tab takes, and a reload then asks first.
   async menu(browser, server) {
     const { page, messages } = await open(browser, server.url + 'page/');
     await waitForText(page, '<Ende>');
@@ -178,6 +179,15 @@ const cases = {
     await press(page, 'Enter');
     await waitForText(page, 'Eine Taste, und es geht los.');
     assert.equal(await page.title(), 'DÜKAT 7000');
+    // A reload during a game asks first; kept, the game goes on.
+    const asked = new Promise((resolve) => page.once('dialog', async (dialog) => {
+      await dialog.dismiss();
+      resolve(dialog.type());
+    }));
+    const reloaded = page.waitForNavigation({ waitUntil: 'load', timeout: 0 }).then(() => 'a reload without a word');
+    await page.evaluate(() => setTimeout(() => location.reload(), 0));
+    assert.equal(await Promise.race([asked, reloaded]), 'beforeunload');
+    await waitForText(page, 'Eine Taste, und es geht los.');
     assertQuietConsole(messages);
   },
 
