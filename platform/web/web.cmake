@@ -147,3 +147,11 @@ file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/web_idle_bench CONTENT
 # The web page at rest: what it loads, how soon its menu is usable, and the processor time of 3 s at the menu.
 KOMBI_CHROMIUM='${KOMBI_CHROMIUM}' exec '${KOMBI_NODE}' '${PROJECT_SOURCE_DIR}/bench/web_idle_bench.mjs' '${kombi_web_build}/page'
 " FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# How soon the page's menu is usable and what the page loads, beside xterm.js
+# alone writing the same screen, over loopback and a throttled link.
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/web_start_bench CONTENT
+"#!/bin/sh
+# The web page's start beside xterm.js alone: time to a usable menu and bytes, over loopback and 10 Mbit/s with 40 ms.
+KOMBI_CHROMIUM='${KOMBI_CHROMIUM}' exec '${KOMBI_NODE}' '${PROJECT_SOURCE_DIR}/bench/web_start_bench.mjs' '${kombi_web_build}/page'
+" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
