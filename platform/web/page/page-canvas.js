@@ -51,6 +51,7 @@ var KombiCanvas = (function () {
     this.blinkOn = true;
     this.cursorOn = true;
     this.cursorAt = -1;
+    this.blinkingCells = 0;
     this.scheduled = false;
     this.tick = this.tick.bind(this);
     screen.onChange(() => this.schedule());
@@ -63,9 +64,11 @@ var KombiCanvas = (function () {
     const blinkOn = Math.floor(now / blinkMs) % 2 === 0;
     const cursorOn = Math.floor(now / cursorMs) % 2 === 0;
     if (blinkOn === this.blinkOn && cursorOn === this.cursorOn) return;
-    const blinking = blinkOn !== this.blinkOn;
+    const blinking = blinkOn !== this.blinkOn && this.blinkingCells > 0;
     this.blinkOn = blinkOn;
     this.cursorOn = cursorOn;
+    // Nothing blinks and no cursor shows: nothing to draw.
+    if (!blinking && this.cursorAt < 0) return;
     // Only the cells that blink are drawn again, and the cursor's.
     if (blinking) {
       const attributes = this.screen.attributes;
@@ -122,9 +125,11 @@ var KombiCanvas = (function () {
     }
     let top = 25;
     let bottom = -1;
+    let blinkingCells = 0;
     for (let i = 0; i < 2000; i++) {
       const code = screen.codes[i];
       const attribute = screen.attributes[i];
+      if (attribute & 0x80) blinkingCells++;
       if (code === this.shownCodes[i] && attribute === this.shownAttributes[i]) continue;
       this.shownCodes[i] = code;
       this.shownAttributes[i] = attribute;
@@ -133,6 +138,7 @@ var KombiCanvas = (function () {
       top = Math.min(top, row);
       bottom = Math.max(bottom, row);
     }
+    this.blinkingCells = blinkingCells;
     if (bottom < 0) return false;
     this.context.putImageData(this.image, 0, 0, 0, top * cellHeight, width, (bottom - top + 1) * cellHeight);
     return true;
