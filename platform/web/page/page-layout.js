@@ -1,6 +1,7 @@
 // The picture as large as the window lets it be, in the PC's 4:3, on load,
 // on every change of the window's size and on a turn of the phone; on a
-// touch screen the pad goes below it (portrait) or beside it (landscape).
+// touch screen the pad goes below it (portrait) or beside it (landscape),
+// and the bar of buttons goes into the pad.
 'use strict';
 
 var KombiLayout = (function () {
@@ -26,6 +27,8 @@ var KombiLayout = (function () {
   Layout.prototype.useTouch = function (touch) {
     this.touch = touch;
     this.pad.hidden = !touch;
+    if (touch) this.pad.appendChild(this.bar);
+    else this.pad.after(this.bar);
     this.fit();
   };
 
