@@ -69,7 +69,7 @@ for what in "${!needs[@]}"; do
   fi
 done
 
-# The page's npm packages (xterm.js, and puppeteer-core for the tests), as
+# The page's npm packages (puppeteer-core for the tests, xterm.js for the bench), as
 # package-lock.json pins them.
 npm_packages() {
   [[ ${1:-} == run || ${1:-} == windows ]] && return 0
