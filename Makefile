@@ -11,7 +11,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # compiler says.
 COMPILE = if [ -t 1 ]; then cmake --build $(BUILD) -j $(JOBS) $(1); else cmake --build $(BUILD) -j $(JOBS) $(1) -- --quiet; fi
 
-.PHONY: all setup configure build run test pictures bench fuzz package check-deb dos run-dos web run-web windows run-windows clean
+.PHONY: all setup configure build run test pictures bench fuzz install package check-deb dos run-dos web run-web windows run-windows clean
 
 all: build
 
@@ -44,14 +44,31 @@ bench: build
 	@bash tools/setup.sh bench
 	@bash tools/bench.sh $(BUILD)
 
-# The Debian package of the launcher, the games and the library, in $(BUILD)/.
-package: build
-	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/kombi_*.deb
+# The libraries, headers, test kit (where GoogleTest is installed), launcher
+# and games into PREFIX: only what the installation needs is built first.
+PREFIX ?= /usr/local
+install:
+	@bash tools/setup.sh run
+	@$(CONFIGURE) -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@$(call COMPILE,--target kombi_install_parts)
+	@cmake --install $(BUILD) --prefix $(PREFIX) >/dev/null && echo "kombi installed in $(PREFIX)"
 
-# The package installed on a fresh Debian made with debootstrap, its launcher
-# asked for its version and examples/hello built on it (root, a few minutes).
+# The two Debian packages, kombi (the launcher and the games, in games/) and
+# libkombi-dev (the toolkit), in $(BUILD)-deb/: a Release build of only what
+# they hold, the programs linked against the system's C++ library.
+DEB_BUILD = $(BUILD)-deb
+package:
+	@bash tools/setup.sh package
+	@cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF \
+	  -DKOMBI_STATIC_PROGRAMS=OFF -DCMAKE_INSTALL_BINDIR=games $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(DEB_BUILD) -j $(JOBS) --target kombi_install_parts
+	@cd $(DEB_BUILD) && rm -f ./*.deb && cpack -G DEB >/dev/null && ls $(CURDIR)/$(DEB_BUILD)/*.deb
+
+# lintian on both packages, then both installed on a fresh Debian made with
+# debootstrap, the launcher asked for its version and examples/hello built
+# on libkombi-dev there (root, a few minutes).
 check-deb: package
-	@bash tools/check-deb.sh $(BUILD)
+	@bash tools/check-deb.sh $(DEB_BUILD)
 
 # Each fuzz target runs for FUZZ_SECONDS, from its seed corpus in
 # fuzz/corpus/NAME/; what it adds goes to $(BUILD)-fuzz/corpus/NAME/, a
@@ -105,4 +122,4 @@ run-windows: windows
 	@bash platform/windows/wine.sh $(BUILD)-windows play
 
 clean:
-	@rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-web $(BUILD)-windows
+	@rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-web $(BUILD)-windows $(DEB_BUILD)

@@ -9,8 +9,10 @@
 # optimiser needs), Chromium and the page's npm packages. `setup.sh run`
 # installs only what the launcher and the games need, `setup.sh web` only what
 # the page needs, `setup.sh windows` only what the Windows programs need (the
-# MinGW-w64 cross compiler and Wine, which the tests also use). Safe to run
-# again: it installs nothing that is there already.
+# MinGW-w64 cross compiler and Wine, which the tests also use), `setup.sh
+# package` only what the Debian packages need (dpkg-shlibdeps, lintian, and
+# debootstrap for trying them on a fresh Debian). Safe to run again: it
+# installs nothing that is there already.
 set -euo pipefail
 
 # command or file that shows the package is there -> Debian package
@@ -36,7 +38,15 @@ if [[ ${1:-} == windows || ${1:-} == "" ]]; then
     [/usr/lib/wine/wine64]=wine64
   )
 fi
-if [[ ${1:-} != run && ${1:-} != web && ${1:-} != windows ]]; then
+if [[ ${1:-} == package ]]; then
+  needs+=(
+    [dpkg-shlibdeps]=dpkg-dev
+    [lintian]=lintian
+    [debootstrap]=debootstrap
+    [/usr/include/gtest/gtest.h]=libgtest-dev
+  )
+fi
+if [[ ${1:-} != run && ${1:-} != web && ${1:-} != windows && ${1:-} != package ]]; then
   needs+=(
     [tmux]=tmux
     [pkg-config]=pkg-config
@@ -72,7 +82,7 @@ done
 # The page's npm packages (puppeteer-core for the tests, xterm.js for the bench), as
 # package-lock.json pins them.
 npm_packages() {
-  [[ ${1:-} == run || ${1:-} == windows ]] && return 0
+  [[ ${1:-} == run || ${1:-} == windows || ${1:-} == package ]] && return 0
   local root
   root=$(cd "$(dirname "$0")/.." && pwd)
   [[ -e $root/node_modules/.package-lock.json && $root/node_modules/.package-lock.json -nt $root/package-lock.json ]] &&
