@@ -3,8 +3,10 @@
 # temporary prefix, compiles each installed header on its own, builds each
 # example against it with find_package and runs its tests, checks the
 # package's version file, builds examples/hello once more with pkg-config
-# alone, takes kombi in with FetchContent, and unpacks the Debian package to
-# ask its launcher for its version.
+# alone, takes kombi in with FetchContent as docs/toolkit.md shows it (from a
+# local clone), shows that an installation from a build that lacks a part
+# copies nothing, and unpacks the two Debian packages to ask the launcher for
+# its version.
 # Usage: tools/check-install.sh BUILD [examples]
 # With "examples" it stops after the examples (a test of `make test` does so);
 # CI runs the whole check.
@@ -77,16 +79,21 @@ if [[ $only_examples == yes ]]; then
   exit 0
 fi
 
-step "hello: kombi taken in with FetchContent"
+step "hello: kombi taken in with FetchContent, as docs/toolkit.md shows it"
+# The repository as it is, in a clone whose main is this commit.
+git clone --quiet --bare "$source" "$work/kombi.git"
+git -C "$work/kombi.git" branch --force main "$(git -C "$source" rev-parse HEAD)"
+fetch_snippet=$(awk '/^```cmake$/ { block = 1; text = ""; next }
+  block && /^```$/ { if (text ~ /FetchContent_Declare/) print text; block = 0; next }
+  block { text = text $0 "\n" }' docs/toolkit.md)
+[[ $fetch_snippet == *"<where kombi is kept>"* ]] ||
+  { echo "docs/toolkit.md has no FetchContent example naming <where kombi is kept>" >&2; exit 1; }
 mkdir -p "$work/fetch"
 cp examples/hello/*.cpp examples/hello/*.h "$work/fetch/"
-cat >"$work/fetch/CMakeLists.txt" <<CMAKE
-cmake_minimum_required(VERSION 3.20)
-project(hello_fetched LANGUAGES CXX)
-find_package(GTest REQUIRED)  # before kombi, so that it builds its test kit
-include(FetchContent)
-FetchContent_Declare(kombi SOURCE_DIR "$source")
-FetchContent_MakeAvailable(kombi)
+{
+  printf 'cmake_minimum_required(VERSION 3.20)\nproject(hello_fetched LANGUAGES CXX)\n'
+  printf '%s\n' "${fetch_snippet//<where kombi is kept>/file://$work/kombi.git}"
+  cat <<'CMAKE'
 add_executable(hello hello.cpp main.cpp)
 target_link_libraries(hello PRIVATE kombi::kombi kombi::terminal)
 enable_testing()
@@ -94,6 +101,7 @@ add_executable(hello_test hello.cpp hello_test.cpp)
 target_link_libraries(hello_test PRIVATE kombi::testing GTest::gtest_main)
 add_test(NAME hello_test COMMAND hello_test)
 CMAKE
+} >"$work/fetch/CMakeLists.txt"
 cmake -S "$work/fetch" -B "$work/fetch/build" -G Ninja >/dev/null
 cmake --build "$work/fetch/build" >/dev/null
 # Only the consumer's own targets and what they need were built: no test,
@@ -104,18 +112,37 @@ if find "$work/fetch/build" -type f \( -name '*_tests' -o -name '*_bench' -o -na
 fi
 ctest --test-dir "$work/fetch/build" --output-on-failure | tail -n 3
 
-step "the Debian package"
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/kombi_*.deb)
-dpkg-deb -x "$deb" "$work/deb"
+step "an installation from a build that lacks a part copies nothing"
+cmake -S "$source" -B "$work/programs-only" -G Ninja -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF >/dev/null
+cmake --build "$work/programs-only" --target kombi_command >/dev/null
+if cmake --install "$work/programs-only" --prefix "$work/half" >"$work/half.log" 2>&1; then
+  echo "cmake --install succeeded from a build without the libraries" >&2
+  exit 1
+fi
+grep -q "Nothing installed" "$work/half.log" || { cat "$work/half.log" >&2; exit 1; }
+[[ ! -e $work/half ]] || { echo "cmake --install failed, but copied: $(find "$work/half" -type f)" >&2; exit 1; }
+echo "refused, nothing copied"
+
+step "the two Debian packages"
+(cd "$build" && rm -f ./*.deb && cpack -G DEB >/dev/null)
 arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
-for path in usr/bin/kombi usr/include/kombi/kombi.h "usr/lib/$arch/cmake/kombi/kombi-config.cmake" \
-            "usr/lib/$arch/pkgconfig/kombi.pc" "usr/lib/$arch/libkombi.a" "usr/lib/kombi/pack/dükat/duekat" \
-            usr/lib/kombi/pack/kombi usr/share/man/man1/kombi.1.gz; do
-  [[ -e $work/deb/$path ]] || { echo "$deb lacks $path" >&2; exit 1; }
-done
+bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+check_deb() {  # package path...
+  local deb
+  deb=$(ls "$build/$1"_*.deb)
+  shift
+  rm -rf "$work/deb" && dpkg-deb -x "$deb" "$work/deb"
+  for path in "$@"; do
+    [[ -e $work/deb/$path ]] || { echo "$deb lacks $path" >&2; exit 1; }
+  done
+  echo "$(basename "$deb"): complete"
+}
+check_deb libkombi-dev usr/include/kombi/kombi.h "usr/lib/$arch/cmake/kombi/kombi-config.cmake" \
+  "usr/lib/$arch/pkgconfig/kombi.pc" "usr/lib/$arch/libkombi.a" usr/share/doc/libkombi-dev/copyright \
+  usr/share/doc/libkombi-dev/changelog.gz
+check_deb kombi "usr/$bindir/kombi" "usr/lib/kombi/pack/dükat/duekat" usr/lib/kombi/pack/kombi \
+  usr/share/man/man1/kombi.1.gz usr/share/doc/kombi/copyright usr/share/doc/kombi/changelog.gz
 # The pack's launcher, for the games' way back, is the package's own.
-[[ $(readlink -f "$work/deb/usr/lib/kombi/pack/kombi") == "$work/deb/usr/bin/kombi" ]] ||
-  { echo "$deb: lib/kombi/pack/kombi is not the launcher" >&2; exit 1; }
-"$work/deb/usr/bin/kombi" --version
-echo "$(basename "$deb"): complete"
+[[ $(readlink -f "$work/deb/usr/lib/kombi/pack/kombi") == "$work/deb/usr/$bindir/kombi" ]] ||
+  { echo "kombi: lib/kombi/pack/kombi is not the launcher" >&2; exit 1; }
+"$work/deb/usr/$bindir/kombi" --version
