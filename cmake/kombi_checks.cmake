@@ -160,4 +160,6 @@ if(KOMBI_BENCH)
   kombi_benchmark(NAME start_instructions_bench LIBRARIES kombi_terminal)
   kombi_benchmark(NAME pause_frames_bench LIBRARIES kombi_terminal)
   kombi_benchmark(NAME ssh_sessions_bench LIBRARIES kombi_terminal)
+  kombi_benchmark(NAME fewest_bytes_bench LIBRARIES kombi_memory kombi_terminal kombi_launcher game_venda_lib
+                  game_duekat_lib)
 endif()
