@@ -19,6 +19,9 @@ constexpr std::string_view clear = "\x1b[2J";
 // seventh of a second of the display's frames.
 constexpr int blank_deferral_frames = 10;
 
+// A change of at most this many bytes is drawn with the cursor showing.
+constexpr std::size_t small_change_bytes = 16;
+
 // The PC's blank of a cleared screen.
 constexpr uint16_t pc_blank = 0x0720;
 
@@ -56,11 +59,20 @@ void Presenter::present(const Frame& frame, std::string& out, std::size_t budget
     take_looks(frame);
 
     if (clear_pending_ || wanted_ != shown_) {
-        if (cursor_shown_ != CursorShown::hidden) {
+        // The cursor is hidden while cells are drawn, but for a small change
+        // (a typed character): there the hide and the show would cost more
+        // than the cells, and the cursor's trip is too short to be seen.
+        const bool shown = cursor_shown_ == CursorShown::shown;
+        if (!shown && cursor_shown_ != CursorShown::hidden) {
             out.append(hide_cursor);
             cursor_shown_ = CursorShown::hidden;
         }
+        const std::size_t cells_at = out.size();
         complete_ = repaint_cells(out, budget, frame.in_passing);
+        if (shown && (!complete_ || out.size() - cells_at > small_change_bytes)) {
+            out.insert(cells_at, hide_cursor);
+            cursor_shown_ = CursorShown::hidden;
+        }
     } else {
         complete_ = true;
     }

@@ -336,6 +336,36 @@ TEST(PresenterBlanks, CellsHoldingTheBlankWaitWhileTheProgramDraws) {
     }
 }
 
+// A typed character changes one cell and moves the cursor on: it is drawn
+// with the cursor showing, for fewer bytes than the hide and the show
+// alone; a larger change hides the cursor while its cells are drawn.
+TEST(PresenterCursor, ASmallChangeIsDrawnWithTheCursorShowing) {
+    const TerminalCapabilities xterm{false, false, true, true};
+    Frame frame = with_cursor(menu(8, 1), true, 12, 30, false);
+    VirtualTerminal terminal;
+    Presenter presenter(xterm);
+    std::string out;
+    presenter.present(frame, out);
+    terminal.feed(out);
+    put(frame, 12, 30, 'D', 0x1E);
+    frame.cursor.col = 31;
+    out.clear();
+    presenter.present(frame, out);
+    terminal.feed(out);
+    EXPECT_EQ(out.find("\x1b[?25l"), std::string::npos) << ::testing::PrintToString(out);
+    EXPECT_LT(out.size(), 12u) << ::testing::PrintToString(out);
+    EXPECT_EQ(differences(terminal, frame, xterm, nullptr), "");
+    EXPECT_TRUE(terminal.cursor_visible());
+
+    const Frame larger = with_cursor(menu(8, 2), true, 12, 31, false);
+    out.clear();
+    presenter.present(larger, out);
+    terminal.feed(out);
+    EXPECT_TRUE(out.starts_with("\x1b[?25l")) << ::testing::PrintToString(out);
+    EXPECT_EQ(differences(terminal, larger, xterm, nullptr), "");
+    EXPECT_TRUE(terminal.cursor_visible());
+}
+
 std::string case_name(const testing::TestParamInfo<Param>& info) {
     const Scenario& scenario = std::get<0>(info.param);
     const Setup& setup = std::get<1>(info.param);
