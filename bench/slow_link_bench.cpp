@@ -2,15 +2,16 @@
 // pseudo-terminal whose reader takes the bytes at a modem's rate (9600 baud
 // by default: ten bits a byte) and, as a terminal does, answers its
 // questions (device attributes, the cursor's place after the repeat probe)
-// only once it has read everything sent before them. Once with an xterm,
-// which repeats (REP), and once with an xterm-like terminal that does not.
+// only once it has read everything sent before them. Once for each family
+// the benchmarks model (bench_programs.h), answering as it does, and once
+// with an xterm-like terminal that does not repeat.
 // Reported:
 //
 //   usable        from the start to the last byte of the finished menu
 //   bytes         everything the program sent until then
 //   requests      device-attributes requests among them
 //
-// Usage: slow_link_bench [baud] [runs]   (9600 baud, 3 runs by default)
+// Usage: slow_link_bench [baud] [runs]   (9600 baud, 1 run by default)
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -96,23 +97,22 @@ Result run_once(const std::string& program, const std::string& folder, int baud,
 
 int main(int argc, char** argv) {
     const int baud = argc > 1 ? std::max(300, std::atoi(argv[1])) : 9600;
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     const std::string program = kombi::bench::the_launcher();
     const std::string folder = kombi::bench::make_play_folder();
     signal(SIGPIPE, SIG_IGN);
 
-    std::printf("kombi %s, 80 x 25, xterm-256color, a reader at %d baud\n", program.c_str(), baud);
-    const kombi::bench::Family xterm = kombi::bench::families().front();
-    for (const kombi::bench::Family& family : {xterm, kombi::bench::without_repeat(xterm)}) {
-        std::printf("\n%s\n%4s %12s %9s %9s\n", family.name, "run", "usable ms", "bytes", "requests");
-        std::vector<double> usable;
-        for (int i = 0; i < runs; ++i) {
-            const Result r = run_once(program, folder, baud, family);
-            usable.push_back(r.usable_ms);
-            std::printf("%4d %12.0f %9zu %9d\n", i + 1, r.usable_ms, r.bytes, r.requests);
-        }
-        std::sort(usable.begin(), usable.end());
-        std::printf("median time to a usable menu: %.0f ms\n", usable[usable.size() / 2]);
+    std::printf("kombi %s, 80 x 25, a reader at %d baud, median of %d runs\n\n", program.c_str(), baud, runs);
+    std::printf("%-32s %12s %9s %9s\n", "family", "usable ms", "bytes", "requests");
+    std::vector<kombi::bench::Family> all = kombi::bench::families();
+    all.insert(all.begin() + 1, kombi::bench::without_repeat(all.front()));
+    for (const kombi::bench::Family& family : all) {
+        std::vector<Result> results;
+        for (int i = 0; i < runs; ++i) results.push_back(run_once(program, folder, baud, family));
+        std::sort(results.begin(), results.end(),
+                  [](const Result& a, const Result& b) { return a.usable_ms < b.usable_ms; });
+        const Result& r = results[results.size() / 2];
+        std::printf("%-32s %12.0f %9zu %9d\n", family.name, r.usable_ms, r.bytes, r.requests);
     }
     const std::string cleanup = "rm -rf '" + folder + "'";
     return std::system(cleanup.c_str()) == 0 ? 0 : 1;
