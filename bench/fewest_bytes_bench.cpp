@@ -248,60 +248,59 @@ void steps_of(const char* game, void (*program)(),
                     ratio(kind.kombi, kind.fewest_final));
 }
 
+using Script = std::vector<std::pair<kombi::BiosKey, const char*>>;
+
+kombi::BiosKey typed(char c) { return kombi::BiosKey::character(static_cast<uint8_t>(c)); }
+
+// The welcome, a name of two letters, then the board's menu and Esc out of
+// its first box, middle (the game's own), and a buy of 10 closing it.
+Script game_script(const char (&name)[3], const Script& middle) {
+    using namespace kombi::bios_keys;
+    Script script = {
+        {enter, "welcome, on to the name box"}, {typed(name[0]), "typing"},  {typed(name[1]), "typing"},
+        {enter, "name: on to the board"},       {enter, "menu: open a box"}, {esc, "Esc closing a box"},
+    };
+    script.insert(script.end(), middle.begin(), middle.end());
+    return script;
+}
+
 }  // namespace
 
 int main() {
     using namespace kombi::bios_keys;
     the_start();
-    const auto ch = [](char c) { return kombi::BiosKey::character(static_cast<uint8_t>(c)); };
-    // The welcome, a name, then the board's menu, its boxes, a buy, the way
-    // to sail or to the next month, and Esc out of each box.
-    const std::vector<std::pair<kombi::BiosKey, const char*>> venda_keys = {
-        {enter, "welcome, on to the name box"},
-        {ch('D'), "typing"},
-        {ch('o'), "typing"},
-        {enter, "name: on to the board"},
-        {enter, "menu: open a box"},
-        {esc, "Esc closing a box"},
-        {down, "menu: bar moves"},
-        {up, "menu: bar moves"},
-        {enter, "menu: open a box"},
-        {enter, "box: choose"},
-        {ch('1'), "typing"},
-        {ch('0'), "typing"},
-        {enter, "Enter after a buy"},
-        {down, "menu: bar moves"},
-        {down, "menu: bar moves"},
-        {enter, "menu: open a box"},
-        {down, "box: bar moves"},
-        {esc, "Esc closing a box"},
-        {enter, "menu: open a box"},
-        {enter, "box: choose"},
-    };
-    steps_of("VENDA", venda, venda_keys);
-    const std::vector<std::pair<kombi::BiosKey, const char*>> duekat_keys = {
-        {enter, "welcome, on to the name box"},
-        {ch('U'), "typing"},
-        {ch('t'), "typing"},
-        {enter, "name: on to the board"},
-        {enter, "menu: open a box"},
-        {esc, "Esc closing a box"},
-        {enter, "menu: open a box"},
-        {down, "box: bar moves"},
-        {up, "box: bar moves"},
-        {enter, "box: choose"},
-        {ch('1'), "typing"},
-        {ch('0'), "typing"},
-        {enter, "Enter after a buy"},
-        {down, "menu: bar moves"},
-        {down, "menu: bar moves"},
-        {up, "menu: bar moves"},
-        {enter, "menu: open a box"},
-        {esc, "Esc closing a box"},
-        {down, "menu: bar moves"},
-        {enter, "menu: open a box"},
-        {enter, "box: choose"},
-    };
-    steps_of("DÜKAT 7000", duekat, duekat_keys);
+    // The menu's bar, a buy, the way to sail or to the next month, and Esc
+    // out of another box.
+    steps_of("VENDA", venda,
+             game_script("Do", {{down, "menu: bar moves"},
+                                {up, "menu: bar moves"},
+                                {enter, "menu: open a box"},
+                                {enter, "box: choose"},
+                                {typed('1'), "typing"},
+                                {typed('0'), "typing"},
+                                {enter, "Enter after a buy"},
+                                {down, "menu: bar moves"},
+                                {down, "menu: bar moves"},
+                                {enter, "menu: open a box"},
+                                {down, "box: bar moves"},
+                                {esc, "Esc closing a box"},
+                                {enter, "menu: open a box"},
+                                {enter, "box: choose"}}));
+    steps_of("DÜKAT 7000", duekat,
+             game_script("Ut", {{enter, "menu: open a box"},
+                                {down, "box: bar moves"},
+                                {up, "box: bar moves"},
+                                {enter, "box: choose"},
+                                {typed('1'), "typing"},
+                                {typed('0'), "typing"},
+                                {enter, "Enter after a buy"},
+                                {down, "menu: bar moves"},
+                                {down, "menu: bar moves"},
+                                {up, "menu: bar moves"},
+                                {enter, "menu: open a box"},
+                                {esc, "Esc closing a box"},
+                                {down, "menu: bar moves"},
+                                {enter, "menu: open a box"},
+                                {enter, "box: choose"}}));
     return 0;
 }
