@@ -103,6 +103,8 @@ public:
     void console_write_line(std::string_view text) override { inner_.console_write_line(text); }
     void beep() override { inner_.beep(); }
     uint32_t ticks() override { return inner_.ticks(); }
+    kombi::Date today() override { return inner_.today(); }
+    kombi::Storage& storage() override { return inner_.storage(); }
     kombi::DosResult change_directory(std::string_view name) override {
         return inner_.change_directory(name);
     }
