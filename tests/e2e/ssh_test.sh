@@ -22,7 +22,10 @@ block=$(awk '/sshd_config.d\/kombi.conf/ { found = 1 } found && /^```$/ { if (in
     "$source_dir/docs/terminal.md")
 grep -q '^Match User kombi$' <<<"$block" && grep -q 'ForceCommand /usr/bin/kombi --demo' <<<"$block" ||
     { fail "no sshd_config block in docs/terminal.md"; finish; }
-block=$(sed -e "s|^Match User kombi\$|Match User $user|" -e "s|/usr/bin/kombi|$installed|" <<<"$block")
+# The games' best lists go into this test's folder, not the user's own.
+block=$(sed -e "s|^Match User kombi\$|Match User $user|" -e "s|/usr/bin/kombi|$installed|" \
+    -e "s|^\( *SetEnv .*\)\$|\1 XDG_DATA_HOME=$WORK/data|" <<<"$block")
+grep -q "XDG_DATA_HOME=$WORK/data" <<<"$block" || { fail "no SetEnv line in the documented block"; finish; }
 
 ssh-keygen -q -t ed25519 -N '' -f "$WORK/host_key"
 ssh-keygen -q -t ed25519 -N '' -f "$WORK/player_key"
@@ -103,6 +106,8 @@ send Up Enter
 wait_for_text 'Das Jahr jetzt beenden' 5 || fail "not asked before ending"
 send Left Enter
 wait_for_text 'Abrechnung' 5 || fail "no reckoning"
+send Enter
+wait_for_text 'Bestenliste' 5 || fail "no best list"
 send Enter
 wait_for_text 'Noch ein Spiel' 5 || fail "not asked for another game"
 send Right Enter
