@@ -5,6 +5,7 @@
 #include "kombi/interaction/input_wait.h"
 
 #include "kombi/base/the_machine.h"
+#include "kombi/interaction/help_key.h"
 #include "kombi/screen/fatal_error.h"
 #include "kombi/startup/startup.h"
 #include "kombi/window/mouse.h"
@@ -16,7 +17,7 @@ namespace {
 BiosKey wait_for_key() {
     for (;;) {
         const BiosKey key = machine().read_key();
-        if (key.kind != BiosKey::Kind::none) return key;
+        if (key.kind != BiosKey::Kind::none && !help_key_took(key)) return key;
         machine().release_time_slice();
     }
 }
@@ -33,6 +34,7 @@ void WAITINPUT(std::string& key_text, int16_t& key_code, int16_t& special, int16
     } else {
         for (;;) {
             key = machine().read_key();
+            if (help_key_took(key)) key = BiosKey::nothing();
             MOUSEPOS(column, row, buttons, 1);
             const bool key_arrived = key.kind != BiosKey::Kind::none;
             if (key_arrived || buttons == wait_mode ||

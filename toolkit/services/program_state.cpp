@@ -1,5 +1,6 @@
 #include "kombi/services/program_state.h"
 
+#include "kombi/interaction/help_key.h"
 #include "kombi/interaction/menu.h"
 #include "kombi/startup/startup.h"
 #include "kombi/window/window_state.h"
@@ -12,6 +13,7 @@ void reset_program_state() {
     startup_state = {};
     window_state = {};
     menu_state = {};
+    help_key_state = {};
 }
 
 }  // namespace kombi

@@ -5,6 +5,7 @@
 
 #include "kombi/base/cp437.h"
 #include "kombi/base/the_machine.h"
+#include "kombi/interaction/help_key.h"
 #include "kombi/screen/qfill.h"
 #include "kombi/screen/qprint.h"
 #include "kombi/window/window.h"
@@ -54,8 +55,11 @@ void WCLOSEN(int16_t count) {
 }
 
 void WAITKEY() {
-    while (!machine().key_waiting()) machine().release_time_slice();
-    machine().read_key();  // an extended key comes out whole, as one key
+    for (;;) {
+        while (!machine().key_waiting()) machine().release_time_slice();
+        // An extended key comes out whole, as one key; F1 may be the help's.
+        if (!help_key_took(machine().read_key())) return;
+    }
 }
 
 }  // namespace kombi
