@@ -8,6 +8,7 @@
 #include "kombi/base/cp437.h"
 #include "kombi/base/text.h"
 #include "kombi/base/the_machine.h"
+#include "kombi/interaction/help_key.h"
 #include "kombi/screen/colorattr.h"
 #include "kombi/screen/fatal_error.h"
 #include "kombi/screen/qfill.h"
@@ -48,13 +49,15 @@ uint32_t welcome(const Game& game) {
     const std::string line = std::string(game.welcome);
     const std::string_view prompt = "Eine Taste, und es geht los."_cp437;
     const auto width = static_cast<int16_t>(std::max({line.size(), prompt.size(), mouse_hint.size()}) + 6);
-    WOPEN(8, static_cast<int16_t>((screen_columns - width) / 2 + 1), 8, width, scheme_window, frame_double,
-          shadow_lower_left, zoom_from_center);
+    WOPEN(8, static_cast<int16_t>((screen_columns - width) / 2 + 1), games_have_extras ? 9 : 8, width,
+          scheme_window, frame_double, shadow_lower_left, zoom_from_center);
     WCENTER(2, line);
     WCENTER(3, prompt);
     WCENTER(5, mouse_hint);
-    const uint32_t waited = ticks_until_first_key();
-    machine().read_key();
+    if (games_have_extras) WCENTER(6, help_hint);
+    // F1 here shows the rules and the greeting waits on.
+    uint32_t waited = ticks_until_first_key();
+    while (help_key_took(machine().read_key()) && games_have_extras) waited += ticks_until_first_key();
     WCLOSE();
     return waited;
 }
@@ -76,6 +79,7 @@ uint32_t ticks_until_first_key() {
 
 void run_game(const Game& game) {
     STARTUP();
+    if (games_have_extras) set_help_key(game.rules);
     reset_mouse();
     paint_backdrop(game.backdrop);
     const uint32_t waited = welcome(game);

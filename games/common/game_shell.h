@@ -26,6 +26,7 @@ struct Game {
     std::string_view nobody;    // the name of a player who gives none
     int32_t start;              // what every game starts with, in Taler
     BestListPlace best;
+    void (*rules)();  // shows the game's rules (rules.h), on F1 in every screen
     // One game. The dice go on from game to game, so that no game repeats the
     // one before it. It leaves its board open for the reckoning over it.
     Outcome (*play_one)(const std::string& player, Dice& dice);
@@ -42,6 +43,9 @@ inline constexpr std::string_view launcher_program = "kombi";
 // How the mouse works in every menu and choice box, as the welcome tells it:
 // the left button moves the bar, the right one chooses.
 inline constexpr std::string_view mouse_hint = "Maus: links zeigen, rechts wählen."_cp437;
+
+// How the rules are found, as the welcome tells it.
+inline constexpr std::string_view help_hint = "F1 zeigt jederzeit die Spielregeln.";
 
 // How many clock ticks (18.2 a second) the player took for the first key: the
 // game's chance starts from it, so that two runs differ. The wait sleeps until

@@ -9,6 +9,8 @@
 #include "games/common/dialogs.h"
 #include "games/common/extras.h"
 #include "games/common/game_shell.h"
+#include "games/common/rules.h"
+#include "games/duekat/duekat_rules.h"
 #include "games/duekat/market.h"
 #include "kombi/base/text.h"
 #include "kombi/services/dialogs.h"
@@ -155,9 +157,12 @@ Outcome play_one_game(const std::string& player, Dice& dice) {
 
 }  // namespace
 
+void show_duekat_rules() { show_rules(rules_title, rules); }
+
 void play_duekat() {
     run_game({"DÜKAT 7000: Ein Aktienspiel"_cp437, "[ DÜKAT 7000 ]"_cp437, "Willkommen an der Börse!"_cp437,
-              "ohne Namen", starting_cash, best_list, play_one_game});
+              "ohne Namen", starting_cash, best_list, games_have_extras ? show_duekat_rules : nullptr,
+              play_one_game});
 }
 
 }  // namespace kombi::games::duekat

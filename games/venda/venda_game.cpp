@@ -9,7 +9,9 @@
 #include "games/common/dialogs.h"
 #include "games/common/extras.h"
 #include "games/common/game_shell.h"
+#include "games/common/rules.h"
 #include "games/venda/trade.h"
+#include "games/venda/venda_rules.h"
 #include "games/venda/voyage_report.h"
 #include "kombi/base/text.h"
 #include "kombi/services/dialogs.h"
@@ -95,17 +97,18 @@ void deal(Voyages& trade, bool buying) {
 }
 
 void sail(Voyages& trade) {
+    // Every town but this one, in their order.
     std::vector<std::string> items;
-    std::vector<std::size_t> destinations;
     for (std::size_t to = 0; to < town_count; ++to) {
         if (to == trade.here()) continue;
         items.push_back(PADTO(town(to).name, 10) +
                         right_aligned(amount_text(sailing_days(trade.here(), to)), 3) + " Tage");
-        destinations.push_back(to);
     }
     const int16_t choice = dialogs::choose(action_menu_row + 2, list_menu_col, "[ Reisen ]", items);
     if (choice == 0) return;
-    const Voyage voyage = trade.sail_to(destinations[static_cast<std::size_t>(choice - 1)]);
+    auto destination = static_cast<std::size_t>(choice - 1);
+    if (destination >= trade.here()) ++destination;
+    const Voyage voyage = trade.sail_to(destination);
     const std::string arrival =
         "Nach " + amount_text(voyage.days) + " Tagen in " + std::string(town(trade.here()).name) + ".";
     const std::vector<std::string> report = voyage_report(voyage, arrival);
@@ -171,9 +174,11 @@ Outcome play_one_game(const std::string& trader, Dice& dice) {
 
 }  // namespace
 
+void show_venda_rules() { show_rules(rules_title, rules); }
+
 void play_venda() {
     run_game({"VENDA: Ein Händlerspiel"_cp437, "[ VENDA ]", "Willkommen im Kontor!", "ohne Namen",
-              starting_money, best_list, play_one_game});
+              starting_money, best_list, games_have_extras ? show_venda_rules : nullptr, play_one_game});
 }
 
 }  // namespace kombi::games::venda

@@ -23,7 +23,7 @@ std::vector<std::string> voyage_report(const Voyage& voyage, std::string_view ar
                     at};
         case Voyage::Event::pirates:
             // A tenth of less than 10 Taler is nothing: they find nothing.
-            if (voyage.lost == 0) return {"Piraten! Sie fanden nichts, was sich zu nehmen lohnte.", at};
+            if (voyage.lost == 0) return {"Piraten! Sie fanden nichts zu holen.", at};
             return {"Piraten! Sie nahmen " + taler(voyage.lost) + ".", at};
         case Voyage::Event::fair_wind: return {"Ein guter Wind hat einen Tag gespart.", at};
         case Voyage::Event::calm: break;

@@ -23,9 +23,13 @@ constexpr std::string_view program_extensions[] = {".COM", ".EXE"};
 
 }  // namespace
 
+// int 21h function 2Ah: the year in CX, the month in DH, the day in DL (and
+// the day of the week in AL). The call alone, without the registers the
+// general interrupt call keeps: every program carries it.
 Date DosMachine::today() {
-    const Registers r = interrupt<0x21>({.ax = 0x2A00});
-    return {r.cx, high_byte(r.dx), low_byte(r.dx)};
+    uint16_t ax = 0x2A00, cx = 0, dx = 0;
+    asm volatile("int $0x21" : "+a"(ax), "=c"(cx), "=d"(dx) : : "cc");
+    return {cx, high_byte(dx), low_byte(dx)};
 }
 
 // The name goes to DOS byte for byte, in code page 437 ("d\x81kat").
