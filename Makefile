@@ -11,7 +11,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # compiler says.
 COMPILE = if [ -t 1 ]; then cmake --build $(BUILD) -j $(JOBS) $(1); else cmake --build $(BUILD) -j $(JOBS) $(1) -- --quiet; fi
 
-.PHONY: all setup configure build run test pictures bench fuzz install package check-deb dos run-dos web run-web windows run-windows clean
+.PHONY: all setup configure build run test pictures bench fuzz install install-web install-windows package check-deb dos run-dos web run-web windows run-windows clean
 
 all: build
 
@@ -52,6 +52,18 @@ install:
 	@$(CONFIGURE) -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@$(call COMPILE,--target kombi_install_parts)
 	@cmake --install $(BUILD) --prefix $(PREFIX) >/dev/null && echo "kombi installed in $(PREFIX)"
+
+# The toolkit for the page (Emscripten) and for Windows (MinGW-w64), each in
+# a folder of PREFIX of its own, with what a program needs to be built there
+# from the installed files alone: kombi_web_page() and the page's files, the
+# toolchain file (see examples/hello/CMakeLists.txt).
+install-web:
+	@bash tools/setup.sh web
+	@bash platform/web/build-pages.sh $(BUILD)-web kombi_web_install_parts $(JOBS)
+	@cmake --install $(BUILD)-web --prefix $(PREFIX)/wasm32-emscripten >/dev/null && echo "kombi for the page installed in $(PREFIX)/wasm32-emscripten"
+
+install-windows: windows
+	@cmake --install $(BUILD)-windows --prefix $(PREFIX)/x86_64-w64-mingw32 >/dev/null && echo "kombi for Windows installed in $(PREFIX)/x86_64-w64-mingw32"
 
 # The two Debian packages, kombi (the launcher and the games, in games/) and
 # libkombi-dev (the toolkit), in $(BUILD)-deb/: a Release build of only what

@@ -17,7 +17,7 @@ if [[ ! -e $root/node_modules/puppeteer-core/package.json || ! -e $root/node_mod
 fi
 # (emcmake tells the command it runs on standard error: left out)
 emcmake cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF -DKOMBI_INSTALL=OFF 2> >(grep -v "^configure: " >&2) >/dev/null
+  -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF -DKOMBI_INSTALL=ON 2> >(grep -v "^configure: " >&2) >/dev/null
 if [[ -t 1 ]]; then
   cmake --build "$folder" -j "$jobs" --target "$target"
 else

@@ -13,6 +13,7 @@
 # Kept in the cache, so that kombi_web_page() finds the page in a project that
 # takes kombi in.
 set(kombi_web_source_dir ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The web machine's folder")
+set(kombi_web_page_dir ${CMAKE_CURRENT_LIST_DIR}/page CACHE INTERNAL "The page's files")
 set(KOMBI_NODE_MODULES ${PROJECT_SOURCE_DIR}/node_modules CACHE PATH "Where npm installed the page's packages")
 
 if(EMSCRIPTEN)
@@ -51,53 +52,30 @@ if(EMSCRIPTEN)
     "-sASYNCIFY_IMPORTS=[\"kombi_page_wait_for_input\",\"kombi_page_sleep\",\"kombi_page_wait_for_restart\"]"
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0)
 
-  # kombi_web_page(TARGET folder TITLE title SOURCES source... [TITLES name=title...]):
-  # the program from the sources as <build>/folder/, a page with everything
-  # it loads: index.html, the page's script and style, the program's script
-  # and wasm file, the web app manifest, its icons and the service worker
-  # that keeps them for playing offline. TITLES names the tab's title while
-  # a program of the table runs (by its file's name).
-  function(kombi_web_page target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;TITLE;NAME" "SOURCES;LIBRARIES;TITLES")
-    set(folder ${PROJECT_BINARY_DIR}/${arg_FOLDER})
-    set(page ${kombi_web_source_dir}/page)
-    add_executable(${target} EXCLUDE_FROM_ALL ${arg_SOURCES})
-    kombi_own_target(${target})
-    target_compile_options(${target} PRIVATE -Wno-sign-conversion)
-    target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} kombi_web)
-    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_NAME} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${folder})
-    set(KOMBI_PAGE_TITLE ${arg_TITLE})
-    set(KOMBI_PAGE_PROGRAM ${arg_NAME})
-    set(titles "\"${arg_NAME}\":\"${arg_TITLE}\"")
-    foreach(pair ${arg_TITLES})
-      string(REGEX REPLACE "^([^=]*)=(.*)$" "\"\\1\":\"\\2\"" entry "${pair}")
-      string(APPEND titles ",${entry}")
-    endforeach()
-    set(KOMBI_PAGE_TITLES "{${titles}}")
-    foreach(file index.html kombi-offline.js manifest.webmanifest)
-      configure_file(${page}/${file}.in ${folder}/${file} @ONLY)
-    endforeach()
-    # The page's script: the font and the parts, in one file.
-    set(script_parts ${page}/cp437-font.js ${page}/page-screen.js ${page}/page-canvas.js ${page}/page-input.js
-      ${page}/page-layout.js ${page}/page-reader.js ${page}/kombi-page.js)
-    add_custom_command(OUTPUT ${folder}/kombi-page.js
-      COMMAND ${CMAKE_COMMAND} -E cat ${script_parts} > ${folder}/kombi-page.js
-      DEPENDS ${script_parts} VERBATIM)
-    set(copied ${folder}/kombi-page.js)
-    foreach(file kombi-page.css icon.svg icon-192.png icon-512.png)
-      add_custom_command(OUTPUT ${folder}/${file} COMMAND ${CMAKE_COMMAND} -E copy ${page}/${file} ${folder}/${file}
-        DEPENDS ${page}/${file} VERBATIM)
-      list(APPEND copied ${folder}/${file})
-    endforeach()
-    add_custom_target(${target}_files DEPENDS ${copied})
-    add_dependencies(${target} ${target}_files)
-  endfunction()
+  include(${kombi_web_source_dir}/kombi-web-page.cmake)
 
   kombi_web_page(web_page FOLDER page NAME kombi TITLE "kombi" TITLES "duekat=DÜKAT 7000" "venda=VENDA"
     SOURCES ${kombi_web_source_dir}/entries/kombi.cpp LIBRARIES kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
   kombi_web_page(web_hello FOLDER hello NAME hello TITLE "hello"
-    SOURCES ${kombi_web_source_dir}/entries/hello.cpp ${PROJECT_SOURCE_DIR}/examples/hello/hello.cpp)
+    SOURCES ${PROJECT_SOURCE_DIR}/examples/hello/main_web.cpp ${PROJECT_SOURCE_DIR}/examples/hello/hello.cpp)
   add_custom_target(web_pages DEPENDS web_page web_hello)
+  # The CMake package for programs on the toolkit built with Emscripten:
+  # find_package(kombi) gives kombi::kombi, kombi::web and kombi_web_page(),
+  # with the page's files in share/kombi/page/.
+  if(KOMBI_INSTALL)
+    include(${PROJECT_SOURCE_DIR}/cmake/kombi_cross_package.cmake)
+    kombi_cross_package(TARGETS kombi kombi_web)
+    file(RELATIVE_PATH kombi_page_from_package /${CMAKE_INSTALL_LIBDIR}/cmake/kombi /${CMAKE_INSTALL_DATAROOTDIR}/kombi/page)
+    file(WRITE ${PROJECT_BINARY_DIR}/kombi-web-page-dir.cmake
+      "get_filename_component(kombi_web_page_dir \${CMAKE_CURRENT_LIST_DIR}/${kombi_page_from_package} ABSOLUTE)
+set(kombi_web_page_dir \${kombi_web_page_dir} CACHE INTERNAL \"The page's files\")
+")
+    install(FILES ${kombi_web_source_dir}/kombi-web-page.cmake ${PROJECT_BINARY_DIR}/kombi-web-page-dir.cmake
+      DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/kombi)
+    install(DIRECTORY ${kombi_web_page_dir}/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/kombi/page
+      PATTERN "make-*.mjs" EXCLUDE)
+    add_custom_target(kombi_web_install_parts DEPENDS kombi kombi_web)
+  endif()
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/web/pack_variants.cpp)
     kombi_web_page(web_variants FOLDER variants NAME variants TITLE "kombi" TITLES "duekat=DÜKAT 7000" "venda=VENDA"
       SOURCES ${PROJECT_SOURCE_DIR}/tests/web/pack_variants.cpp LIBRARIES kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
@@ -140,6 +118,10 @@ foreach(case IN ITEMS menu venda mouse retrace errors hello fatal touch offline 
   add_test(NAME web.${case} COMMAND ${KOMBI_NODE} ${PROJECT_SOURCE_DIR}/tests/web/page_test.mjs ${case})
   set_tests_properties(web.${case} PROPERTIES LABELS web TIMEOUT 120 ENVIRONMENT "${kombi_web_test_environment}")
 endforeach()
+
+# examples/hello built for the page on the installed package alone.
+add_test(NAME web.installed_hello COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/installed_hello_test.sh ${kombi_web_build})
+set_tests_properties(web.installed_hello PROPERTIES LABELS web TIMEOUT 300 ENVIRONMENT "KOMBI_CHROMIUM=${KOMBI_CHROMIUM}")
 
 # The idle page's processor time, its size and the time to a usable menu.
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/web_idle_bench CONTENT

@@ -79,19 +79,19 @@ if(WIN32)
 
   # The CMake package for programs on the toolkit built with the same
   # toolchain file: find_package(kombi) gives kombi::kombi, kombi::windows and
-  # kombi::terminal (the same console machine).
+  # kombi::terminal (the same console machine). The toolchain file is
+  # installed with it, in share/kombi/, and finds the package in its prefix.
   if(KOMBI_INSTALL)
-    include(CMakePackageConfigHelpers)
-    set(kombi_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/kombi)
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/kombi DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} PATTERN "*.in" EXCLUDE)
-    install(FILES ${kombi_generated_include_dir}/kombi/base/version.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kombi/base)
-    install(TARGETS kombi kombi_windows kombi_terminal EXPORT kombi_targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-    install(EXPORT kombi_targets NAMESPACE kombi:: FILE kombi-targets.cmake DESTINATION ${kombi_cmake_dir})
-    configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/kombi-config.cmake.in
-      ${PROJECT_BINARY_DIR}/kombi-config.cmake INSTALL_DESTINATION ${kombi_cmake_dir})
-    write_basic_package_version_file(${PROJECT_BINARY_DIR}/kombi-config-version.cmake COMPATIBILITY SameMinorVersion)
-    install(FILES ${PROJECT_BINARY_DIR}/kombi-config.cmake ${PROJECT_BINARY_DIR}/kombi-config-version.cmake
-      DESTINATION ${kombi_cmake_dir})
+    include(${PROJECT_SOURCE_DIR}/cmake/kombi_cross_package.cmake)
+    kombi_cross_package(TARGETS kombi kombi_windows kombi_terminal)
+    file(READ ${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw.cmake kombi_toolchain)
+    file(WRITE ${PROJECT_BINARY_DIR}/toolchain-mingw.cmake "${kombi_toolchain}
+# The kombi installed with this file, two folders up.
+get_filename_component(kombi_prefix \${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
+list(APPEND CMAKE_FIND_ROOT_PATH \${kombi_prefix})
+list(APPEND CMAKE_PREFIX_PATH \${kombi_prefix})
+")
+    install(FILES ${PROJECT_BINARY_DIR}/toolchain-mingw.cmake DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/kombi)
     install(DIRECTORY ${PROJECT_BINARY_DIR}/pack/ DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
   return()

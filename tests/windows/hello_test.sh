@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The CMake package of the cross build: installed into a temporary prefix,
-# examples/hello built on it with the toolchain file becomes hello.exe, which
+# examples/hello built on it alone with the toolchain file installed there
+# becomes hello.exe, which
 # runs under Wine in a tmux pane, asks for a name and greets it.
 # Usage: hello_test.sh CROSS_BUILD
 set -euo pipefail
@@ -17,12 +18,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# From the installed files alone: hello's sources copied out, the toolchain
+# file the package installs, no build type (hello's own default, Release).
 cmake --install "$cross_build" --prefix "$work/prefix" >/dev/null
-cmake -S "$root/examples/hello" -B "$work/hello" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/platform/windows/toolchain-mingw.cmake" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cp -r "$root/examples/hello" "$work/hello-source"
+rm -rf "$work/hello-source/build"
+cmake -S "$work/hello-source" -B "$work/hello" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$work/prefix/share/kombi/toolchain-mingw.cmake" >/dev/null
 cmake --build "$work/hello" >/dev/null
 [[ -f $work/hello/hello.exe ]] || { echo "FAIL: no hello.exe"; exit 1; }
-echo "ok: hello.exe built on the installed package"
+if grep -rlF "$root" "$work/hello/CMakeCache.txt" "$work/hello/build.ninja"; then
+    echo "FAIL: hello's build names kombi's sources"
+    exit 1
+fi
+grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$work/hello/CMakeCache.txt" || { echo "FAIL: not a Release build"; exit 1; }
+echo "ok: hello.exe built on the installed package alone, $(stat -c %s "$work/hello/hello.exe") bytes"
 
 tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$work/hello" \
     "wine hello.exe; echo \$? > '$work/status'; sleep 30"

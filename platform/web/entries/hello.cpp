@@ -1,6 +1,0 @@
-// examples/hello in a page: the same program as in the terminal.
-#include "examples/hello/hello.h"
-
-#include "kombi/web/web.h"
-
-int main() { return kombi::web::run(hello::run); }
