@@ -34,6 +34,15 @@ constexpr terminal::TerminalCapabilities page_terminal{
     .console_cursor = false,
 };
 
+// The most keys read ahead of the program. What the page's terminal sends
+// waits in the page until the program has room for it: a paste of any size
+// holds no more of the module's memory than this.
+constexpr std::size_t most_keys_waiting = 4096;
+
+// How long a program that takes keys as fast as it can (a paste) runs
+// before the page has its turn: three frames.
+constexpr int64_t page_turn_every_ns = 3 * terminal::DisplayClock::frame_ns;
+
 std::string current_folder() {
     char* folder = getcwd(nullptr, 0);
     std::string text = folder ? folder : "/";
@@ -155,16 +164,27 @@ void WebMachine::present(bool final) {
 void WebMachine::frame_ended() {
     // A program that draws does not read: the answer to the last request is
     // looked for here, or frames would wait for it until the next key wait.
-    if (output_.answer_on_its_way()) take_input(0);
+    // Only once the program has taken the keys read before: behind a paste
+    // the answer comes after all of it, and a look each frame would read a
+    // frame's worth of the paste each time (in the page an answer is nearly
+    // always on its way).
+    if (output_.answer_on_its_way() && keyboard_.empty()) take_input(0);
     if (keyboard_.empty() && !page::input_waiting()) {
         clock_.pace();
         present();
+        page_turn_ns_ = time_.now_ns();
         return;
     }
     // Keys are waiting: they are taken at once, the picture follows at the
-    // display's pace.
+    // display's pace. The page has its turn now and then all the same: it
+    // shows the picture only then, and answers the requests that pace it.
     clock_.keep_up();
-    if (time_.now_ns() - output_.last_present_ns() >= terminal::DisplayClock::frame_ns) present();
+    const int64_t now = time_.now_ns();
+    if (now - output_.last_present_ns() >= terminal::DisplayClock::frame_ns) present();
+    if (now - page_turn_ns_ >= page_turn_every_ns) {
+        page::sleep_ms(0);
+        page_turn_ns_ = time_.now_ns();
+    }
 }
 
 // --- keyboard and mouse --------------------------------------------------------------
@@ -191,7 +211,10 @@ void WebMachine::take_input(int timeout_ms) {
 bool WebMachine::wait_for_bytes(int timeout_ms) { return page::wait_for_input(timeout_ms); }
 
 std::size_t WebMachine::read_bytes(uint8_t* buffer, std::size_t size) {
-    return page::read_input(buffer, size);
+    // A byte makes at most one key: no more bytes than the keyboard has room
+    // for, and at least one, as the caller was told some are waiting.
+    const std::size_t room = most_keys_waiting - std::min(keyboard_.size(), most_keys_waiting - 1);
+    return page::read_input(buffer, std::min(size, room));
 }
 
 BiosKey WebMachine::read_key() {

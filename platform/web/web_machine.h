@@ -159,6 +159,7 @@ private:
     bool cursor_visible_ = false;
     bool cursor_block_ = false;
     bool fatal_error_ = false;  // the program ended through a fatal error
+    int64_t page_turn_ns_ = 0;  // when the page's event loop last ran
     std::optional<terminal::DosFailure> last_failure_;
 };
 
