@@ -17,6 +17,9 @@
 //                     key, and per character pasted
 //   output            bytes the program sent meanwhile (bells among them)
 //
+// and VENDA's name box with a paste of 10 MiB, as web_paste_bench pastes it
+// into the page.
+//
 // Usage: paste_bench [kilobytes] [runs]   (100 KB, 3 runs by default)
 // The programs are taken from KOMBI_FIELD_PROBE and KOMBI_BINARY, or else
 // from the build beside this benchmark.
@@ -140,6 +143,35 @@ Result run_once(const Scenario& scenario, const std::string& folder, std::size_t
     return r;
 }
 
+// VENDA's name box, as the page's paste benchmark (web_paste_bench) takes
+// it: the welcome's key, then a paste of 'a's ending in Enter, timed from
+// the paste's first byte to the harbour's menu that follows the name. The
+// program is ended then.
+double name_box_ms(const std::string& venda, const std::string& folder, std::size_t paste_bytes) {
+    Probe probe(venda, {}, folder);
+    const auto read_until = [&](std::string_view text, std::size_t from) {
+        for (int i = 0; i < 200000 && probe.output().find(text, from) == std::string::npos; ++i)
+            if (!probe.read_output(1)) break;
+        return probe.output().find(text, from) != std::string::npos;
+    };
+    if (!read_until("Eine Taste", 0)) return -1;
+    probe.settle(300);
+    probe.type("x");
+    probe.settle(300);
+    const bool bracketed = probe.output().find("\x1b[?2004h") != std::string::npos;
+    std::string paste(paste_bytes - 1, 'a');
+    paste += '\r';
+    if (bracketed) paste = "\x1b[200~" + paste + "\x1b[201~";
+    const std::size_t output_before = probe.output().size();
+    const int64_t start = now_ns();
+    probe.type(paste);
+    const bool shown = read_until("<Ende>", output_before);
+    const int64_t end = now_ns();
+    kill(probe.pid(), SIGKILL);
+    waitpid(probe.pid(), nullptr, 0);
+    return shown ? static_cast<double>(end - start) / 1e6 : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +203,17 @@ int main(int argc, char** argv) {
             std::printf("%-14s %4d %18.1f %10.1f %12.2f %12zu %8zu\n", scenario.name, i + 1,
                         r.after_last_byte_ms, r.cpu_ms, r.cpu_ms * 1000.0 / static_cast<double>(bytes),
                         r.output_bytes, r.bells);
+        }
+    }
+    const std::string venda = kombi::bench::program_path("KOMBI_VENDA", "games/venda");
+    if (access(venda.c_str(), X_OK) == 0) {
+        const std::size_t name_bytes = std::size_t{10} << 20;
+        std::printf("\nVENDA's name box: %zu bytes pasted (the last one Enter), until the harbour shows\n",
+                    name_bytes);
+        for (int i = 0; i < runs; ++i) {
+            const double ms = name_box_ms(venda, folder + "/venda", name_bytes);
+            std::printf("name box, run %d %10.1f ms %8.2f us per key\n", i + 1, ms,
+                        ms * 1000.0 / static_cast<double>(name_bytes));
         }
     }
     const std::string cleanup = "rm -rf '" + folder + "'";

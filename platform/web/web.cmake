@@ -125,6 +125,13 @@ endforeach()
 add_test(NAME web.installed_hello COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/installed_hello_test.sh ${kombi_web_build})
 set_tests_properties(web.installed_hello PROPERTIES LABELS web TIMEOUT 300 ENVIRONMENT "KOMBI_CHROMIUM=${KOMBI_CHROMIUM}")
 
+# A paste of 10 MiB into VENDA's name box, beside paste_bench's.
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/web_paste_bench CONTENT
+"#!/bin/sh
+# A paste of 10 MiB into VENDA's name box in the page: its time and the module's memory.
+KOMBI_CHROMIUM='${KOMBI_CHROMIUM}' exec '${KOMBI_NODE}' '${PROJECT_SOURCE_DIR}/bench/web_paste_bench.mjs' '${kombi_web_build}/page'
+" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # The idle page's processor time, its size and the time to a usable menu.
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/web_idle_bench CONTENT
 "#!/bin/sh

@@ -1,0 +1,47 @@
+// A paste of 10 MiB into VENDA's name box in the page, in headless
+// Chromium, as paste_bench pastes it on the terminal machine: from the
+// paste to the harbour's menu that follows the name (the paste ends in
+// Enter), and the module's memory before and after. Compare with
+// paste_bench's "name box" line; the goal is at most twice its time.
+//   node bench/web_paste_bench.mjs BUILD/web/page [runs]
+import path from 'node:path';
+import { serve, launch, waitForText } from '../tests/web/browser.mjs';
+
+const folder = path.resolve(process.argv[2] || 'build-web/page');
+const runs = Number(process.argv[3] || 3);
+const pasteBytes = 10 << 20;
+
+const server = await serve(folder);
+const chromium = await launch();
+try {
+  console.log(`VENDA's name box in the page: ${pasteBytes} bytes pasted (the last one Enter), until the harbour shows`);
+  for (let run = 1; run <= runs; run++) {
+    const page = await chromium.browser.newPage();
+    await page.goto(server.url, { waitUntil: 'load' });
+    await waitForText(page, '<Ende>', 30000);
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'Eine Taste, und es geht los.', 30000);
+    await page.keyboard.type('x');
+    await waitForText(page, 'Wie heißt du?', 30000);
+    const before = await page.evaluate(() => Module.HEAPU8.buffer.byteLength);
+    const ms = await page.evaluate(async (size) => {
+      const start = performance.now();
+      Module.kombi.terminal.paste('a'.repeat(size - 1) + '\r');
+      const buffer = Module.kombi.terminal.buffer.active;
+      const harbour = () => {
+        for (let y = 0; y < 25; y++) if (buffer.getLine(y).translateToString(true).includes('<Ende>')) return true;
+        return false;
+      };
+      while (!harbour()) await new Promise((resolve) => setTimeout(resolve, 5));
+      return performance.now() - start;
+    }, pasteBytes);
+    const after = await page.evaluate(() => Module.HEAPU8.buffer.byteLength);
+    console.log(`name box, run ${run} ${ms.toFixed(1).padStart(10)} ms ${(ms * 1000 / pasteBytes).toFixed(2).padStart(8)} us per key` +
+      `   memory ${before} -> ${after} bytes`);
+    await page.close();
+  }
+} finally {
+  await chromium.close();
+  server.close();
+}
