@@ -27,10 +27,12 @@ try {
     const before = await page.evaluate(() => Module.HEAPU8.buffer.byteLength);
     const ms = await page.evaluate(async (size) => {
       const start = performance.now();
-      Module.kombi.terminal.paste('a'.repeat(size - 1) + '\r');
-      const buffer = Module.kombi.terminal.buffer.active;
+      const data = new DataTransfer();
+      data.setData('text/plain', 'a'.repeat(size - 1) + '\r');
+      document.getElementById('keys').dispatchEvent(new ClipboardEvent('paste', { clipboardData: data,
+        bubbles: true, cancelable: true }));
       const harbour = () => {
-        for (let y = 0; y < 25; y++) if (buffer.getLine(y).translateToString(true).includes('<Ende>')) return true;
+        for (let y = 0; y < 25; y++) if (Module.kombi.screen.text(y).includes('<Ende>')) return true;
         return false;
       };
       while (!harbour()) await new Promise((resolve) => setTimeout(resolve, 5));

@@ -25,13 +25,18 @@ try {
   const memory = () => page.evaluate(() => Module.HEAPU8.buffer.byteLength);
   const before = await memory();
 
-  await page.evaluate((size) => Module.kombi.terminal.paste('ab'.repeat(size / 2 - 1) + 'a\r'), pasteBytes);
+  // Pasted as a user pastes: into the page's key box, from the clipboard.
+  await page.evaluate((size) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'ab'.repeat(size / 2 - 1) + 'a\r');
+    document.getElementById('keys').dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true,
+      cancelable: true }));
+  }, pasteBytes);
   // While most of the paste still waits in the page, the name box shows
   // what the game took of it.
   await page.waitForFunction(() => {
-    const buffer = Module.kombi.terminal.buffer.active;
     let shown = false;
-    for (let y = 0; y < 25; y++) shown ||= buffer.getLine(buffer.viewportY + y).translateToString(true).includes('abababab');
+    for (let y = 0; y < 25; y++) shown ||= Module.kombi.screen.text(y).includes('abababab');
     return shown && Module.kombi.inputWaiting();
   }, { timeout: 60000, polling: 20 }).catch(async () => assert.fail(
     `the page showed nothing of the paste while it drained:\n${await screenText(page)}`));
