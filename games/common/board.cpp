@@ -13,8 +13,8 @@ constexpr int16_t margin = 2;  // offset of the text from the frame, on both sid
 
 }  // namespace
 
-void open_board(std::string_view title) {
-    WOPEN(board_row, board_col, board_height, board_width, scheme_window, frame_double, shadow_lower_left,
+void open_board(std::string_view title, int16_t height) {
+    WOPEN(board_row, board_col, height, board_width, scheme_window, frame_double, shadow_lower_left,
           zoom_from_center);
     WPRINT(place_top_center, title);
 }

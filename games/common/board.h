@@ -13,8 +13,9 @@ inline constexpr int16_t board_row = 3, board_col = 4, board_height = 13, board_
 // board stays in sight, for items of up to 18 characters.
 inline constexpr int16_t action_menu_row = 4, action_menu_col = 58, list_menu_col = 56;
 
-// Opens the board with its title in the top frame line; the game closes it.
-void open_board(std::string_view title);
+// Opens the board with its title in the top frame line, height rows high
+// with its frame; the game closes it.
+void open_board(std::string_view title, int16_t height = board_height);
 
 // Line 1 of the board: left flush left, right flush right. When the two would
 // meet, right goes to line 2, which every board leaves blank for it.

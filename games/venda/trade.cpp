@@ -40,6 +40,8 @@ void Voyages::set_prices() {
         const int32_t base = towns[here_].base_price[good];
         prices_[good] = std::max<int32_t>(1, base + base * dice_.roll(-20, 20) / 100);
     }
+    seen_[here_] = prices_;
+    seen_on_[here_] = day_;
 }
 
 int32_t Voyages::cargo_total() const {
@@ -76,6 +78,7 @@ TradeResult Voyages::sell(std::size_t good, int32_t count) {
 }
 
 Voyage Voyages::sail_to(std::size_t destination) {
+    seen_on_[here_] = day_;  // the prices as they stand on leaving
     Voyage voyage;
     voyage.days = sailing_days(here_, destination);
     voyage.cargo_aboard = cargo_total();

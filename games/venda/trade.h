@@ -53,6 +53,12 @@ public:
     // How many of a good the money and the room in the hold allow.
     int32_t most_to_buy(std::size_t good) const;
 
+    // The prices of a town as the trader last saw them there, and the day
+    // they were seen: 0 for a town never visited. The town the ship lies in
+    // is seen today.
+    int32_t seen_price(std::size_t town, std::size_t good) const { return seen_.at(town).at(good); }
+    int16_t seen_on(std::size_t town) const { return seen_on_.at(town); }
+
     TradeResult buy(std::size_t good, int32_t count);
     TradeResult sell(std::size_t good, int32_t count);
     Voyage sail_to(std::size_t town);
@@ -66,6 +72,8 @@ private:
     int32_t money_ = starting_money;
     std::array<int32_t, good_count> cargo_{};
     std::array<int32_t, good_count> prices_{};
+    std::array<std::array<int32_t, good_count>, town_count> seen_{};
+    std::array<int16_t, town_count> seen_on_{};
 };
 
 }  // namespace kombi::games::venda

@@ -29,6 +29,33 @@ namespace {
 constexpr std::size_t good_column = 14, price_column = 8, cargo_column = 14;
 constexpr int16_t first_good_line = 4;  // the board's line of the first good
 
+// Below, the other harbours' prices as the trader last saw them there.
+constexpr int16_t harbours_line = 13;
+constexpr std::size_t town_column = 8;
+constexpr std::size_t seen_columns[good_count] = {5, 5, 6, 10};  // each good's name and a blank
+// Where the games have no extras (extras.h), the board has no room for them.
+constexpr int16_t venda_board_height = games_have_extras ? 18 : board_height;
+
+void draw_other_harbours(const Voyages& trade) {
+    std::string heading = PADTO("Hafen", town_column);
+    for (std::size_t good = 0; good < good_count; ++good)
+        heading += right_aligned(good_name(good), seen_columns[good]);
+    WPRINTAT(harbours_line, 2, heading + "  gesehen");
+    auto line = static_cast<int16_t>(harbours_line + 1);
+    for (std::size_t other = 0; other < town_count; ++other) {
+        if (other == trade.here()) continue;
+        const bool seen = trade.seen_on(other) > 0;
+        std::string text = PADTO(town(other).name, town_column);
+        for (std::size_t good = 0; good < good_count; ++good)
+            text += right_aligned(seen ? amount_text(trade.seen_price(other, good)) : std::string_view("-"),
+                                  seen_columns[good]);
+        text += "  ";
+        text += seen ? "vor " + count_of(trade.day() - trade.seen_on(other), "Tag", "Tagen")
+                     : std::string_view("-");
+        WPRINTAT(line++, 2, text);
+    }
+}
+
 // The board: where and when, the money, the prices here and the cargo.
 void draw_board(const Voyages& trade, const std::string& trader) {
     WCLEAR();
@@ -48,6 +75,7 @@ void draw_board(const Voyages& trade, const std::string& trader) {
     WPRINTAT(9, 2, "Laderaum: " + amount_text(trade.cargo_total()) + " von " + amount_text(hold_size));
     WPRINTAT(10, 2, std::string("Vermögen: "_cp437) + taler(trade.worth()));
     WPRINTAT(11, 2, std::string("Händler: "_cp437) + trader);
+    if (games_have_extras) draw_other_harbours(trade);
 }
 
 std::vector<std::string> good_items(const Voyages& trade) {
@@ -150,7 +178,7 @@ constexpr std::span<const std::string_view> actions(all_actions, games_have_extr
 
 Outcome play_one_game(const std::string& trader, Dice& dice) {
     Voyages trade(dice.another());
-    open_board("[ Kontor ]");
+    open_board("[ Kontor ]", venda_board_height);
     // The bar stays on the last choice, as in every game of the pack.
     int16_t last = 1;
     while (!trade.over()) {

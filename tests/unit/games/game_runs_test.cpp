@@ -511,6 +511,52 @@ TEST_F(GameRun, VendaSailsAndTheDaysGoBy) {
     EXPECT_TRUE(screen_shows("in Brügge")) << screen();
 }
 
+// The harbour lists the other harbours' prices as last seen there, with the
+// day: none for a harbour never visited, Lübeck's of the day the ship left.
+TEST_F(GameRun, VendaShowsTheOtherHarboursAsLastSeen) {
+    const auto harbour_row = [&](std::string_view town) {
+        for (int r = 16; r <= 20; ++r) {
+            std::string text = row_text(*machine, r, 6, 52);
+            if (text.rfind(town, 0) != 0) continue;
+            return text.substr(0, text.find_last_not_of(' ') + 1);
+        }
+        return std::string("(not shown)");
+    };
+    begin_as("Dora");
+    EXPECT_EQ(run(venda::play_venda), -1);
+    EXPECT_NE(row_text(*machine, 16, 6, 52).find("Hafen    Salz Tuch Fisch Bernstein  gesehen"),
+              std::string::npos)
+        << screen();
+    for (const std::string_view town : {"Brügge"_cp437, "Bergen"_cp437, "Danzig"_cp437}) {
+        EXPECT_EQ(harbour_row(cp437::to_utf8(town)),
+                  cp437::to_utf8(PADTO(town, 8) + "    -    -     -         -  -"))
+            << screen();
+    }
+    EXPECT_EQ(harbour_row("Lübeck"), "(not shown)");
+
+    restart();
+    Dice session(0);
+    venda::Voyages trade(first_game_dice("Dora", session));
+    std::array<int32_t, venda::good_count> lubeck{};
+    for (std::size_t good = 0; good < venda::good_count; ++good) lubeck[good] = trade.price(good);
+    const venda::Voyage voyage = trade.sail_to(1);  // Brügge
+    begin_as("Dora");
+    key(down, 2);  // Reisen
+    key(enter);
+    key(enter);  // Brügge
+    if (voyage.event != venda::Voyage::Event::calm) key(enter);
+    EXPECT_EQ(run(venda::play_venda), -1);
+    std::string expected = PADTO("Lübeck"_cp437, 8);
+    const std::size_t widths[] = {5, 5, 6, 10};
+    for (std::size_t good = 0; good < venda::good_count; ++good)
+        expected += right_aligned(amount_text(lubeck[good]), widths[good]);
+    expected += "  vor " + amount_text(voyage.days) + " Tagen";
+    EXPECT_EQ(harbour_row("Lübeck"), cp437::to_utf8(expected)) << screen();
+    EXPECT_EQ(harbour_row("Brügge"), "(not shown)");
+    EXPECT_EQ(trade.seen_on(0), 1);
+    EXPECT_EQ(trade.seen_on(1), trade.day());
+}
+
 TEST_F(GameRun, VendaRefusesMoreThanTheHoldTakes) {
     begin_as("Emil");
     key(enter);  // Kaufen
