@@ -126,6 +126,17 @@ wait_for_exit() {
 
 exit_status() { cat "$WORK/status" 2>/dev/null; }
 
+# The terminal's modes as the pane's shell reads them, into the file: once
+# the shell has run the command (the file is moved into place whole), not
+# after a guess at the time that takes.
+pane_stty() {
+    local file=$1 deadline
+    rm -f "$file" "$file.tmp"
+    send "stty -g > '$file.tmp' && mv '$file.tmp' '$file'" Enter
+    deadline=$(($(date +%s%N) + 10 * 1000000000))
+    while [ ! -s "$file" ] && [ "$(date +%s%N)" -lt "$deadline" ]; do sleep 0.05; done
+}
+
 # The terminal after the program: the user's modes, the cursor visible, no
 # mouse reporting.
 check_terminal_given_back() {

@@ -19,15 +19,14 @@ launcher_state() { ps -o stat= -p "$(launcher_pid)" 2>/dev/null | tr -d ' '; }
 suspend_under() {  # name, the command line that starts the wrapper
     local what=$1 command=$2 round
     open_pane 80 25
-    send "stty -g > '$WORK/stty-before'" Enter
+    pane_stty "$WORK/stty-before"
     for round in 1 2 3; do
         rm -f "$WORK/status" "$WORK/pid"
         send "clear; $command" Enter
         wait_for_bar 1 || { fail "$what $round: no menu"; return; }
         send C-z
         wait_for_text 'Stopped' 5 || { fail "$what $round: the shell never saw the job stop"; return; }
-        send "stty -g > '$WORK/stty-stopped'" Enter
-        sleep 0.3
+        pane_stty "$WORK/stty-stopped"
         cmp -s "$WORK/stty-before" "$WORK/stty-stopped" || fail "$what $round: stopped with the terminal's modes changed"
         send "clear; fg" Enter
         wait_for_bar 1 10 || { fail "$what $round: no menu after fg (the launcher is '$(launcher_state)')"; return; }
@@ -41,8 +40,7 @@ suspend_under() {  # name, the command line that starts the wrapper
         wait_for_text '^\$' 5 || { fail "$what $round: Esc did not end the launcher"; return; }
     done
     pass "$what: suspended and resumed three times"
-    send "stty -g > '$WORK/stty-after'" Enter
-    sleep 0.3
+    pane_stty "$WORK/stty-after"
     cmp -s "$WORK/stty-before" "$WORK/stty-after" && pass "$what: terminal modes as before" \
         || fail "$what: terminal modes differ"
 }

@@ -34,8 +34,7 @@ send Down
 wait_for_bar 2 && pass "resumed: keys arrive again" || fail "resumed: no reaction to keys"
 send Escape
 wait_for_text '^\$' 5 || fail "resumed: the program did not end on Esc"
-send "stty -g > '$WORK/stty-after'" Enter
-sleep 0.2
+pane_stty "$WORK/stty-after"
 check_terminal_given_back "resumed and ended"
 
 # --- hang-up ----------------------------------------------------------------------
