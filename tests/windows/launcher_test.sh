@@ -32,8 +32,23 @@ make_windows_play_folder() {
 }
 
 # kombi.exe under console_state.exe, which notes the console's modes and
-# cursor before and after it in "console-state".
-run_kombi() { run_program "wine console_state.exe kombi.exe"; }
+# cursor before and after it in "console-state". Wine's console gives the
+# terminal its modes back as it ends itself, a moment after the program's
+# end: the run waits for that state (ten seconds at most) before the shell
+# reads the modes, which otherwise it may read while they are still Wine's.
+# Ctrl+C is the program's (Wine makes it a console event): the run lives on.
+cat >"$WORK/wine-kombi.sh" <<EOF
+trap : INT
+wine console_state.exe kombi.exe
+status=\$?
+tries=0
+while [ "\$(stty -g)" != "\$(cat '$WORK/stty-before')" ] && [ \$tries -lt 200 ]; do
+    sleep 0.05
+    tries=\$((tries + 1))
+done
+exit \$status
+EOF
+run_kombi() { run_program "sh \"$WORK/wine-kombi.sh\""; }
 
 # The screen to expect: the launcher's on the memory machine after the same
 # keys, cell by cell (check_screen compares).
