@@ -1,7 +1,8 @@
 // kombi's presenter against the fewest bytes (fewest_bytes.h) that show the
 // same screens, on the memory machine's pictures cut into frames as the
-// terminal machine cuts them (one every 449 status-port reads while the
-// program draws, one whenever it waits for a key or pauses):
+// terminal machine's display clock cuts them (one every 449 lines, two
+// status-port reads a line, while the program draws; one whenever it waits
+// for a key or pauses):
 //
 //   the start      the launcher from its start to its waiting menu, for the
 //                  capabilities each modelled family has (its terminfo entry
@@ -53,7 +54,9 @@ public:
 
     uint8_t read_port(uint16_t port) override {
         const uint8_t status = inner_.read_port(port);
-        if (port == 0x3DA && ++lines_ % kombi::terminal::DisplayClock::lines_per_frame == 0) take(true);
+        // As the display clock counts: a line every second read (the retrace
+        // bit goes on and off once a line).
+        if (port == 0x3DA && ++reads_ % (2 * kombi::terminal::DisplayClock::lines_per_frame) == 0) take(true);
         return status;
     }
     void release_time_slice() override {
@@ -126,7 +129,7 @@ private:
     }
 
     kombi::memory::MemoryMachine inner_;
-    long lines_ = 0;
+    long reads_ = 0;
     int step_ = 0;
     kombi::terminal::TextCursor cursor_{};
     std::vector<Shot> shots_;
