@@ -116,7 +116,7 @@ set(kombi_web_test_environment
   KOMBI_CHROMIUM=${KOMBI_CHROMIUM})
 add_test(NAME web.paste COMMAND ${KOMBI_NODE} ${PROJECT_SOURCE_DIR}/tests/web/paste_test.mjs)
 set_tests_properties(web.paste PROPERTIES LABELS web TIMEOUT 240 ENVIRONMENT "${kombi_web_test_environment}")
-foreach(case IN ITEMS menu venda mouse retrace errors hello fatal touch offline reader frame)
+foreach(case IN ITEMS menu venda best_list mouse retrace errors hello fatal touch offline reader frame)
   add_test(NAME web.${case} COMMAND ${KOMBI_NODE} ${PROJECT_SOURCE_DIR}/tests/web/page_test.mjs ${case})
   set_tests_properties(web.${case} PROPERTIES LABELS web TIMEOUT 120 ENVIRONMENT "${kombi_web_test_environment}")
 endforeach()

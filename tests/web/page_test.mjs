@@ -1,7 +1,7 @@
 // The pack and examples/hello in a page, in headless Chromium: each case
 // loads a page from its build folder on a loopback port, types into it as a
 // user would and reads the page's terminal back cell by cell.
-//   node tests/web/page_test.mjs CASE     (menu, venda, mouse, retrace, errors, hello, fatal, touch,
+//   node tests/web/page_test.mjs CASE     (menu, venda, best_list, mouse, retrace, errors, hello, fatal, touch,
 //                                          offline, reader, frame)
 // KOMBI_WEB_PAGES names the folder of the pages, KOMBI_MEMORY_SCREENS the
 // program that shows the memory machine's picture of the same moment.
@@ -218,6 +218,32 @@ const cases = {
     const { page, messages } = await open(browser, server.url + 'variants/#retrace');
     await waitForText(page, 'retrace: ');
     assert.match((await cells(page)).text[1], /retrace: 10 frames/);
+    assertQuietConsole(messages);
+  },
+
+  // VENDA played to its end keeps its result in the page's storage: after a
+  // reload the harbour menu's best list shows it.
+  async best_list(browser, server) {
+    const { page, messages } = await open(browser, server.url + 'page/');
+    await waitForText(page, '<Ende>');
+    await press(page, 'ArrowDown', 'Enter');
+    await waitForText(page, 'Eine Taste, und es geht los.');
+    await press(page, 'x', 'U', 't', 'e', 'Enter', 'ArrowUp', 'Enter', 'ArrowLeft', 'Enter', 'Enter');
+    await waitForText(page, ' 1. Ute');
+    assert.match(await page.evaluate(() => window.localStorage.getItem('kombi/venda.lst')),
+      /^kombi-bestenliste 1\n800 \d{4}-\d\d-\d\d Ute\nende\n$/);
+    // The list, no to another game, back to the launcher; then the reload.
+    await press(page, 'Enter', 'ArrowRight', 'Enter', 'Enter');
+    await waitForText(page, '[ Spiele ]');
+    await page.reload({ waitUntil: 'load' });
+    await waitForText(page, '<Ende>');
+    await press(page, 'ArrowDown', 'Enter');
+    await waitForText(page, 'Eine Taste, und es geht los.');
+    await press(page, 'x', 'Enter');
+    await waitForText(page, 'Bestenliste');
+    await press(page, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
+    await waitForText(page, '[ Bestenliste VENDA ]');
+    assert.match(await screenText(page), / 1\. Ute +800 Taler/, 'the list did not survive the reload');
     assertQuietConsole(messages);
   },
 
