@@ -11,7 +11,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # compiler says.
 COMPILE = if [ -t 1 ]; then cmake --build $(BUILD) -j $(JOBS) $(1); else cmake --build $(BUILD) -j $(JOBS) $(1) -- --quiet; fi
 
-.PHONY: all setup configure build run test pictures bench fuzz install install-web install-windows package check-deb dos run-dos web run-web windows run-windows clean
+.PHONY: all setup configure build run test pictures bench fuzz install install-web install-web-parts install-windows package package-cross check-deb dos run-dos web run-web windows run-windows clean
 
 all: build
 
@@ -57,13 +57,24 @@ install:
 # a folder of PREFIX of its own, with what a program needs to be built there
 # from the installed files alone: kombi_web_page() and the page's files, the
 # toolchain file (see examples/hello/CMakeLists.txt).
-install-web:
-	@bash tools/setup.sh web
-	@bash platform/web/build-pages.sh $(BUILD)-web kombi_web_install_parts $(JOBS)
-	@cmake --install $(BUILD)-web --prefix $(PREFIX)/wasm32-emscripten >/dev/null && echo "kombi for the page installed in $(PREFIX)/wasm32-emscripten"
+install-web: install-web-parts
+	@cmake --install $(BUILD)-web --prefix $(PREFIX) >/dev/null && echo "kombi for the page installed in $(PREFIX)/wasm32-emscripten"
 
 install-windows: windows
-	@cmake --install $(BUILD)-windows --prefix $(PREFIX)/x86_64-w64-mingw32 >/dev/null && echo "kombi for Windows installed in $(PREFIX)/x86_64-w64-mingw32"
+	@cmake --install $(BUILD)-windows --prefix $(PREFIX) --component Unspecified >/dev/null && echo "kombi for Windows installed in $(PREFIX)/x86_64-w64-mingw32"
+
+# Their Debian packages, libkombi-web-dev and libkombi-mingw-w64-dev, in
+# $(BUILD)-deb/, and lintian on them.
+package-cross: install-web-parts windows
+	@mkdir -p $(DEB_BUILD)
+	@cd $(BUILD)-web && rm -f ./*.deb && cpack -G DEB >/dev/null && mv ./*.deb $(CURDIR)/$(DEB_BUILD)/
+	@cd $(BUILD)-windows && rm -f ./*.deb && cpack -G DEB >/dev/null && mv ./*.deb $(CURDIR)/$(DEB_BUILD)/
+	@ls $(CURDIR)/$(DEB_BUILD)/libkombi-web-dev_*.deb $(CURDIR)/$(DEB_BUILD)/libkombi-mingw-w64-dev_*.deb
+	@lintian --tag-display-limit 0 $(DEB_BUILD)/libkombi-web-dev_*.deb $(DEB_BUILD)/libkombi-mingw-w64-dev_*.deb 2>&1 | grep -v 'running with root privileges' || true
+
+install-web-parts:
+	@bash tools/setup.sh web
+	@bash platform/web/build-pages.sh $(BUILD)-web kombi_web_install_parts $(JOBS)
 
 # The two Debian packages, kombi (the launcher and the games, in games/) and
 # libkombi-dev (the toolkit), in $(BUILD)-deb/: a Release build of only what

@@ -122,20 +122,8 @@ endforeach()
 install(FILES README.md CHANGELOG.md DESTINATION ${kombi_games_docdir} COMPONENT games)
 
 # --- the Debian packages ------------------------------------------------------------
-# The version and the maintainer are debian/changelog's first entry, which
-# must be the project's version.
-file(STRINGS debian/changelog kombi_changelog_lines)
-list(GET kombi_changelog_lines 0 kombi_changelog_head)
-string(REGEX MATCH "\\(([^)]*)\\)" _ "${kombi_changelog_head}")
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "debian/changelog is at ${CMAKE_MATCH_1}, the project at ${PROJECT_VERSION}")
-endif()
-foreach(line ${kombi_changelog_lines})
-  if(line MATCHES "^ -- (.*>)  ")
-    set(kombi_maintainer "${CMAKE_MATCH_1}")
-    break()
-  endif()
-endforeach()
+include(cmake/kombi_debian.cmake)
+kombi_debian_changelog(kombi_maintainer)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -64,16 +64,22 @@ if(EMSCRIPTEN)
   # with the page's files in share/kombi/page/.
   if(KOMBI_INSTALL)
     include(${PROJECT_SOURCE_DIR}/cmake/kombi_cross_package.cmake)
-    kombi_cross_package(TARGETS kombi kombi_web)
-    file(RELATIVE_PATH kombi_page_from_package /${CMAKE_INSTALL_LIBDIR}/cmake/kombi /${CMAKE_INSTALL_DATAROOTDIR}/kombi/page)
+    kombi_cross_package(NAME libkombi-web-dev TARGETS kombi kombi_web
+      DEPENDS "emscripten"
+      SUMMARY "Text-window toolkit for 80 x 25 screens (for the web page, Emscripten)"
+      DESCRIPTION "The toolkit and its web machine built with Emscripten, the page's files
+ and the CMake function kombi_web_page() that builds a program on it into
+ a folder a web server serves as it is.")
+    file(RELATIVE_PATH kombi_page_from_package /${kombi_cross_root}/lib/cmake/kombi /${kombi_cross_root}/share/kombi/page)
     file(WRITE ${PROJECT_BINARY_DIR}/kombi-web-page-dir.cmake
       "get_filename_component(kombi_web_page_dir \${CMAKE_CURRENT_LIST_DIR}/${kombi_page_from_package} ABSOLUTE)
 set(kombi_web_page_dir \${kombi_web_page_dir} CACHE INTERNAL \"The page's files\")
 ")
     install(FILES ${kombi_web_source_dir}/kombi-web-page.cmake ${PROJECT_BINARY_DIR}/kombi-web-page-dir.cmake
-      DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/kombi)
-    install(DIRECTORY ${kombi_web_page_dir}/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/kombi/page
+      DESTINATION ${kombi_cross_root}/lib/cmake/kombi)
+    install(DIRECTORY ${kombi_web_page_dir}/ DESTINATION ${kombi_cross_root}/share/kombi/page
       PATTERN "make-*.mjs" EXCLUDE)
+    include(CPack)
     add_custom_target(kombi_web_install_parts DEPENDS kombi kombi_web)
   endif()
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/web/pack_variants.cpp)

@@ -83,7 +83,12 @@ if(WIN32)
   # installed with it, in share/kombi/, and finds the package in its prefix.
   if(KOMBI_INSTALL)
     include(${PROJECT_SOURCE_DIR}/cmake/kombi_cross_package.cmake)
-    kombi_cross_package(TARGETS kombi kombi_windows kombi_terminal)
+    kombi_cross_package(NAME libkombi-mingw-w64-dev TARGETS kombi kombi_windows kombi_terminal
+      DEPENDS "g++-mingw-w64-x86-64-posix"
+      SUMMARY "Text-window toolkit for 80 x 25 screens (for Windows, MinGW-w64)"
+      DESCRIPTION "The toolkit and its Windows console machine built with MinGW-w64 for
+ 64-bit Windows, with the toolchain file that builds a program on it into
+ a Windows console program.")
     file(READ ${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw.cmake kombi_toolchain)
     file(WRITE ${PROJECT_BINARY_DIR}/toolchain-mingw.cmake "${kombi_toolchain}
 # The kombi installed with this file, two folders up.
@@ -91,8 +96,10 @@ get_filename_component(kombi_prefix \${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 list(APPEND CMAKE_FIND_ROOT_PATH \${kombi_prefix})
 list(APPEND CMAKE_PREFIX_PATH \${kombi_prefix})
 ")
-    install(FILES ${PROJECT_BINARY_DIR}/toolchain-mingw.cmake DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/kombi)
-    install(DIRECTORY ${PROJECT_BINARY_DIR}/pack/ DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${PROJECT_BINARY_DIR}/toolchain-mingw.cmake DESTINATION ${kombi_cross_root}/share/kombi)
+    # The pack, for `cmake --install` alone (the package holds the library).
+    install(DIRECTORY ${PROJECT_BINARY_DIR}/pack/ DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT pack)
+    include(CPack)
   endif()
   return()
 endif()

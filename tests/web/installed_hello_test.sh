@@ -16,7 +16,7 @@ rm -rf "$work/hello-source/build"
 # Emscripten's optimiser finds acorn by itself: the package's page function
 # sees to that, as a user's shell would not.
 env -u NODE_PATH emcmake cmake -S "$work/hello-source" -B "$work/hello" -G Ninja \
-  -DCMAKE_FIND_ROOT_PATH="$work/prefix" >/dev/null 2>&1
+  -DCMAKE_FIND_ROOT_PATH="$work/prefix/wasm32-emscripten" >/dev/null 2>&1
 env -u NODE_PATH cmake --build "$work/hello" >/dev/null
 for file in index.html hello.js hello.wasm kombi-page.js; do
   [[ -f $work/hello/page/$file ]] || { echo "FAIL: the page lacks $file"; exit 1; }

@@ -20,11 +20,11 @@ trap cleanup EXIT
 
 # From the installed files alone: hello's sources copied out, the toolchain
 # file the package installs, no build type (hello's own default, Release).
-cmake --install "$cross_build" --prefix "$work/prefix" >/dev/null
+cmake --install "$cross_build" --prefix "$work/prefix" --component Unspecified >/dev/null
 cp -r "$root/examples/hello" "$work/hello-source"
 rm -rf "$work/hello-source/build"
 cmake -S "$work/hello-source" -B "$work/hello" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$work/prefix/share/kombi/toolchain-mingw.cmake" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$work/prefix/x86_64-w64-mingw32/share/kombi/toolchain-mingw.cmake" >/dev/null
 cmake --build "$work/hello" >/dev/null
 [[ -f $work/hello/hello.exe ]] || { echo "FAIL: no hello.exe"; exit 1; }
 if grep -rlF "$root" "$work/hello/CMakeCache.txt" "$work/hello/build.ninja"; then
