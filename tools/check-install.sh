@@ -64,7 +64,7 @@ for wanted in "$major.$minor" "$major.$((minor + 1))"; do
   echo "find_package(kombi $wanted) on $version: found $found"
 done
 
-for example in hello form; do
+for example in hello form roster; do
   step "$example: pkg-config alone, nothing built beside the sources"
   cp -r "examples/$example" "$work/$example-pkg-config"
   make -s -C "$work/$example-pkg-config" all test PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" \

@@ -15,12 +15,17 @@ foreach(source ${kombi_dos_test_program_sources})
   list(APPEND kombi_dos_test_programs dos_test_${name})
 endforeach()
 
+# The newer services one after the other, as SERVICES.COM.
+kombi_dos_program(dos_test_services SERVICES ${CMAKE_CURRENT_LIST_DIR}/entries/services.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services_demo.cpp OBJECTS kombi_dos_core)
+
 # The games as the DOS build has them, on the memory machine.
 set(kombi_dos_check_game_sources ${kombi_game_common_sources})
 foreach(game ${kombi_games})
   list(APPEND kombi_dos_check_game_sources ${kombi_game_${game}_sources})
 endforeach()
-add_executable(dos_screen_check ${CMAKE_CURRENT_LIST_DIR}/screen_check.cpp ${kombi_dos_check_game_sources})
+add_executable(dos_screen_check ${CMAKE_CURRENT_LIST_DIR}/screen_check.cpp ${kombi_dos_check_game_sources}
+  ${CMAKE_CURRENT_LIST_DIR}/services_demo.cpp)
 kombi_own_target(dos_screen_check)
 target_compile_definitions(dos_screen_check PRIVATE ${kombi_dos_game_definitions})
 target_link_libraries(dos_screen_check PRIVATE kombi_launcher kombi_memory)
@@ -29,7 +34,7 @@ target_link_libraries(dos_screen_check PRIVATE kombi_launcher kombi_memory)
 # display, so that they run side by side.
 foreach(case escape_ends up_from_item_1_is_ende duekat_is_out_of_reach venda_starts_in_its_directory venda_plays venda_goes_back ten_round_trips
     duekat_plays monochrome_display venda_missing venda_cannot_start
-    mouse_driver_is_reached too_little_memory)
+    mouse_driver_is_reached too_little_memory services)
   add_test(NAME dos.${case}
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_test.sh ${case} ${kombi_dos_dir} $<TARGET_FILE:dos_screen_check>)
   set_tests_properties(dos.${case} PROPERTIES LABELS dos TIMEOUT 60)

@@ -77,6 +77,20 @@ mouse_driver_is_reached)
     cp "$dos_dir/MOUSE.COM" "$drive/"
     program=MOUSE.COM
     keys=() want=buttons=3 ;;
+services)
+    # The newer services one after the other, a snapshot of each while it
+    # waits: the text view (a line on), the list box (a letter typed), the
+    # check list, the radio list, the gauge, the form with the check's
+    # fault shown, and the results on the last screen.
+    cp "$dos_dir/SERVICES.COM" "$drive/"
+    program=SERVICES.COM options=(game=services)
+    keys=(Down grave Escape
+        g grave Return
+        space Down grave Return
+        Down space grave Return
+        grave Return
+        Tab 3 6 Return grave Return
+        A d a Return Return) want=status=0 ;;
 monochrome_display)
     # A Hercules card: video memory at B000h, the status port at 3BAh, and
     # the monochrome colour scheme from the equipment word.

@@ -21,10 +21,9 @@
 // venda=broken puts one there that cannot be started.
 //
 // KEY is a key name as the X server knows it: Down, Up, Left, Right, Return,
-// Escape, or a single character. On the memory machine both game directories
-// hold their programs, except that "dükat" is missing, as it is in DOSBox, and
-// the launcher is found from VENDA's directory by "..", as often as a run
-// goes there and back.
+// Escape, Tab, space, Next, Prior, Home, End, or a single character. On the memory machine both game
+// directories hold their programs, except that "dükat" is missing, as it is in DOSBox, and the launcher is
+// found from VENDA's directory by "..", as often as a run goes there and back.
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -43,6 +42,7 @@
 #include "kombi/base/the_machine.h"
 #include "kombi/memory/memory_machine.h"
 #include "kombi/services/program_state.h"
+#include "tests/dos/services_demo.h"
 
 namespace {
 
@@ -70,6 +70,8 @@ bool key_from_name(const std::string& name, BiosKey& key) {
     static const std::map<std::string, BiosKey> named = {
         {"Down", kombi::bios_keys::down}, {"Up", kombi::bios_keys::up},     {"Left", kombi::bios_keys::left},
         {"Right", kombi::bios_keys::right}, {"Return", kombi::bios_keys::enter}, {"Escape", kombi::bios_keys::esc},
+        {"Tab", kombi::bios_keys::tab},     {"space", BiosKey::character(' ')},   {"Next", kombi::bios_keys::pgdn},
+        {"Prior", kombi::bios_keys::pgup},  {"Home", kombi::bios_keys::home},     {"End", kombi::bios_keys::end},
     };
     // clang-format on
     if (const auto found = named.find(name); found != named.end()) {
@@ -87,6 +89,7 @@ const std::map<std::string, void (*)()> games = {
     {"duekat", kombi::games::duekat::play_duekat},
     {"venda", kombi::games::venda::play_venda},
     {"kombi", kombi::run_launcher},
+    {"services", kombi::dos_tests::services_demo},
 };
 
 // How the run on the memory machine went.
@@ -103,6 +106,7 @@ Outcome run(void (*program)(), bool play_started_game) {
         kombi::reset_program_state();
         try {
             program();
+            return {Outcome::Kind::ended, 0};  // a program that returns ends with 0
         } catch (const kombi::memory::ProgramEnded& end) {
             return {Outcome::Kind::ended, end.status};
         } catch (const kombi::memory::ProgramStarted& start) {
