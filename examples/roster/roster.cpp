@@ -90,6 +90,10 @@ void tidy(Roster& roster) {
 
 void run() {
     STARTUP();
+    // The screen as it was, given back at the end; a shaded desktop meanwhile.
+    std::vector<uint16_t> screen(25 * 80);
+    QSAVE(1, 1, 25, 80, screen);
+    QFILL(1, 1, 25, 80, 0xB0, scheme_text);
     Roster roster;
     WOPEN(2, 4, 20, 40, scheme_window, frame_double, shadow_lower_right, zoom_none);
     WPRINT(place_top_center, " Roster ");
@@ -114,7 +118,10 @@ void run() {
                 break;
             case 5: tidy(roster); break;
             case 6: view_text(" Help ", wrap_text(help, 44), {4, 16, 12, 48}); break;
-            default: WCLOSE(); return;
+            default:
+                WCLOSE();
+                QREST(1, 1, 25, 80, screen);
+                return;
         }
     }
 }

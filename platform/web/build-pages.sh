@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web pages with Emscripten in their own build folder.
 # Usage: platform/web/build-pages.sh FOLDER TARGET [JOBS]
-#   web_pages       the pack in FOLDER/page/, examples/hello in FOLDER/hello/
+#   web_pages       the pack in FOLDER/page/, examples/hello and examples/roster
+#                   in FOLDER/hello/ and FOLDER/roster/
 #   web_test_pages  those and the pack's variants for the tests, FOLDER/variants/
 set -euo pipefail
 folder=$1 target=$2 jobs=${3:-4}

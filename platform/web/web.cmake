@@ -2,7 +2,8 @@
 #
 # Under Emscripten (emcmake cmake -S . -B build-web) this builds kombi::web,
 # the machine, and the pages: web_page, the pack in <build>/page/, and
-# web_hello, examples/hello in <build>/hello/; `make web` builds web_pages.
+# web_hello and web_roster, examples/hello and examples/roster in
+# <build>/hello/ and <build>/roster/; `make web` builds web_pages.
 # A program on the toolkit links kombi::web and calls kombi_web_page() to get
 # its folder (see the README).
 #
@@ -58,7 +59,9 @@ if(EMSCRIPTEN)
     SOURCES ${kombi_web_source_dir}/entries/kombi.cpp LIBRARIES kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
   kombi_web_page(web_hello FOLDER hello NAME hello TITLE "hello"
     SOURCES ${PROJECT_SOURCE_DIR}/examples/hello/main_web.cpp ${PROJECT_SOURCE_DIR}/examples/hello/hello.cpp)
-  add_custom_target(web_pages DEPENDS web_page web_hello)
+  kombi_web_page(web_roster FOLDER roster NAME roster TITLE "roster"
+    SOURCES ${PROJECT_SOURCE_DIR}/examples/roster/main_web.cpp ${PROJECT_SOURCE_DIR}/examples/roster/roster.cpp)
+  add_custom_target(web_pages DEPENDS web_page web_hello web_roster)
   # The CMake package for programs on the toolkit built with Emscripten:
   # find_package(kombi) gives kombi::kombi, kombi::web and kombi_web_page(),
   # with the page's files in share/kombi/page/.
@@ -113,7 +116,8 @@ add_custom_target(web_build ALL
   COMMENT "The web pages in ${kombi_web_build}")
 
 # The memory machine's picture of the moments the tests look at.
-add_executable(web_memory_screens ${PROJECT_SOURCE_DIR}/tests/web/memory_screens.cpp)
+add_executable(web_memory_screens ${PROJECT_SOURCE_DIR}/tests/web/memory_screens.cpp
+  ${PROJECT_SOURCE_DIR}/examples/roster/roster.cpp)
 kombi_own_target(web_memory_screens)
 target_link_libraries(web_memory_screens PRIVATE kombi_memory kombi_launcher game_venda_lib)
 
@@ -122,7 +126,7 @@ set(kombi_web_test_environment
   KOMBI_CHROMIUM=${KOMBI_CHROMIUM})
 add_test(NAME web.paste COMMAND ${KOMBI_NODE} ${PROJECT_SOURCE_DIR}/tests/web/paste_test.mjs)
 set_tests_properties(web.paste PROPERTIES LABELS web TIMEOUT 240 ENVIRONMENT "${kombi_web_test_environment}")
-foreach(case IN ITEMS menu venda best_list mouse retrace errors hello fatal touch offline reader frame)
+foreach(case IN ITEMS menu venda best_list mouse retrace errors hello roster fatal touch offline reader frame)
   add_test(NAME web.${case} COMMAND ${KOMBI_NODE} ${PROJECT_SOURCE_DIR}/tests/web/page_test.mjs ${case})
   set_tests_properties(web.${case} PROPERTIES LABELS web TIMEOUT 120 ENVIRONMENT "${kombi_web_test_environment}")
 endforeach()

@@ -134,7 +134,8 @@ ExternalProject_Add(windows_cross_build
   USES_TERMINAL_BUILD ON)
 
 # The memory machine's screens that the end-to-end test compares with.
-add_executable(windows_memory_screen ${PROJECT_SOURCE_DIR}/tests/windows/memory_screen.cpp)
+add_executable(windows_memory_screen ${PROJECT_SOURCE_DIR}/tests/windows/memory_screen.cpp
+  ${PROJECT_SOURCE_DIR}/examples/roster/roster.cpp)
 set_target_properties(windows_memory_screen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
 kombi_own_target(windows_memory_screen)
 target_link_libraries(windows_memory_screen PRIVATE kombi_launcher kombi_memory)

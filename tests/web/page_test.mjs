@@ -1,8 +1,8 @@
-// The pack and examples/hello in a page, in headless Chromium: each case
+// The pack, examples/hello and examples/roster in a page, in headless Chromium: each case
 // loads a page from its build folder on a loopback port, types into it as a
 // user would and reads the page's terminal back cell by cell.
-//   node tests/web/page_test.mjs CASE     (menu, venda, best_list, mouse, retrace, errors, hello, fatal, touch,
-//                                          offline, reader, frame)
+//   node tests/web/page_test.mjs CASE     (menu, venda, best_list, mouse, retrace, errors, hello, roster,
+//                                          fatal, touch, offline, reader, frame)
 // KOMBI_WEB_PAGES names the folder of the pages, KOMBI_MEMORY_SCREENS the
 // program that shows the memory machine's picture of the same moment.
 import assert from 'node:assert/strict';
@@ -14,9 +14,11 @@ const pages = process.env.KOMBI_WEB_PAGES;
 const memoryScreens = process.env.KOMBI_MEMORY_SCREENS;
 const which = process.argv[2];
 
-// The memory machine's picture of a moment: 25 rows of text, 25 rows of attributes.
+// The memory machine's picture of a moment: 25 rows of text, 25 rows of
+// attributes. A moment of examples/roster is the keys pressed to reach it.
 function memoryPicture(moment) {
-  return JSON.parse(execFileSync(memoryScreens, [moment], { encoding: 'utf8' }));
+  const args = Array.isArray(moment) ? ['roster', ...moment] : [moment];
+  return JSON.parse(execFileSync(memoryScreens, args, { encoding: 'utf8' }));
 }
 
 // The cells that differ from the memory machine's picture.
@@ -307,6 +309,31 @@ const cases = {
     await waitForText(page, 'Hello, Ada!');
     await press(page, 'x');
     assert.match(await panelText(page), /hello ist zu Ende\./);
+    assertQuietConsole(messages);
+  },
+
+  // examples/roster, every newer service, each screen the memory machine's
+  // after the same keys: the form, the list box, the check list, the radio
+  // list, after the gauge, the text view a page on; then End.
+  async roster(browser, server) {
+    const { page, messages } = await open(browser, server.url + 'roster/');
+    await waitForText(page, 'Delete a name');
+    const steps = [
+      ['Enter', 'K', 'a', 'i', 'Tab', '0', '7', '1'],
+      ['Enter', 'ArrowDown', 'Enter'],
+      ['Escape', 'ArrowDown', 'Enter', ' '],
+      ['Enter', 'ArrowDown', 'Enter', 'ArrowDown', ' '],
+      ['Enter', 'ArrowDown', 'Enter', 'ArrowDown', 'Enter', 'PageDown'],
+    ];
+    const pressed = [];
+    await assertSamePicture(page, pressed);
+    for (const step of steps) {
+      await press(page, ...step);
+      pressed.push(...step);
+      await assertSamePicture(page, [...pressed]);
+    }
+    await press(page, 'Escape', 'ArrowDown', 'Enter');
+    assert.match(await panelText(page), /roster ist zu Ende\./);
     assertQuietConsole(messages);
   },
 
