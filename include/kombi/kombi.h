@@ -29,7 +29,6 @@
 #include "kombi/services/message_box.h"
 #include "kombi/services/program_state.h"
 #include "kombi/services/string_helpers.h"
-#include "kombi/services/text_list.h"
 #include "kombi/services/text_view.h"
 #include "kombi/services/window_helpers.h"
 #include "kombi/startup/startup.h"

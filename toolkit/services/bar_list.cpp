@@ -17,7 +17,7 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 
 class BarList {
 public:
-    BarList(ScrollBox box, TextList items, ListKind kind, std::vector<bool>& marks, std::size_t start)
+    BarList(ScrollBox box, Cp437List items, ListKind kind, std::vector<bool>& marks, std::size_t start)
         : box_(box), items_(items), kind_(kind), marks_(marks) {
         move_to(start < items.size() ? start : 0);
         show_all();
@@ -124,7 +124,7 @@ private:
     }
 
     ScrollBox box_;
-    TextList items_;
+    Cp437List items_;
     ListKind kind_;
     std::vector<bool>& marks_;
     std::size_t current_ = 0;
@@ -145,7 +145,7 @@ bool takes_pointed(BarList& list, ListKind kind, std::size_t pointed, bool on_it
 
 }  // namespace
 
-ListEnd run_bar_list(Cp437Text title, TextList items, BoxArea area, BoxLook look, std::size_t start,
+ListEnd run_bar_list(Cp437Text title, Cp437List items, BoxArea area, BoxLook look, std::size_t start,
                      ListKind kind, std::vector<bool>& marks) {
     if (marks.size() != items.size()) marks.resize(items.size(), false);
     BarList list(open_scroll_box(title, area, look, items.size()), items, kind, marks, start);

@@ -8,7 +8,6 @@
 
 #include "kombi/base/text.h"
 #include "kombi/services/box_look.h"
-#include "kombi/services/text_list.h"
 
 namespace kombi {
 
@@ -25,7 +24,7 @@ struct ListEnd {
 
 // Runs the list until the user confirms or cancels; marks (one for each
 // item, for a check or a radio list) are changed as the user goes.
-ListEnd run_bar_list(Cp437Text title, TextList items, BoxArea area, BoxLook look, std::size_t start,
+ListEnd run_bar_list(Cp437Text title, Cp437List items, BoxArea area, BoxLook look, std::size_t start,
                      ListKind kind, std::vector<bool>& marks);
 
 }  // namespace kombi

@@ -4,15 +4,15 @@
 
 namespace kombi {
 
-std::optional<std::vector<bool>> check_list(Cp437Text title, TextList items, const std::vector<bool>& checked,
-                                            BoxArea area, BoxLook look) {
+std::optional<std::vector<bool>> check_list(Cp437Text title, Cp437List items,
+                                            const std::vector<bool>& checked, BoxArea area, BoxLook look) {
     std::vector<bool> marks = checked;
     marks.resize(items.size(), false);
     if (!run_bar_list(title, items, area, look, 0, ListKind::check, marks).confirmed) return std::nullopt;
     return marks;
 }
 
-std::optional<std::size_t> radio_list(Cp437Text title, TextList items, std::size_t selected, BoxArea area,
+std::optional<std::size_t> radio_list(Cp437Text title, Cp437List items, std::size_t selected, BoxArea area,
                                       BoxLook look) {
     std::vector<bool> marks(items.size(), false);
     if (selected < items.size()) marks[selected] = true;

@@ -6,7 +6,7 @@
 
 namespace kombi {
 
-std::optional<std::size_t> choose_from_list(Cp437Text title, TextList items, BoxArea area, std::size_t start,
+std::optional<std::size_t> choose_from_list(Cp437Text title, Cp437List items, BoxArea area, std::size_t start,
                                             BoxLook look) {
     std::vector<bool> no_marks;
     const ListEnd end = run_bar_list(title, items, area, look, start, ListKind::plain, no_marks);

@@ -10,7 +10,7 @@ namespace kombi {
 
 namespace {
 
-void show_text(ScrollBox& box, const TextList& lines) {
+void show_text(ScrollBox& box, const Cp437List& lines) {
     for (int16_t i = 0; i < box.rows(); ++i) {
         const std::size_t line = box.first + static_cast<std::size_t>(i);
         box.show_row(static_cast<int16_t>(box.top + 1 + i), line < lines.size() ? lines[line] : "");
@@ -38,7 +38,7 @@ std::size_t moved(const ScrollBox& box, long by) {
 
 }  // namespace
 
-void view_text(Cp437Text title, TextList lines, BoxArea area, BoxLook look) {
+void view_text(Cp437Text title, Cp437List lines, BoxArea area, BoxLook look) {
     ScrollBox box = open_scroll_box(title, area, look, lines.size());
     const long page = box.rows();
     MouseState mouse = mouse_now();

@@ -8,7 +8,6 @@
 
 #include "kombi/base/text.h"
 #include "kombi/services/box_look.h"
-#include "kombi/services/text_list.h"
 
 namespace kombi {
 
@@ -19,15 +18,16 @@ namespace kombi {
 // the items) confirms: the marks as the user left them, one for each item.
 // Esc (or both buttons) cancels: nothing, and nothing the caller holds
 // has changed.
-std::optional<std::vector<bool>> check_list(Cp437Text title, TextList items, const std::vector<bool>& checked,
-                                            BoxArea area, BoxLook look = {});
+std::optional<std::vector<bool>> check_list(Cp437Text title, Cp437List items,
+                                            const std::vector<bool>& checked, BoxArea area,
+                                            BoxLook look = {});
 
 // The same with one mark, "(•)" before the selected item (counted from 0;
 // none when selected is beyond the list) and "( )" before the others, the
 // bar starting on it. Space moves the mark to the item under the bar; Enter
 // confirms the marked item, a right click on an item marks and confirms it.
 // The item marked, or nothing when the user cancels or marked none.
-std::optional<std::size_t> radio_list(Cp437Text title, TextList items, std::size_t selected, BoxArea area,
+std::optional<std::size_t> radio_list(Cp437Text title, Cp437List items, std::size_t selected, BoxArea area,
                                       BoxLook look = {});
 
 }  // namespace kombi

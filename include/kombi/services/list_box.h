@@ -6,7 +6,6 @@
 
 #include "kombi/base/text.h"
 #include "kombi/services/box_look.h"
-#include "kombi/services/text_list.h"
 
 namespace kombi {
 
@@ -23,7 +22,7 @@ namespace kombi {
 // pointer (off the items, the one under the bar) and both buttons cancel.
 // The item chosen, counted from 0, or nothing when cancelled or when the
 // list is empty (Enter does nothing then). The box closes again.
-std::optional<std::size_t> choose_from_list(Cp437Text title, TextList items, BoxArea area,
+std::optional<std::size_t> choose_from_list(Cp437Text title, Cp437List items, BoxArea area,
                                             std::size_t start = 0, BoxLook look = {});
 
 }  // namespace kombi

@@ -9,7 +9,6 @@
 
 #include "kombi/base/text.h"
 #include "kombi/services/box_look.h"
-#include "kombi/services/text_list.h"
 
 namespace kombi {
 
@@ -22,7 +21,7 @@ namespace kombi {
 // line, on the track a page towards the click) and its rows shown in the
 // bottom frame line, " 1-18/200 ". The box closes again, giving back what it
 // covered. area.height is at least 3.
-void view_text(Cp437Text title, TextList lines, BoxArea area, BoxLook look = {});
+void view_text(Cp437Text title, Cp437List lines, BoxArea area, BoxLook look = {});
 
 // A text cut into lines of at most width characters: at each '\n', and
 // between words where a line would grow too long; a word longer than width
