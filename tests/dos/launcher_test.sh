@@ -105,7 +105,21 @@ dos_limit=$((seconds + 40))
 dos_start_display
 dos_start "$drive" "RECORD $program"
 dos_wait_for "$drive/RECORD.GO" 10
-((${#keys[@]} == 0)) || dos_keys "${keys[@]}"
+# The keys go in groups, each up to a snapshot key, and the next group only
+# once the snapshot is there: the program has then taken every key before
+# it, so that a slow run never finds more keys waiting than the keyboard
+# buffer holds.
+group=()
+taken=0
+for key in "${keys[@]}"; do
+    group+=("$key")
+    [[ $key == grave ]] || continue
+    dos_keys "${group[@]}"
+    group=()
+    taken=$((taken + 1))
+    dos_wait_for "$drive/SNAP$taken.OUT" "$seconds"
+done
+((${#group[@]} == 0)) || dos_keys "${group[@]}"
 dos_wait_end "$seconds"
 
 # Each snapshot shows the screen after the keys before it.
