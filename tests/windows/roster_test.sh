@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# examples/roster built on the cross build's installed package becomes
+# examples/roster built on the cross build's installed package alone (its
+# sources copied out, the toolchain file the package installs) becomes
 # roster.exe, which runs under Wine in a tmux pane: each of the newer
 # services it shows (the form, the list box, the check list, the radio list,
 # the list after the gauge, the text view) cell by cell as the memory
@@ -17,8 +18,10 @@ build=$(mktemp -d)
 trap 'rm -rf "$build"' EXIT
 
 cmake --install "$cross_build" --prefix "$build/prefix" >/dev/null
-cmake -S "$root/examples/roster" -B "$build/roster" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/platform/windows/toolchain-mingw.cmake" -DCMAKE_PREFIX_PATH="$build/prefix" >/dev/null
+cp -r "$root/examples/roster" "$build/roster-source"
+rm -rf "$build/roster-source/build"
+cmake -S "$build/roster-source" -B "$build/roster" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$build/prefix/share/kombi/toolchain-mingw.cmake" >/dev/null
 cmake --build "$build/roster" >/dev/null
 [[ -f $build/roster/roster.exe ]] || { echo "FAIL: no roster.exe"; exit 1; }
 echo "ok: roster.exe built on the installed package"
