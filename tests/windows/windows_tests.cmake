@@ -18,23 +18,17 @@ add_test(NAME windows.launcher
 add_test(NAME windows.way_back
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/way_back_test.sh ${kombi_windows_build} ${PROJECT_BINARY_DIR})
 add_test(NAME windows.hello COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/hello_test.sh ${kombi_windows_build})
-<<<<<<< HEAD
 add_test(NAME windows.best_list
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/best_list_test.sh ${kombi_windows_build} ${PROJECT_BINARY_DIR})
-set_tests_properties(windows.unit windows.launcher windows.way_back windows.hello windows.best_list PROPERTIES
-=======
 add_test(NAME windows.roster
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/roster_test.sh ${kombi_windows_build} ${PROJECT_BINARY_DIR})
-set_tests_properties(windows.unit windows.launcher windows.way_back windows.hello windows.roster PROPERTIES
->>>>>>> b9cbb0f (The page and Windows run examples/roster, each screen the memory machine's)
+set_tests_properties(windows.unit windows.launcher windows.way_back windows.hello windows.best_list windows.roster
+  PROPERTIES
   FIXTURES_REQUIRED windows_wine LABELS windows TIMEOUT 300)
 # Wine starting its services and programs takes every core for a moment,
 # enough to hold up the terminal tests' timed keys: the Windows tests run
 # while nothing else does.
-<<<<<<< HEAD
 set_tests_properties(windows.wine_start windows.unit windows.launcher windows.way_back windows.hello windows.best_list
-=======
-set_tests_properties(windows.wine_start windows.unit windows.launcher windows.way_back windows.hello windows.roster
->>>>>>> b9cbb0f (The page and Windows run examples/roster, each screen the memory machine's)
+  windows.roster
   windows.wine_stop
   PROPERTIES RUN_SERIAL ON)
