@@ -5,7 +5,9 @@
 // arrive whole, at any pace, read in any pieces by a program busy for any
 // while between its looks, give exactly those keys (a lone Esc is never
 // decided while the rest of its sequence is waiting). A paste cut off before
-// its end mark gives the keyboard back after a pause.
+// its end mark gives the keyboard back after a pause; a paste whose end mark
+// comes in pieces far apart types exactly its text; Esc and a string
+// introducer is Alt with that key unless the terminal is answering.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_target.h"
@@ -38,8 +41,8 @@ constexpr std::array<TerminalFamily, 6> families = {
 };
 // clang-format on
 
-void require(bool holds) {
-    if (!holds) __builtin_trap();
+void require(bool holds, const char* property = "the decoder's events") {
+    kombi::fuzz::require(holds, property);
 }
 
 Bytes bytes_of(const std::string& text) {
@@ -48,8 +51,9 @@ Bytes bytes_of(const std::string& text) {
 
 // Feeds the bytes in reads of random lengths (all of them at once when
 // max_read is 0), then lets the wait run out.
-Events decode(TerminalFamily family, Bytes bytes, std::minstd_rand& rng, std::size_t max_read) {
+Events decode(TerminalFamily family, bool strings, Bytes bytes, std::minstd_rand& rng, std::size_t max_read) {
     KeyDecoder decoder(family);
+    decoder.expect_string_answers(strings);
     Events events;
     std::size_t at = 0;
     while (at < bytes.size()) {
@@ -115,12 +119,15 @@ constexpr KnownKey known_keys[] = {
     {"\x1b[3$", kombi::bios_keys::del},      {"\x1b[[A", kombi::bios_keys::f1},
     {"\x1b[21;3~", kombi::bios_keys::alt_f10},  {"\x1b\x1b[A", kombi::bios_keys::alt_up},
     {"\x1bq", kombi::bios_keys::alt('q')},        {"\x1b[Z", kombi::bios_keys::back_tab},
+    {"\x1bP", kombi::bios_keys::alt('p')},        {"\x1bX", kombi::bios_keys::alt('x')},
+    {"\x1b[200~\x1a\x1b[201~", BiosKey::character(0x1A)},  // pasted: text, one character
 };
 // clang-format on
 
 InputEvent expected_event(const KnownKey& known) {
     if (known.answer) return {InputEvent::Kind::attributes, {}, {}};
-    return {InputEvent::Kind::key, known.key, {}};
+    const bool pasted = std::string_view(known.bytes).starts_with("\x1b[200~");
+    return {InputEvent::Kind::key, known.key, {}, pasted};
 }
 
 // A terminal on a virtual clock: each piece of the script arrives at its
@@ -133,8 +140,10 @@ public:
         std::string bytes;
     };
 
-    ScriptedTerminal(std::vector<Piece> pieces, std::minstd_rand& rng)
-        : pieces_(std::move(pieces)), rng_(rng) {}
+    // read_all: a read takes everything that has arrived, as the terminal
+    // machine's reads of a whole buffer do.
+    ScriptedTerminal(std::vector<Piece> pieces, std::minstd_rand& rng, bool read_all = false)
+        : pieces_(std::move(pieces)), rng_(rng), read_all_(read_all) {}
 
     bool wait_for_bytes(int timeout_ms) override {
         if (arrived() || timeout_ms == 0) return arrived();
@@ -147,7 +156,7 @@ public:
 
     std::size_t read_bytes(uint8_t* buffer, std::size_t size) override {
         require(arrived());
-        const std::size_t most = 1 + rng_() % (rng_() % 2 ? size : 4);
+        const std::size_t most = read_all_ ? size : 1 + rng_() % (rng_() % 2 ? size : 4);
         std::size_t n = 0;
         while (n < most && arrived()) {
             const std::string& bytes = pieces_[next_].bytes;
@@ -170,6 +179,7 @@ private:
 
     std::vector<Piece> pieces_;
     std::minstd_rand& rng_;
+    bool read_all_;
     std::size_t next_ = 0;
     std::size_t offset_ = 0;
     int64_t clock_ = 0;
@@ -219,9 +229,54 @@ void check_cut_off_paste(TerminalFamily family, Bytes input) {
     decoder.feed(bytes_of("\x1b[200~"), 1, events);
     decoder.feed(input, 2, events);
     decoder.expire(events);
+    const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
+    if (text.find("\x1b[201~") == std::string_view::npos)  // the paste open to the end
+        for (const InputEvent& event : events)
+            require(event.kind != InputEvent::Kind::attributes, "a paste's text is no answer");
     Events after;
     decoder.feed(bytes_of("\x1b[A"), 2 + KeyDecoder::paste_idle_ms, after);
     require(after.size() == 1 && after[0].key == kombi::bios_keys::up);
+}
+
+// A paste of printable text whose end mark comes in pieces, the pauses
+// between them taken from the input (longer than the Esc delay, within the
+// paste's own wait), read by a program busy for a while (but never for as
+// long as the paste's wait, or no pause could be told): exactly the text,
+// each character pasted, and then keys are keys. Cut inside its end mark
+// instead, it types the text and nothing of the mark.
+void check_split_end_mark(TerminalFamily family, Bytes input, std::minstd_rand& rng) {
+    std::string text;
+    for (const uint8_t b : input)
+        if (b >= 0x20 && b < 0x7F) text += static_cast<char>(b);
+    const std::string_view mark = "\x1b[201~";
+    const bool cut = !input.empty() && (input[0] & 1);
+    const std::size_t mark_bytes = cut ? input[0] % mark.size() : mark.size();
+    std::vector<ScriptedTerminal::Piece> pieces = {{0, "\x1b[200~" + text}};
+    int64_t at = 0;
+    for (std::size_t i = 0; i < mark_bytes; ++i) {
+        const uint8_t pause = input.size() > i + 1 ? input[i + 1] : 0;
+        at += 1 + pause * (KeyDecoder::paste_idle_ms - 2) / 255 / static_cast<int64_t>(mark.size());
+        pieces.push_back({at, std::string(1, mark[i])});
+    }
+    // Up after the paste's wait, counted from the read of the last byte
+    // (the program may have been busy for a while before that).
+    constexpr int64_t busy_ms = 50;
+    pieces.push_back({at + KeyDecoder::paste_idle_ms + busy_ms, "\x1b[A"});
+
+    KeyDecoder decoder(family, 1 + static_cast<int>(input.empty() ? 0 : input[0] % 60));
+    TerminalInput terminal_input(decoder);
+    ScriptedTerminal terminal(std::move(pieces), rng, true);
+    Events events;
+    for (std::size_t look = 0; !terminal.done() || decoder.pending(); ++look) {
+        terminal.pass(rng() % busy_ms);
+        terminal_input.take(terminal, (rng() & 1) ? 0 : -1, events);
+        require(look < 100000);
+    }
+    Events expected;
+    for (const char c : text)
+        expected.push_back({InputEvent::Kind::key, BiosKey::character(static_cast<uint8_t>(c)), {}, true});
+    expected.push_back({InputEvent::Kind::key, kombi::bios_keys::up, {}, false});
+    require(events == expected, "a paste types its text, nothing of its end mark however it comes");
 }
 
 }  // namespace
@@ -229,14 +284,15 @@ void check_cut_off_paste(TerminalFamily family, Bytes input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const TerminalFamily family = families[data[0] % families.size()];
+    const bool strings = (data[0] / families.size()) % 2 != 0;  // the terminal is answering
     const Bytes input(data + 1, size - 1);
     std::minstd_rand rng(static_cast<uint32_t>(size) * 2654435761u + data[0]);
 
     // Any bytes: split or whole, the same events, and all of them sound.
-    const Events whole = decode(family, input, rng, 0);
+    const Events whole = decode(family, strings, input, rng, 0);
     require_sound(whole);
-    require(decode(family, input, rng, 1) == whole);
-    require(decode(family, input, rng, 7) == whole);
+    require(decode(family, strings, input, rng, 1) == whole, "the same events however the reads split");
+    require(decode(family, strings, input, rng, 7) == whole, "the same events however the reads split");
 
     // The input read as a script of mouse reports and known keys: exactly the
     // events of the script, mouse reports only as mouse reports.
@@ -256,7 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             keys.push_back(known.key);
         }
     }
-    const Events events = decode(family, bytes_of(script), rng, 5);
+    const Events events = decode(family, false, bytes_of(script), rng, 5);
     require_sound(events);
     require(events.size() == is_mouse.size());
     std::size_t next_key = 0;
@@ -267,5 +323,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     check_timeline(family, input, rng);
     check_cut_off_paste(family, input);
+    check_split_end_mark(family, input, rng);
     return 0;
 }
