@@ -2,7 +2,8 @@
 # some filler, a command for the shell: the game is not suspended, and
 # nothing of the paste reaches the shell, whether the paste comes whole
 # (tmux paste-buffer -p), in two pieces, or while the game is being stopped
-# (the rest of the paste is the game's once it goes on).
+# (the rest of the paste is the game's once it goes on). Alt keys keep the
+# keys typed behind them.
 source "$(dirname "$0")/e2e_lib.sh"
 
 VENDA="$BUILD/games/venda"
@@ -69,6 +70,18 @@ if start_at_name_box "two pieces"; then
     [[ $(venda_state "$pid") != T* ]] && pass "two pieces: the game was not suspended" \
         || fail "two pieces: the game was suspended"
     end_and_check "two pieces" "$pid"
+fi
+
+# --- Alt keys before typed keys ----------------------------------------------------
+# Esc and P (Alt+Shift+P), ] or X is an Alt key, and the keys typed behind
+# it are kept: Alt+] has no key of its own, and types its character.
+name_row() { pane_text | grep 'Dein Name' | head -1; }
+if start_at_name_box "Alt keys"; then
+    pid=$(venda_pid)
+    send -l $'\eP\e]\eXBob'
+    wait_for_text 'Dein Name: +\]Bob' 5 && pass "Alt keys: the box holds ]Bob" \
+        || fail "Alt keys: the box holds '$(name_row)'"
+    end_and_check "Alt keys" "$pid"
 fi
 
 # --- stopped while the paste is open ------------------------------------------------

@@ -423,6 +423,40 @@ TEST_F(AnswersOnPty, APastedSuspendCharacterIsTextNotASuspension) {
     EXPECT_EQ(left_for_the_shell(), "");
 }
 
+// A paste's end mark split far more than the Esc delay apart (on a slow
+// link) types nothing: the name box gets "Ada", not "Ada[201~". Cut inside
+// its end mark, a paste types nothing of the mark either, and no Esc (which
+// would end a program), once its own wait is over.
+TEST_F(AnswersOnPty, APastesEndMarkInPiecesOrCutTypesNothingOfIt) {
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut inside its end mark" : "split 200 ms apart");
+        all.clear();
+        start([](TerminalMachine& machine) {
+            int keys = 0;
+            for (;;) {
+                machine.release_time_slice();
+                while (machine.key_waiting()) {
+                    if (machine.read_key() == BiosKey::character(0x0D)) _exit(keys);
+                    ++keys;
+                }
+            }
+        });
+        read_until(request);
+        type(cursor_answer);
+        type(attributes_answer);
+        type("\x1b[200~Ada\x1b[20");
+        usleep(200000);
+        if (cut) {
+            usleep(1000 * (KeyDecoder::paste_idle_ms + 100));  // the paste's wait is over
+        } else {
+            type("1~");
+        }
+        type("\r");
+        const int status = status_of_child();
+        EXPECT_TRUE(ended_with(status, 3)) << "status " << status << " (3: Ada)";
+    }
+}
+
 // A suspension while a paste is open waits for the paste's end: its rest,
 // a command for the shell, comes after the signal and is kept for the
 // program, which types all of it once it goes on, as pasted text (its
