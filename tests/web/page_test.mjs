@@ -459,7 +459,7 @@ const cases = {
   },
 
   // The PC's double frame drawn pixel by pixel: corners and sides meet,
-  // the lines run on across the cells' ninth columns.
+  // the lines run on across the cells' ninth columns; and blinking text.
   async frame(browser, server) {
     const { page, messages } = await open(browser, server.url + 'page/');
     await waitForText(page, '<Ende>');
@@ -499,6 +499,29 @@ const cases = {
       assert.match(seam.upper, /1.*1/, `no double line at ${seam.at}`);
       assert.equal(seam.upper, seam.lower, `the lines do not meet down the cells at ${seam.at}`);
     }
+    // Blinking text: a cell in blue with white text that blinks shows its
+    // letter in one phase and its background alone in the other.
+    const phases = await page.evaluate(() => {
+      const canvas = Module.kombi.canvas;
+      Module.kombi.screen.write(new TextEncoder().encode('\x1b[25;1H\x1b[5;97;44mX'));
+      const colours = (on) => {
+        canvas.blinkOn = on;
+        canvas.shownCodes.fill(-1);
+        canvas.draw();
+        // The picture as it was put on the canvas (a second read back would
+        // make the browser warn).
+        const pixels = canvas.image.data;
+        const seen = new Set();
+        for (let y = 24 * 16; y < 400; y++) {
+          for (let at = y * 720 * 4; at < (y * 720 + 9) * 4; at += 4) {
+            seen.add(`${pixels[at]},${pixels[at + 1]},${pixels[at + 2]}`);
+          }
+        }
+        return [...seen].sort();
+      };
+      return { on: colours(true), off: colours(false) };
+    });
+    assert.deepEqual(phases, { on: ['0,0,170', '255,255,255'], off: ['0,0,170'] });
     assertQuietConsole(messages);
   },
 };
