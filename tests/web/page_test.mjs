@@ -362,6 +362,13 @@ const cases = {
       await page.goto(server.url + 'page/', { waitUntil: 'load' });
       await waitForText(page, '<Ende>');
       await assertLaidOut(page, width, height);
+      // A turn of the phone and back: the picture and the pad follow.
+      for (const [w, h] of [[height, width], [width, height]]) {
+        await page.setViewport({ width: w, height: h, hasTouch: true, isMobile: true });
+        await page.waitForFunction((landscape) => document.getElementById('page').classList.contains('landscape') ===
+          landscape, { timeout: 10000 }, w > h);
+        await assertLaidOut(page, w, h);
+      }
       await tapPad(page, 'ArrowDown', 'Enter');
       await waitForText(page, 'Eine Taste, und es geht los.');
       assert.equal(await page.title(), 'VENDA');
@@ -445,7 +452,7 @@ const cases = {
       'Gewählt: DÜKAT 7000 : Ein Aktienspiel', 'Vorlesen: an']);
     await press(page, 'ArrowDown');
     await treeHas(['Gewählt: VENDA : Ein Händlerspiel']);
-    assert.equal(await page.$eval('#reader-chosen', (live) => live.getAttribute('aria-live')), 'polite');
+    assert.equal(await page.$eval('#reader-said', (live) => live.getAttribute('aria-live')), 'polite');
     await page.click('#reader-switch');
     const texts = await treeHas(['Vorlesen: aus']);
     assert.ok(!texts.includes('<Ende>'), 'the switch left the screen\'s text');
@@ -455,6 +462,11 @@ const cases = {
     await page.mouse.click(5, 5);
     await press(page, 'ArrowDown');
     await treeHas(['Gewählt: <Ende>']);
+    // A new screen is said as it comes.
+    await press(page, 'ArrowUp', 'Enter');
+    await waitForText(page, 'Eine Taste, und es geht los.');
+    await treeHas(['Willkommen im Kontor!']);
+    assert.match(await page.$eval('#reader-said', (live) => live.innerText), /Willkommen im Kontor!/);
     assertQuietConsole(messages);
   },
 

@@ -72,7 +72,7 @@ var Module = (function () {
   const layout = new KombiLayout({ page, canvas: canvasElement, pad: document.getElementById('pad'),
     bar: document.getElementById('bar') });
   const reader = new KombiReader({ screen, lines: document.getElementById('reader-lines'),
-    chosen: document.getElementById('reader-chosen'), region: document.getElementById('reader'),
+    said: document.getElementById('reader-said'), region: document.getElementById('reader'),
     toggle: document.getElementById('reader-switch') });
   layout.onFit = () => canvas.schedule();
   canvas.schedule();

@@ -1,16 +1,18 @@
 // What the screen shows, for a screen reader: the screen's text, a line a
-// row, and what is highlighted (the bar of a menu) in a live region that
-// says it as it changes. A switch turns it off (and on again); while it is
-// off nothing of it is in the page's accessibility tree.
+// row, and a live region that says what changes: the lines that came new
+// (a box that opened, a number that changed) and what is highlighted (the
+// bar of a menu). A switch turns it off (and on again); while it is off
+// nothing of it is in the page's accessibility tree.
 'use strict';
 
 var KombiReader = (function () {
   const settleMs = 150;  // a picture drawn in pieces is read once it stands
+  const mostLinesSaid = 12;
 
-  function Reader({ screen, lines, chosen, region, toggle }) {
+  function Reader({ screen, lines, said, region, toggle }) {
     this.screen = screen;
     this.lines = lines;
-    this.chosen = chosen;
+    this.liveRegion = said;
     this.region = region;
     this.toggle = toggle;
     this.timer = 0;
@@ -58,17 +60,26 @@ var KombiReader = (function () {
     const screen = this.screen;
     if (screen.version === this.shownVersion) return;
     this.shownVersion = screen.version;
+    const news = [];
     for (let y = 0; y < 25; y++) {
       // Shades and frames say nothing.
       const text = screen.text(y).replace(/[░▒▓█▄▀▌▐│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌]/g, ' ')
         .replace(/\s+/g, ' ').trim();
-      if (this.rows[y].textContent !== text) this.rows[y].textContent = text;
+      if (this.rows[y].textContent === text) continue;
+      this.rows[y].textContent = text;
+      if (text) news.push(text);
     }
     const bar = this.highlighted();
-    const saying = bar ? 'Gewählt: ' + bar.text : '';
-    if (saying !== this.said) {
-      this.said = saying;
-      this.chosen.textContent = saying;
+    const chosen = bar ? 'Gewählt: ' + bar.text : '';
+    if (news.length > 0 || chosen !== this.said) {
+      this.said = chosen;
+      const lines = news.slice(0, mostLinesSaid).filter((line) => line !== (bar && bar.text));
+      if (chosen) lines.push(chosen);
+      this.liveRegion.replaceChildren(...lines.map((line) => {
+        const said = document.createElement('p');
+        said.textContent = line;
+        return said;
+      }));
     }
     this.previous = screen.attributes.slice();
   };
