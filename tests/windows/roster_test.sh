@@ -17,11 +17,11 @@ unset DISPLAY WAYLAND_DISPLAY
 build=$(mktemp -d)
 trap 'rm -rf "$build"' EXIT
 
-cmake --install "$cross_build" --prefix "$build/prefix" >/dev/null
+cmake --install "$cross_build" --prefix "$build/prefix" --component Unspecified >/dev/null
 cp -r "$root/examples/roster" "$build/roster-source"
 rm -rf "$build/roster-source/build"
 cmake -S "$build/roster-source" -B "$build/roster" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$build/prefix/share/kombi/toolchain-mingw.cmake" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$build/prefix/x86_64-w64-mingw32/share/kombi/toolchain-mingw.cmake" >/dev/null
 cmake --build "$build/roster" >/dev/null
 [[ -f $build/roster/roster.exe ]] || { echo "FAIL: no roster.exe"; exit 1; }
 echo "ok: roster.exe built on the installed package"
