@@ -34,7 +34,7 @@ target_link_libraries(dos_screen_check PRIVATE kombi_launcher kombi_memory)
 # display, so that they run side by side.
 foreach(case escape_ends up_from_item_1_is_ende duekat_is_out_of_reach venda_starts_in_its_directory venda_plays venda_goes_back ten_round_trips
     duekat_plays monochrome_display venda_missing venda_cannot_start
-    mouse_driver_is_reached too_little_memory services)
+    mouse_driver_is_reached too_little_memory services files_are_kept)
   add_test(NAME dos.${case}
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_test.sh ${case} ${kombi_dos_dir} $<TARGET_FILE:dos_screen_check>)
   set_tests_properties(dos.${case} PROPERTIES LABELS dos TIMEOUT 60)

@@ -91,6 +91,12 @@ services)
         grave Return
         Tab 3 6 Return grave Return
         A d a Return Return) want=status=0 ;;
+files_are_kept)
+    # The DOS machine's storage beside the program: a file written, written
+    # over, read back and set aside, and the day from DOS.
+    cp "$dos_dir/FILES.COM" "$drive/"
+    program=FILES.COM
+    keys=() want=files=0 ;;
 monochrome_display)
     # A Hercules card: video memory at B000h, the status port at 3BAh, and
     # the monochrome colour scheme from the equipment word.
@@ -138,6 +144,12 @@ if [[ $want == buttons=* ]]; then
     status=$(head -1 "$drive/RECORD.OUT" | tr -d '\r')
     [[ ${status%% *} == "${want#buttons=}" ]] || dos_fail "the mouse driver did not report ${want#buttons=} buttons: $status"
     echo "the mouse driver reports ${want#buttons=} buttons"
+elif [[ $want == files=* ]]; then
+    status=$(head -1 "$drive/RECORD.OUT" | tr -d '\r')
+    [[ ${status%% *} == "${want#files=}" ]] || dos_fail "FILES.COM failed at step ${status%% *}"
+    [[ $(cat "$drive/TEST.BAD" 2>/dev/null) == zwei ]] || dos_fail "TEST.BAD does not hold the last write"
+    [[ ! -e $drive/TEST.LST && ! -e $drive/TEST.NEW ]] || dos_fail "a file was left: $(ls "$drive")"
+    echo "the files were kept, written over and set aside"
 elif [[ $want == refused=* ]]; then
     "$check" "$drive/RECORD.OUT" "$want"
 elif [[ $want == directory=* ]]; then
