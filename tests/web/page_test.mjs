@@ -224,7 +224,7 @@ const cases = {
   },
 
   // VENDA played to its end keeps its result in the page's storage: after a
-  // reload the harbour menu's best list shows it.
+  // reload the harbour menu's best list shows it; DÜKAT 7000 keeps its own.
   async best_list(browser, server) {
     const { page, messages } = await open(browser, server.url + 'page/');
     await waitForText(page, '<Ende>');
@@ -246,6 +246,18 @@ const cases = {
     await press(page, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
     await waitForText(page, '[ Bestenliste VENDA ]');
     assert.match(await screenText(page), / 1\. Ute +800 Taler/, 'the list did not survive the reload');
+    // DÜKAT 7000 keeps a list of its own. The reload during VENDA asks first.
+    page.once('dialog', (dialog) => dialog.accept());
+    await page.reload({ waitUntil: 'load' });
+    await waitForText(page, '<Ende>');
+    await press(page, 'Enter');
+    await waitForText(page, 'Eine Taste, und es geht los.');
+    await press(page, 'x', 'U', 't', 'e', 'Enter', 'ArrowUp', 'Enter', 'ArrowLeft', 'Enter');
+    await waitForText(page, '7.000 Taler → 7.000 Taler: ±0 %');
+    await press(page, 'Enter');
+    await waitForText(page, '[ Bestenliste DÜKAT 7000 ]');
+    assert.match(await screenText(page), / 1\. Ute +7\.000 Taler/);
+    assert.match(await page.evaluate(() => window.localStorage.getItem('kombi/duekat.lst')), /^kombi-bestenliste 1\n7000 /);
     assertQuietConsole(messages);
   },
 
