@@ -155,9 +155,9 @@ Outcome play_one_game(const std::string& player, Dice& dice) {
     return {market.wealth(), verdict(market.wealth())};
 }
 
-}  // namespace
-
 void show_duekat_rules() { show_rules(rules_title, rules); }
+
+}  // namespace
 
 void play_duekat() {
     run_game({"DÜKAT 7000: Ein Aktienspiel"_cp437, "[ DÜKAT 7000 ]"_cp437, "Willkommen an der Börse!"_cp437,

@@ -200,9 +200,9 @@ Outcome play_one_game(const std::string& trader, Dice& dice) {
     return {trade.worth(), verdict(trade.worth())};
 }
 
-}  // namespace
-
 void show_venda_rules() { show_rules(rules_title, rules); }
+
+}  // namespace
 
 void play_venda() {
     run_game({"VENDA: Ein Händlerspiel"_cp437, "[ VENDA ]", "Willkommen im Kontor!", "ohne Namen",

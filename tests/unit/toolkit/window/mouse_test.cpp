@@ -77,8 +77,8 @@ TEST_F(MouseTest, MousecallHandsBackAllFourReturnedRegisters) {
 
 TEST_F(MouseTest, UnitOneGivesTheCellUnderThePointerCountedFromOne) {
     machine.install_mouse_driver(true);
-    int16_t func = 0, b = 0, c = 0, d = 0;
-    MOUSECALL(func, b, c, d);  // the reset, which puts the pointer in the middle
+    int16_t func = 0, bx = 0, cx = 0, dx = 0;
+    MOUSECALL(func, bx, cx, dx);  // the reset, which puts the pointer in the middle
     const struct {
         int16_t x, y, col, row;
     } cases[] = {{0, 0, 1, 1}, {7, 7, 1, 1}, {8, 15, 2, 2}, {639, 199, 80, 25}, {320, 96, 41, 13}};
