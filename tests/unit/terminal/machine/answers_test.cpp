@@ -483,6 +483,31 @@ TEST_F(AnswersOnPty, ASuspensionDuringAPasteKeepsTheRestOfItForTheProgram) {
     if (WIFSTOPPED(status)) kill(child, SIGKILL);
 }
 
+// A signal that ends the program while a paste is open: the end reads the
+// paste to its end mark, which comes after the signal, and the shell gets
+// nothing of it.
+TEST_F(AnswersOnPty, AnEndBySignalDuringAPasteLeavesNothingOfItForTheShell) {
+    for (const int signal_number : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal_number);
+        all.clear();
+        start(count_keys_until_esc);
+        read_until(request);
+        type(cursor_answer);
+        type(attributes_answer);
+        read_until(request);  // the first frame's: answered, none is owed
+        type(attributes_answer);
+        type("\x1b[200~Ada" + std::string(32, ' '));
+        usleep(50000);  // the program reads the paste's start
+        kill(child, signal_number);
+        // Later than an answer is waited for, within the paste's own wait.
+        usleep(600000);
+        type("echo INJECTED_$((6*7))\r\x1b[201~");
+        const int status = status_of_child();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << status;
+        EXPECT_EQ(left_for_the_shell(), "");
+    }
+}
+
 // The start's answers come after the start stopped waiting for them (a slow
 // link), and the program ends before they come: the end waits for them,
 // from the moment of the end, whole or a byte at a time.
