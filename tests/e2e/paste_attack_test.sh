@@ -28,7 +28,7 @@ start_at_name_box() {
 }
 
 # Ends the game by a signal and checks that the shell ran nothing of the paste.
-end_and_check() {
+end_game() {
     local what=$1 pid=$2
     kill -TERM "$pid"
     wait_for_text '^\$$' 5 || fail "$what: no prompt after the game"
@@ -39,7 +39,13 @@ end_and_check() {
     else
         pass "$what: nothing of the paste ran in the shell"
     fi
+}
+
+# The same, and the game was never stopped and gave the terminal back.
+end_and_check() {
+    local what=$1
     pane_text | grep -q 'Stopped' && fail "$what: the shell saw the game stop"
+    end_game "$@"
     cmp -s "$WORK/stty-before" "$WORK/stty-after" && pass "$what: terminal modes as before" \
         || fail "$what: terminal modes differ"
     rm -f "$INJECTED"
@@ -96,15 +102,7 @@ if start_at_name_box "stopped during the paste"; then
     send "fg" Enter
     wait_for_text 'Geld:' 10 && pass "stopped during the paste: the rest typed after fg" \
         || fail "stopped during the paste: the rest of the paste was lost"
-    kill -TERM "$pid"
-    wait_for_text '^\$$' 5 || fail "stopped during the paste: no prompt after the game"
-    send "clear; echo prompt-back" Enter
-    wait_for_text '^prompt-back' 5 || fail "stopped during the paste: the shell does not answer"
-    if [ -e "$INJECTED" ] || pane_text | grep -q 'INJECTED_42'; then
-        fail "stopped during the paste: the shell ran the pasted command"
-    else
-        pass "stopped during the paste: nothing of the paste ran in the shell"
-    fi
+    end_game "stopped during the paste" "$pid"
 fi
 
 finish

@@ -120,17 +120,33 @@ protected:
         machine.write_word(0xB800, 0, static_cast<uint16_t>(0x0700 | letter));
     }
 
-    // The program counts the keys it reads until an Esc that was typed, not
-    // pasted, and ends with that count.
-    static void count_keys_until_esc(TerminalMachine& machine) {
+    // The program counts the keys it reads until the key `last` and ends
+    // with that count.
+    template <uint8_t last>
+    static void count_keys_until(TerminalMachine& machine) {
         int keys = 0;
         for (;;) {
             machine.release_time_slice();
             while (machine.key_waiting()) {
-                if (machine.read_key() == BiosKey::character(esc)) _exit(keys);
+                if (machine.read_key() == BiosKey::character(last)) _exit(keys);
                 ++keys;
             }
         }
+    }
+    static void count_keys_until_esc(TerminalMachine& machine) { count_keys_until<esc>(machine); }
+
+    // The program shows a frame and ends, the frame's answer on its way.
+    static void shows_a_frame_and_ends(TerminalMachine& machine) {
+        show(machine, 'A');
+        machine.pause(0);
+        machine.end_program(0);
+    }
+
+    // The terminal answers the start's questions.
+    void answer_the_start() {
+        read_until(request);
+        type(cursor_answer);
+        type(attributes_answer);
     }
 
     // The program waits for keys and ends through the machine at an Esc.
@@ -263,14 +279,8 @@ TEST_F(AnswersOnPty, AStartWhoseAnswerASuspensionTookIsPaced) {
 // SIGCONT comes again and again meanwhile (a shell's job control, a
 // supervisor): no resume happened, and the answer is still taken.
 TEST_F(AnswersOnPty, ResumesWhileEndingDoNotForgetTheAnswerOnItsWay) {
-    start([](TerminalMachine& machine) {
-        show(machine, 'A');
-        machine.pause(0);
-        machine.end_program(0);
-    });
-    read_until(request);
-    type(cursor_answer);
-    type(attributes_answer);
+    start(shows_a_frame_and_ends);
+    answer_the_start();
     read_until(request);  // the first frame's request, then the end
     for (int i = 0; i < 20; ++i) {
         kill(child, SIGCONT);
@@ -409,9 +419,7 @@ TEST_F(AnswersOnPty, KeysHandedOverCountAsTypedAtTheStart) {
 // the paste, a command for the shell, stays the program's.
 TEST_F(AnswersOnPty, APastedSuspendCharacterIsTextNotASuspension) {
     start(count_keys_until_esc);
-    read_until(request);
-    type(cursor_answer);
-    type(attributes_answer);
+    answer_the_start();
     const std::string command = "echo INJECTED_$((6*7))\r";
     const std::string text = "Ada\x1a\x03\x1c" + std::string(64, ' ') + command;
     type("\x1b[200~" + text + "\x1b[201~");
@@ -431,19 +439,8 @@ TEST_F(AnswersOnPty, APastesEndMarkInPiecesOrCutTypesNothingOfIt) {
     for (const bool cut : {false, true}) {
         SCOPED_TRACE(cut ? "cut inside its end mark" : "split 200 ms apart");
         all.clear();
-        start([](TerminalMachine& machine) {
-            int keys = 0;
-            for (;;) {
-                machine.release_time_slice();
-                while (machine.key_waiting()) {
-                    if (machine.read_key() == BiosKey::character(0x0D)) _exit(keys);
-                    ++keys;
-                }
-            }
-        });
-        read_until(request);
-        type(cursor_answer);
-        type(attributes_answer);
+        start(count_keys_until<'\r'>);
+        answer_the_start();
         type("\x1b[200~Ada\x1b[20");
         usleep(200000);
         if (cut) {
@@ -463,9 +460,7 @@ TEST_F(AnswersOnPty, APastesEndMarkInPiecesOrCutTypesNothingOfIt) {
 // suspend character too), however long it was stopped.
 TEST_F(AnswersOnPty, ASuspensionDuringAPasteKeepsTheRestOfItForTheProgram) {
     start(count_keys_until_esc);
-    read_until(request);
-    type(cursor_answer);
-    type(attributes_answer);
+    answer_the_start();
     const std::string first = "Ada" + std::string(32, ' ');
     const std::string rest = "\x1a echo INJECTED_$((6*7))\r";
     type("\x1b[200~" + first);
@@ -491,9 +486,7 @@ TEST_F(AnswersOnPty, AnEndBySignalDuringAPasteLeavesNothingOfItForTheShell) {
         SCOPED_TRACE(signal_number);
         all.clear();
         start(count_keys_until_esc);
-        read_until(request);
-        type(cursor_answer);
-        type(attributes_answer);
+        answer_the_start();
         read_until(request);  // the first frame's: answered, none is owed
         type(attributes_answer);
         type("\x1b[200~Ada" + std::string(32, ' '));
@@ -540,14 +533,8 @@ TEST_F(AnswersOnPty, AnswersLaterThanTheStartsWaitAreTakenAtTheEnd) {
 // At the end a paste holding what looks like the answer owed comes before
 // the answer itself: it is no answer, and the real one is taken.
 TEST_F(AnswersOnPty, AnAnswerForgedByAPasteAtTheEndIsNoAnswer) {
-    start([](TerminalMachine& machine) {
-        show(machine, 'A');
-        machine.pause(0);
-        machine.end_program(0);
-    });
-    read_until(request);
-    type(cursor_answer);
-    type(attributes_answer);
+    start(shows_a_frame_and_ends);
+    answer_the_start();
     read_until(request);  // the frame's request, then the end, waiting for its answer
     type("\x1b[200~\x1b[?1c\x1b[201~");
     usleep(200000);
