@@ -69,7 +69,7 @@ kombi_unit_tests(AREA terminal/guard LIBRARIES kombi_terminal)
 kombi_unit_tests(AREA terminal/machine LIBRARIES kombi_terminal)
 kombi_unit_tests(AREA launcher LIBRARIES kombi_testing kombi_launcher)
 kombi_unit_tests(AREA games LIBRARIES kombi_testing game_duekat_lib game_venda_lib)
-kombi_unit_tests(AREA docs LIBRARIES kombi_testing kombi_launcher)
+kombi_unit_tests(AREA docs LIBRARIES kombi_testing kombi_launcher game_venda_lib)
 # The documentation's pictures are checked against the documents themselves.
 target_compile_definitions(docs_tests PRIVATE KOMBI_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 # Every folder of tests is declared above.

@@ -9,8 +9,8 @@ namespace kombi::games {
 
 namespace {
 
-constexpr BoxArea rules_area{3, 7, 20, 68};
-constexpr std::size_t margin = 1;  // a blank before each line, inside the frame
+constexpr BoxArea rules_area{3, 4, 20, 72};  // over the whole board
+constexpr std::size_t margin = 1;            // a blank before each line, inside the frame
 
 }  // namespace
 

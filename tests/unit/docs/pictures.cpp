@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/launcher.h"
+#include "games/venda/venda_game.h"
 #include "kombi/kombi.h"
 #include "kombi/testing/fixtures.h"
 #include "kombi/testing/keys.h"
@@ -199,6 +200,11 @@ const std::vector<Picture> all = {
          std::string text;
          int16_t code = 0, special = 0, mode = wait_any_button;  // with no mouse present
          testing::exit_status_of([&] { WAITINPUT(text, code, special, mode); });
+     }},
+    {"venda_rules", 1, 25, 1, 80,
+     [](memory::MemoryMachine& m) {
+         // The harbour, and F1 over it.
+         until_it_waits(m, {enter, "Ute", enter, f1}, games::venda::play_venda);
      }},
 };
 // clang-format on
