@@ -439,9 +439,16 @@ protected:
         ASSERT_EQ(pipe(to_program), 0);
         shell = fork();
         if (shell == 0) run_shell();
-        ASSERT_EQ(next_event(5000), 'P');
-        ASSERT_EQ(read(events[0], &program, sizeof program), static_cast<ssize_t>(sizeof program));
-        ASSERT_EQ(next_event(5000), 'R') << "the program did not take the terminal";
+        // The wrapper tells the program's id, the program that it has the
+        // terminal: in either order, as each runs when it is scheduled.
+        bool taken = false;
+        while (program <= 0 || !taken) {
+            const char event = next_event(5000);
+            ASSERT_TRUE(event == 'P' || event == 'R') << "the job did not start: " << static_cast<int>(event);
+            if (event == 'R') taken = true;
+            if (event == 'P')
+                ASSERT_EQ(read(events[0], &program, sizeof program), static_cast<ssize_t>(sizeof program));
+        }
     }
     void TearDown() override {
         for (pid_t pid : {program, wrapper_of_program(), shell})
@@ -515,8 +522,10 @@ private:
         signal(SIGTTOU, SIG_DFL);
         const pid_t started = fork();
         if (started == 0) run_program();
-        [[maybe_unused]] const ssize_t told = write(events[1], "P", 1);
-        [[maybe_unused]] const ssize_t pid = write(events[1], &started, sizeof started);
+        // "P" and the id in one write, which a pipe keeps whole.
+        char told[1 + sizeof started] = {'P'};
+        std::memcpy(told + 1, &started, sizeof started);
+        [[maybe_unused]] const ssize_t n = write(events[1], told, sizeof told);
         waitpid(started, nullptr, 0);  // as sh -c waits: not told of a stop
         _exit(0);
     }
