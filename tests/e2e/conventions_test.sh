@@ -51,7 +51,7 @@ wait_for_bar 1 && pass "suspend: fg brings the menu back" || fail "suspend: noth
 expect_menu 1
 check_screen "suspend: the whole screen after fg"
 send Escape
-sleep 0.5
+wait_for_text '^\$' 5 || fail "suspend: Esc did not end the launcher after fg"
 send "stty susp ^Z" Enter
 
 # --- a dumb terminal ---------------------------------------------------------------

@@ -20,10 +20,15 @@ make_play_folder
 open_pane 80 25
 [ "$(pane_flag mouse_sgr_flag)" = 0 ] || fail "mouse reporting on before the program"
 
+# Until the program has turned mouse reporting on (at most five seconds).
+wait_for_mouse_reporting() {
+    local deadline=$(($(date +%s) + 5))
+    while [ "$(pane_flag mouse_sgr_flag)" != 1 ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
+}
+
 run_program "\"$PROBE\" \"$RESULT\""
 wait_for_text "Maus: eine Taste drücken" 5 || fail "the probe did not start"
-deadline=$(($(date +%s) + 5))
-while [ "$(pane_flag mouse_sgr_flag)" != 1 ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
+wait_for_mouse_reporting
 [ "$(pane_flag mouse_sgr_flag)$(pane_flag mouse_button_flag)" = 11 ] \
     && pass "the reset turns on mouse reporting (button events, SGR)" || fail "mouse reporting not on after the reset"
 
@@ -51,7 +56,7 @@ pane_text | grep -q '\[<' && fail "a mouse report showed up as text"
 rm -f "$RESULT"
 run_program "\"$PROBE\" \"$RESULT\""
 wait_for_text "Maus: eine Taste drücken" 5 || fail "the probe did not start again"
-sleep 0.2
+wait_for_mouse_reporting
 hex=""
 bytes=$(printf '\033[<0;12;6M\033[<0;12;6m')
 for ((i = 0; i < ${#bytes}; i++)); do hex+=" $(printf '%02x' "'${bytes:i:1}")"; done
@@ -66,7 +71,7 @@ CHOICE_PROBE="$BUILD/tests/mouse_choice_probe"
 rm -f "$RESULT"
 run_program "\"$CHOICE_PROBE\" \"$RESULT\""
 wait_for_text "\[ Wahl \]" 5 || fail "the menu probe did not start"
-sleep 0.2
+wait_for_mouse_reporting
 mouse_report 2 20 6 M
 wait_for_text "Wirklich\?" 5 || fail "the right click did not choose in the menu"
 sleep 0.15
