@@ -67,8 +67,7 @@ var Module = (function () {
 
   const screen = new KombiScreen(send);
   const canvas = new KombiCanvas(canvasElement, screen);
-  const touchScreen = () => layout.touch;
-  const input = new KombiInput({ screen, canvas: canvasElement, keyBox, send, touchScreen });
+  const input = new KombiInput({ screen, canvas: canvasElement, keyBox, send });
   const layout = new KombiLayout({ page, canvas: canvasElement, pad: document.getElementById('pad'),
     bar: document.getElementById('bar') });
   const reader = new KombiReader({ screen, lines: document.getElementById('reader-lines'),

@@ -162,8 +162,5 @@ var KombiCanvas = (function () {
     }
   };
 
-  Canvas.width = width;
-  Canvas.height = height;
-  Canvas.palette = palette;
   return Canvas;
 })();

@@ -45,12 +45,11 @@ var KombiInput = (function () {
     return event.ctrlKey ? null : event.key;
   }
 
-  function Input({ screen, canvas, keyBox, send, touchScreen }) {
+  function Input({ screen, canvas, keyBox, send }) {
     this.screen = screen;
     this.canvas = canvas;
     this.keyBox = keyBox;
     this.send = send;
-    this.touchScreen = touchScreen;
     this.lastTap = null;
     this.press = null;
     keyBox.addEventListener('keydown', (event) => this.keyDown(event));
@@ -186,6 +185,5 @@ var KombiInput = (function () {
     this.lastTap = cell;
   };
 
-  Input.keyBytes = keyBytes;
   return Input;
 })();

@@ -254,7 +254,5 @@ var KombiScreen = (function () {
     return this.highlights().find((run) => run.row === row && run.from <= col && col <= run.to) || null;
   };
 
-  Screen.columns = columns;
-  Screen.rows = rows;
   return Screen;
 })();
