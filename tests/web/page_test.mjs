@@ -462,6 +462,17 @@ const cases = {
     };
     await treeHas(['DÜKAT 7000 : Ein Aktienspiel', 'VENDA : Ein Händlerspiel', '<Ende>',
       'Gewählt: DÜKAT 7000 : Ein Aktienspiel', 'Vorlesen: an']);
+    // Read after a blank screen, as when the opening animation is read in
+    // the middle: the title and the bar came at once, and the bar is said.
+    const said = await page.evaluate(() => {
+      const reader = Module.kombi.reader;
+      reader.previous = { codes: new Uint8Array(2000).fill(0x20), attributes: new Uint8Array(2000).fill(0x07) };
+      reader.shownVersion = -1;
+      reader.said = '';
+      reader.read();
+      return document.getElementById('reader-said').innerText;
+    });
+    assert.match(said, /Gewählt: DÜKAT 7000 : Ein Aktienspiel$/);
     await press(page, 'ArrowDown');
     await treeHas(['Gewählt: VENDA : Ein Händlerspiel']);
     assert.equal(await page.$eval('#reader-said', (live) => live.getAttribute('aria-live')), 'polite');

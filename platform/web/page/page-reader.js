@@ -17,7 +17,7 @@ var KombiReader = (function () {
     this.toggle = toggle;
     this.timer = 0;
     this.shownVersion = -1;
-    this.previous = null;  // the attributes the last reading found
+    this.previous = null;  // the cells the last reading found
     this.said = '';
     const rows = [];
     for (let y = 0; y < 25; y++) {
@@ -81,23 +81,27 @@ var KombiReader = (function () {
         return said;
       }));
     }
-    this.previous = screen.attributes.slice();
+    this.previous = { codes: screen.codes.slice(), attributes: screen.attributes.slice() };
   };
 
-  // The highlight whose colours changed last (the bar that moved), else the
-  // lowest on the screen.
+  // The highlight that moved (its cells changed colour but kept their text:
+  // the bar of a menu), the lowest such; else the one said before, where it
+  // still stands; else the lowest on the screen.
   Reader.prototype.highlighted = function () {
-    const runs = this.screen.highlights();
+    const screen = this.screen;
+    const runs = screen.highlights();
     if (runs.length === 0) return null;
     const previous = this.previous;
     if (previous) {
-      const moved = runs.find((run) => {
-        for (let x = run.from; x <= run.to; x++) {
-          if (previous[run.row * 80 + x] !== this.screen.attributes[run.row * 80 + x]) return true;
+      const moved = runs.filter((run) => {
+        let recoloured = false;
+        for (let at = run.row * 80 + run.from; at <= run.row * 80 + run.to; at++) {
+          if (previous.codes[at] !== screen.codes[at]) return false;
+          if (previous.attributes[at] !== screen.attributes[at]) recoloured = true;
         }
-        return false;
+        return recoloured;
       });
-      if (moved) return moved;
+      if (moved.length > 0) return moved[moved.length - 1];
       const stayed = runs.find((run) => 'Gewählt: ' + run.text === this.said);
       if (stayed) return stayed;
     }
