@@ -15,7 +15,6 @@
 # takes kombi in.
 set(kombi_web_source_dir ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The web machine's folder")
 set(kombi_web_page_dir ${CMAKE_CURRENT_LIST_DIR}/page CACHE INTERNAL "The page's files")
-set(KOMBI_NODE_MODULES ${PROJECT_SOURCE_DIR}/node_modules CACHE PATH "Where npm installed the page's packages")
 
 if(EMSCRIPTEN)
   # A program start or end unwinds the program that ran, through every layer:
