@@ -446,8 +446,9 @@ protected:
             const char event = next_event(5000);
             ASSERT_TRUE(event == 'P' || event == 'R') << "the job did not start: " << static_cast<int>(event);
             if (event == 'R') taken = true;
-            if (event == 'P')
+            if (event == 'P') {
                 ASSERT_EQ(read(events[0], &program, sizeof program), static_cast<ssize_t>(sizeof program));
+            }
         }
     }
     void TearDown() override {
