@@ -27,6 +27,8 @@ constexpr uint16_t pc_blank = 0x0720;
 
 bool on_screen(int row, int col) { return row >= 1 && row <= rows && col >= 1 && col <= columns; }
 
+MoveOrigin origin_of(const PictureView& view) { return {view.window_row(1) - 1, view.window_col(1) - 1}; }
+
 bool monochrome_output(AttributeMeaning meaning) { return meaning != AttributeMeaning::colors; }
 
 // DECSCUSR: 2 a steady block, 4 a steady underline. The Linux console's
@@ -48,6 +50,20 @@ void Presenter::invalidate() {
     cursor_shape_ = 0;
 }
 
+void Presenter::show_in(const PictureView& view) {
+    if (view == view_) return;
+    view_ = view;
+    invalidate();
+}
+
+void Presenter::skip_hidden_rows() {
+    for (int row = 1; row <= rows; ++row) {
+        if (view_.shows(row, 1)) continue;
+        const std::ptrdiff_t first = std::ptrdiff_t{row - 1} * columns;
+        std::copy(wanted_.begin() + first, wanted_.begin() + first + columns, shown_.begin() + first);
+    }
+}
+
 void Presenter::present(const Frame& frame, std::string& out, std::size_t budget) {
     const AttributeMeaning meaning = attribute_meaning(frame.monochrome_attributes, capabilities_.monochrome);
     if (meaning != looks_.meaning()) {
@@ -57,6 +73,7 @@ void Presenter::present(const Frame& frame, std::string& out, std::size_t budget
         looks_known_ = false;
     }
     take_looks(frame);
+    skip_hidden_rows();
 
     if (clear_pending_ || wanted_ != shown_) {
         // The cursor is hidden while cells are drawn, but for a small change
@@ -108,6 +125,16 @@ void Presenter::take_looks(const Frame& frame) {
     mouse_at_ = mouse;
 }
 
+PaintRules Presenter::paint_rules() const {
+    return {looks_.meaning(),
+            capabilities_.true_color,
+            capabilities_.erase_characters,
+            capabilities_.repeat_character,
+            capabilities_.repeat_ascii,
+            &glyphs_,
+            origin_of(view_)};
+}
+
 bool Presenter::repaint_cells(std::string& out, std::size_t budget, bool in_passing) {
     if (clear_pending_) {
         out.reserve(out.size() + std::size_t{8} * 1024);
@@ -156,15 +183,10 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget, bool in_pass
             if (deferred_basis[i] == unknown_look && wanted_[i] == blank) deferred_basis[i] = blank;
         basis = &deferred_basis;
     }
-    const PaintRules rules{looks_.meaning(),
-                           capabilities_.true_color,
-                           capabilities_.erase_characters,
-                           capabilities_.repeat_character,
-                           capabilities_.repeat_ascii,
-                           &glyphs_};
+    const PaintRules rules = paint_rules();
     const std::size_t start = out.size();
     bool complete = true;
-    for (int row = 1; row <= rows; ++row) {
+    for (int row = view_.first_row; row <= view_.last_row; ++row) {
         // Whole rows only, from the top, within the budget (but at least one
         // that changed); the rest follows with the next frame.
         const std::ptrdiff_t first = std::ptrdiff_t{row - 1} * columns;
@@ -192,7 +214,7 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget, bool in_pass
 
 void Presenter::place_text_cursor(const TextCursor& cursor, std::string& out) {
     // A cursor off the screen cannot be shown where it is: it is hidden.
-    if (!cursor.visible || !on_screen(cursor.row, cursor.col)) {
+    if (!cursor.visible || !view_.shows(cursor.row, cursor.col)) {
         if (cursor_shown_ != CursorShown::hidden) {
             out.append(hide_cursor);
             cursor_shown_ = CursorShown::hidden;
@@ -200,7 +222,7 @@ void Presenter::place_text_cursor(const TextCursor& cursor, std::string& out) {
         return;
     }
     MoveText move;
-    cursor_move(pen_.spot, cursor.row, cursor.col, move);
+    cursor_move(pen_.spot, cursor.row, cursor.col, move, origin_of(view_));
     out.append(move.bytes.data(), move.size);
     pen_.spot = {cursor.row, cursor.col};
     const int shape = shape_of(cursor);

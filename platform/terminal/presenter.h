@@ -4,8 +4,9 @@
 // one: only changed cells, short cursor moves, colour changes only where the
 // colour changes.
 //
-// The picture takes the terminal's top-left 80 x 25 cells and nothing is
-// written outside them. Every code shows as its code-page-437 glyph in UTF-8,
+// The picture stands where its view puts it (presenter_view.h: centred in a
+// larger terminal, one row given way on a terminal of 24) and nothing is
+// written outside the cells shown. Every code shows as its code-page-437 glyph in UTF-8,
 // or under an 8-bit locale as glyph_set.h tells (the line-drawing set is left
 // again at the end of every frame);
 // attributes become colours as colors.h describes (16 colours, the VGA
@@ -46,6 +47,7 @@
 #include "platform/terminal/glyph_set.h"
 #include "platform/terminal/locale_charset.h"
 #include "platform/terminal/presenter_painter.h"
+#include "platform/terminal/presenter_view.h"
 
 namespace kombi::terminal {
 
@@ -94,6 +96,11 @@ public:
     // a resume, or whenever the terminal's contents are unknown.
     void invalidate();
 
+    // Where the picture stands from the next present() on; a view that
+    // differs from the last repaints every cell.
+    void show_in(const PictureView& view);
+    const PictureView& view() const { return view_; }
+
     // True once a cursor shape has been sent: from then on the user's own
     // shape must be given back at the end.
     bool cursor_shape_sent() const { return shape_sent_; }
@@ -113,10 +120,15 @@ private:
 
     // The looks of frame's cells into wanted_.
     void take_looks(const Frame& frame);
+    // The rows out of view count as shown: nothing is sent for them.
+    void skip_hidden_rows();
+    // How rows are painted: the capabilities, and where the picture stands.
+    PaintRules paint_rules() const;
     bool repaint_cells(std::string& out, std::size_t budget, bool in_passing);
     void place_text_cursor(const TextCursor& cursor, std::string& out);
 
     TerminalCapabilities capabilities_;
+    PictureView view_;
     GlyphSet glyphs_;
     LookTable looks_{AttributeMeaning::colors};
     std::array<uint16_t, 2000> shown_{};   // the looks the terminal shows

@@ -41,7 +41,7 @@ Candidate absolute(int row, int col) {
 }
 
 // To row, in the column the horizontal part of the move leaves; first_column:
-// that is the first.
+// that is the window's first.
 Candidate vertical(int from_row, int row, bool first_column) {
     Candidate c;
     const int rows = row - from_row;
@@ -59,14 +59,15 @@ Candidate vertical(int from_row, int row, bool first_column) {
 
 Candidate shortest(const Candidate& a, const Candidate& b) { return b.size < a.size ? b : a; }
 
-// To column col of the current row, from column from_col (0: unknown).
-Candidate horizontal(int from_col, int col) {
+// To column col of the current row, from column from_col (0: unknown), the
+// window's column of col being window_col.
+Candidate horizontal(int from_col, int col, int window_col) {
     Candidate best;
-    if (col == 1) {
+    if (window_col == 1) {
         best.text("\r");
     } else {
-        best.text("\r").csi(col - 1, 'C');
-        best = shortest(best, Candidate{}.csi(col, 'G'));
+        best.text("\r").csi(window_col - 1, 'C');
+        best = shortest(best, Candidate{}.csi(window_col, 'G'));
     }
     if (from_col == 0) return best;
     const int cols = col - from_col;
@@ -83,13 +84,14 @@ Candidate horizontal(int from_col, int col) {
 
 }  // namespace
 
-void cursor_move(CursorSpot from, int row, int col, MoveText& text) {
+void cursor_move(CursorSpot from, int row, int col, MoveText& text, MoveOrigin origin) {
     text.size = 0;
     if (from.row == row && from.col == col) return;
-    Candidate best = absolute(row, col);
+    const int window_col = col + origin.columns;
+    Candidate best = absolute(row + origin.rows, window_col);
     if (from.row != 0) {
-        Candidate relative = horizontal(from.col, col);
-        relative.append(vertical(from.row, row, col == 1));
+        Candidate relative = horizontal(from.col, col, window_col);
+        relative.append(vertical(from.row, row, window_col == 1));
         best = shortest(best, relative);
     }
     text.bytes = best.bytes;

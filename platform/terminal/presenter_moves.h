@@ -23,7 +23,17 @@ struct MoveText {
     std::size_t size = 0;
 };
 
+// How far the picture stands from the window's corner: the window's cell of
+// a picture cell (row, col) is (row + rows, col + columns). Spots and
+// targets are counted in the picture's cells; the absolute moves (CUP, CHA)
+// and carriage return go by the window's.
+struct MoveOrigin {
+    int rows = 0;
+    int columns = 0;
+    bool operator==(const MoveOrigin&) const = default;
+};
+
 // The shortest move from `from` to (row, col); empty when already there.
-void cursor_move(CursorSpot from, int row, int col, MoveText& text);
+void cursor_move(CursorSpot from, int row, int col, MoveText& text, MoveOrigin origin = {});
 
 }  // namespace kombi::terminal

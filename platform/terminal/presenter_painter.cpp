@@ -74,7 +74,7 @@ public:
     template <typename Sink>
     void move(Pen& pen, int col, Sink& sink) const {
         MoveText text;
-        cursor_move(pen.spot, row_, col, text);
+        cursor_move(pen.spot, row_, col, text, rules_.origin);
         sink.put(text.bytes.data(), text.size);
         pen.spot = {row_, col};
     }

@@ -35,6 +35,7 @@ struct PaintRules {
     bool repeat_character = false;
     bool repeat_ascii = false;         // REP only after a character of one ASCII byte
     const GlyphSet* glyphs = nullptr;  // null: UTF-8
+    MoveOrigin origin{};               // where the picture stands in the window
 };
 
 // Sends the cells of row (1-25) whose looks differ between shown and wanted,

@@ -479,7 +479,6 @@ bool TerminalGuard::take_resumed() {
 }
 
 int words_row(int keep, int word_lines, int terminal_rows) {
-    constexpr int picture_rows = 25;
     // Below the picture the fresh line and the words scroll it by this many
     // rows; the prompt then stands on the last row.
     const int scrolled = std::max(0, picture_rows + 1 + word_lines - terminal_rows);

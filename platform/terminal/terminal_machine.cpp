@@ -84,7 +84,7 @@ bool TerminalMachine::start() {
     // count: they go the ordinary way, on the terminal as it then is (the
     // answers themselves are skipped there). The keys handed over count as
     // typed first.
-    if (output_.too_small() && profile_.size_request) ask_to_grow();
+    if (output_.short_of_picture() && profile_.size_request) ask_to_grow();
     std::vector<InputEvent> events;
     if (ahead) {
         for (const BiosKey& key : ahead->keys) events.push_back({InputEvent::Kind::key, key, {}});
@@ -275,7 +275,9 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
         }
         switch (event.kind) {
             case InputEvent::Kind::key: keyboard_.push_back(event.key); break;
-            case InputEvent::Kind::mouse: mouse_.report(event.mouse); break;
+            case InputEvent::Kind::mouse:
+                mouse_.report(picture_mouse_.report(event.mouse, output_.view()));
+                break;
             case InputEvent::Kind::attributes: break;
         }
     }
@@ -474,7 +476,7 @@ void TerminalMachine::end_while_too_small() {
     guard_.give_back();
     tell_user(program_name_ + ": ended while the terminal was too small (" +
               std::to_string(output_.columns()) + " x " + std::to_string(output_.rows()) +
-              ", it needs 80 x 25)\n");
+              ", it needs 80 x 24)\n");
     std::exit(status_not_finished);
 }
 

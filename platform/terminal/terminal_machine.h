@@ -2,8 +2,8 @@
 //
 // Video memory is real (VideoMemory, shared with the other machines that hold
 // it: physical B0000h to C7FFFh, so that every offset of both text segments
-// lands inside), and its first page is mirrored onto the
-// terminal's top-left 80 x 25 cells by the presenter: at the end of each frame
+// lands inside), and its first page is mirrored onto the terminal by the
+// presenter, where the picture's view puts it (presenter_view.h): at the end of each frame
 // of the display clock, whenever the program waits for input, before it
 // pauses, and before it ends or starts another program, one write per frame.
 // The output (TerminalOutput) owns what goes to the terminal: over a slow link
@@ -13,7 +13,7 @@
 // can, without sleeping for the display, and the picture follows at the
 // display's pace.
 // Keys come from the terminal through the key decoder into a keyboard buffer;
-// mouse reports feed the mouse driver. While the program waits for input the
+// mouse reports feed the mouse driver, in the picture's cells. While the program waits for input the
 // machine blocks in poll() on the terminal and on the guard's self-pipe, so an
 // idle program uses no processor time and never wakes up by itself.
 #pragma once
@@ -144,6 +144,7 @@ private:
     KeyDecoder decoder_;
     TerminalInput input_;
     MouseDriver mouse_;
+    PictureMouse picture_mouse_;
     Teletype console_;
     HostStorage storage_;
 

@@ -68,7 +68,9 @@ void TerminalOutput::look_at_size() {
     message_shown_ = false;
 }
 
-bool TerminalOutput::too_small() const { return columns_ < screen_columns || rows_ < screen_rows; }
+bool TerminalOutput::too_small() const { return !window_fits(columns_, rows_); }
+
+bool TerminalOutput::short_of_picture() const { return columns_ < screen_columns || rows_ < screen_rows; }
 
 void TerminalOutput::repaint() {
     repaint_pending_ = true;
@@ -96,6 +98,7 @@ bool TerminalOutput::present(const Frame& frame, bool final) {
         }
         repaint_pending_ = true;
     } else {
+        presenter_.show_in(view_for(frame));
         if (repaint_pending_) {
             presenter_.invalidate();  // it clears the terminal and paints every cell
             repaint_pending_ = false;
@@ -112,11 +115,18 @@ bool TerminalOutput::present(const Frame& frame, bool final) {
     return out_.empty() || send(out_);
 }
 
+PictureView TerminalOutput::view_for(const Frame& frame) const {
+    // Only a terminal one row short has a choice of rows.
+    const int first_row =
+        rows_ < picture_rows ? first_row_to_show(frame.cells, frame.cursor.visible, frame.cursor.row) : 1;
+    return view_in(columns_, rows_, first_row);
+}
+
 bool TerminalOutput::send(std::string_view bytes) { return write_all(out_fd_, bytes.data(), bytes.size()); }
 
 std::string size_message(std::string_view program, int columns, int rows) {
     std::string text(program);
-    text += " needs a terminal of 80 x 25; this one is ";
+    text += " needs a terminal of at least 80 x 24; this one is ";
     text += std::to_string(columns) + " x " + std::to_string(rows) + ".";
     text += " Please make it larger (drag its corner, or make its font smaller); ";
     text += std::string(program) + " goes on when it fits.";

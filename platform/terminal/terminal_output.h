@@ -1,8 +1,8 @@
 // The terminal machine's output: everything that goes to the terminal while
 // the program runs, and the one owner of what that output waits for.
 //
-// present() shows the picture (or, on a terminal smaller than the screen, a
-// message asking it to grow) as the presenter draws it, paced by the
+// present() shows the picture where its view puts it (presenter_view.h; on a
+// terminal too small for even that, a message asking it to grow) as the presenter draws it, paced by the
 // terminal's answers (FramePacing): a picture is held back while the
 // terminal has not shown the last one, and the newest goes out once it has.
 // A bell goes out with the next picture, once however often it rang. The
@@ -42,7 +42,12 @@ public:
     // Looks at the terminal's size again (at start and after a resize); the
     // next picture is painted whole.
     void look_at_size();
+    // Too small to show the picture: the size message shows instead.
     bool too_small() const;
+    // Smaller than the whole picture (it may still show all but a row).
+    bool short_of_picture() const;
+    // Where the picture stands and which of its rows show, as last presented.
+    const PictureView& view() const { return presenter_.view(); }
     int columns() const { return columns_; }
     int rows() const { return rows_; }
 
@@ -80,6 +85,8 @@ public:
     [[nodiscard]] virtual bool send(std::string_view bytes);
 
 private:
+    PictureView view_for(const Frame& frame) const;
+
     int out_fd_;
     std::string program_name_;
     RealTime& time_;

@@ -29,7 +29,7 @@ if(EMSCRIPTEN)
   # and frame pacing; not what only a host's terminal has.
   set(kombi_web_terminal_sources)
   foreach(part colors display_clock error_report glyph_set host_calendar host_dos key_decoder locale_charset
-      presenter presenter_moves presenter_painter terminal_family terminal_input terminal_profile
+      presenter presenter_moves presenter_painter presenter_view terminal_family terminal_input terminal_profile
       terminal_output frame_pacing terminal_answers terminal_modes)
     list(APPEND kombi_web_terminal_sources ${PROJECT_SOURCE_DIR}/platform/terminal/${part}.cpp)
   endforeach()

@@ -219,15 +219,31 @@ expect_menu() {
 # and the attribute (for a blank only its background and blink, since a
 # blank's foreground cannot be seen). Row 4 between the frame sides is the
 # credit line, compared for its colours only.
+# Where the picture stands in the pane: the pane's rows above it and columns
+# left of it, and the picture's rows it shows.
+PICTURE_TOP=0
+PICTURE_LEFT=0
+PICTURE_FIRST_ROW=1
+PICTURE_LAST_ROW=25
+picture_at() {  # top left [first-row last-row]
+    PICTURE_TOP=$1 PICTURE_LEFT=$2 PICTURE_FIRST_ROW=${3:-1} PICTURE_LAST_ROW=${4:-25}
+}
+# The pane's row and column of a picture cell.
+pane_row() { echo $((PICTURE_TOP + $1 - PICTURE_FIRST_ROW + 1)); }
+pane_col() { echo $((PICTURE_LEFT + $1)); }
+
 check_screen() {
     local what=$1 text attrs r c want got want_attr got_attr bad=0 report=""
     text=$(pane_text)
     attrs=$(pane_attributes)
-    for ((r = 1; r <= 25; r++)); do
-        local got_line want_line got_attrs
-        got_line=$(sed -n "${r}p" <<<"$text")
+    for ((r = PICTURE_FIRST_ROW; r <= PICTURE_LAST_ROW; r++)); do
+        local got_line want_line got_attrs at
+        at=$(pane_row "$r")
+        got_line=$(sed -n "${at}p" <<<"$text")
+        got_line=${got_line:PICTURE_LEFT:80}
         got_line="$got_line$(repeat ' ' $((80 - ${#got_line})))"
-        got_attrs=$(sed -n "${r}p" <<<"$attrs")
+        got_attrs=$(sed -n "${at}p" <<<"$attrs")
+        got_attrs=${got_attrs:PICTURE_LEFT*2}
         want_line=${EXPECT_TEXT[r]}
         for ((c = 1; c <= 80; c++)); do
             want=${want_line:c-1:1}
@@ -258,5 +274,5 @@ check_screen() {
 # Waits for the bar on the row of an item (1-3): column 41 holds a letter of
 # every item.
 wait_for_bar() {
-    wait_for_attribute $((8 + $1)) 41 0f 5
+    wait_for_attribute "$(pane_row $((8 + $1)))" "$(pane_col 41)" 0f 5
 }

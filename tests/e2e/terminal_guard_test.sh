@@ -68,7 +68,7 @@ grep -q "terminal" "$WORK/stderr" && pass "no terminal: says so: $(cat "$WORK/st
 # --- a pane too small, then large enough -----------------------------------------
 open_pane 70 20
 run_program
-wait_for_text "needs a terminal of 80 x 25; this one is 70 x 20" 5 \
+wait_for_text "needs a terminal of at least 80 x 24; this one is 70 x 20" 5 \
     && pass "too small: the needed and the present size are named" || fail "too small: no message"
 sleep 0.3   # the menu is waiting behind the message by now
 send Down   # a key for a screen nobody can see: dropped
@@ -84,15 +84,17 @@ wait_for_exit 5 || fail "grown: Esc did not end the program"
 run_program
 wait_for_text '░' 5 || fail "resized: nothing drawn"
 "${TMUX_CMD[@]}" resize-window -x 100 -y 30
+picture_at 2 10  # centred: (30 - 25) / 2 rows above, (100 - 80) / 2 columns left
 wait_for_bar 1 || fail "resized: no menu"
 expect_menu 1
-check_screen "resized to 100 x 30 while drawing: the picture at the top-left"
+check_screen "resized to 100 x 30 while drawing: the picture centred"
 outside=""
 row=0
 while IFS= read -r line; do
     row=$((row + 1))
-    if [ "$row" -le 25 ]; then outside+=${line:80}; else outside+=$line; fi
+    if [ "$row" -gt 2 ] && [ "$row" -le 27 ]; then outside+=${line:0:10}${line:90}; else outside+=$line; fi
 done < <(pane_text)
+picture_at 0 0
 outside=${outside// /}
 [ -z "$outside" ] && pass "resized: nothing stale around the picture" || fail "resized: left around the picture: '$outside'"
 send Escape

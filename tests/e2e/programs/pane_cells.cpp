@@ -3,6 +3,7 @@
 // it: two hex digits a cell, background and blink in the first, foreground in
 // the second. Cells the capture left out (blanks at the end of a row) print as
 // "--". The end-to-end tests compare these maps with the screens they expect.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -96,7 +97,9 @@ int main() {
     auto finish_row = [&](std::vector<int>& cells) {
         std::string out;
         char hex[4];
-        for (int i = 0; i < columns; ++i) {
+        // At least the picture's width; a wider pane's row whole.
+        const int width = std::max(columns, static_cast<int>(cells.size()));
+        for (int i = 0; i < width; ++i) {
             if (i < static_cast<int>(cells.size())) {
                 std::snprintf(hex, sizeof hex, "%02x", cells[i]);
                 out += hex;

@@ -298,13 +298,13 @@ TEST_F(AnswersOnPty, ResumesWhileEndingDoNotForgetTheAnswerOnItsWay) {
 // pacing still on), and an Esc typed right after the growth is a key of the
 // program, not the end of a program on a terminal too small.
 TEST_F(AnswersOnPty, WhileTheSizeMessageShowsAnswersStillCount) {
-    resize(80, 24);
+    resize(80, 23);
     start(until_esc);
     read_until(request);
     type(cursor_answer);
     type(attributes_answer);
     const std::string message = read_until(request);
-    ASSERT_NE(message.find("needs a terminal of 80 x 25"), std::string::npos) << message;
+    ASSERT_NE(message.find("needs a terminal of at least 80 x 24"), std::string::npos) << message;
     type(attributes_answer);
     usleep(20000);
     resize(80, 25);
@@ -334,15 +334,15 @@ TEST_F(AnswersOnPty, KeysTypedDuringTheStartsQuestionsAreKeys) {
         std::string ahead = "";  // typed before the program starts
     };
     for (const Case& c : {
-             Case{"Ctrl+C before the answers, 80 x 24", 24, "\x03", "", "", status_not_finished},
-             Case{"Ctrl+C after the answers, in the same write, 80 x 24", 24, "", "", "\x03",
+             Case{"Ctrl+C before the answers, 80 x 23", 23, "\x03", "", "", status_not_finished},
+             Case{"Ctrl+C after the answers, in the same write, 80 x 23", 23, "", "", "\x03",
                   status_not_finished},
-             Case{"Esc between the answers, 80 x 24", 24, "", "\x1b", "", status_not_finished},
+             Case{"Esc between the answers, 80 x 23", 23, "", "\x1b", "", status_not_finished},
              Case{"Esc before the answers, 80 x 25", 25, "\x1b", "", "", 0},
              Case{"Esc after the answers, in the same write, 80 x 25", 25, "", "", "\x1b", 0},
              Case{"Esc and a position report in one write, 80 x 25", 25, "\x1b\x1b[2;2R", "", "", 0},
              Case{"Esc typed before the start, 80 x 25", 25, "", "", "", 0, "\x1b"},
-             Case{"Ctrl+C typed before the start, 80 x 24", 24, "", "", "", status_not_finished, "\x03"},
+             Case{"Ctrl+C typed before the start, 80 x 23", 23, "", "", "", status_not_finished, "\x03"},
          }) {
         SCOPED_TRACE(c.name);
         all.clear();
@@ -377,9 +377,9 @@ TEST_F(AnswersOnPty, KeysHandedOverCountAsTypedAtTheStart) {
     };
     for (const Case& c : {
              Case{"x, 80 x 25", 25, BiosKey::character('x'), 'x'},
-             Case{"x, 80 x 24, then grown", 24, BiosKey::character('x'), esc},
-             Case{"Esc, 80 x 24", 24, BiosKey::character(esc), status_not_finished},
-             Case{"Ctrl+C, 80 x 24", 24, BiosKey::character(0x03), status_not_finished},
+             Case{"x, 80 x 23, then grown", 23, BiosKey::character('x'), esc},
+             Case{"Esc, 80 x 23", 23, BiosKey::character(esc), status_not_finished},
+             Case{"Ctrl+C, 80 x 23", 23, BiosKey::character(0x03), status_not_finished},
          }) {
         SCOPED_TRACE(c.name);
         all.clear();

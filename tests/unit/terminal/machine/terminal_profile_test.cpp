@@ -127,8 +127,8 @@ TEST(TerminalProfile, SizeMessageNamesTheSizesHowToGrowAndTheWayOut) {
         }
         const std::string size = std::to_string(columns) + " x 20";
         for (std::string part :
-             {"kombi needs a terminal of 80 x 25; this one is " + size, std::string("make it larger"),
-              std::string("Esc or Ctrl+C ends kombi here.")})
+             {"kombi needs a terminal of at least 80 x 24; this one is " + size,
+              std::string("make it larger"), std::string("Esc or Ctrl+C ends kombi here.")})
             EXPECT_NE(joined.find(part), std::string::npos) << part << " in: " << joined;
     }
     // A word longer than the line is broken where the line ends.

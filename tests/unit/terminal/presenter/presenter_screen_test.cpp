@@ -1,6 +1,7 @@
 // The presenter against a model terminal: after every frame of a sequence
 // the terminal shows exactly that frame, whatever the capabilities, on a
-// terminal of the picture's size and on a larger one; presenting the same
+// terminal of the picture's size, on larger ones (the picture centred) and on
+// one of 24 rows (a row given way, the view moving); presenting the same
 // frame again sends nothing.
 #include <gtest/gtest.h>
 
@@ -20,8 +21,11 @@ namespace {
 
 using namespace kombi::testing::frames;
 
+using kombi::terminal::first_row_to_show;
+using kombi::terminal::PictureView;
 using kombi::terminal::Presenter;
 using kombi::terminal::TerminalCapabilities;
+using kombi::terminal::view_in;
 
 struct Step {
     Frame frame;
@@ -241,7 +245,14 @@ TEST_P(PresenterScreen, TerminalShowsEveryFrame) {
     int number = 0;
     for (const Step& step : scenario.steps()) {
         SCOPED_TRACE("frame " + std::to_string(number++));
-        const bool repaint = step.invalidate || number == 1;
+        // Centred on a larger terminal; on one of 24 rows the rows the frame
+        // wants in view, the view moving between frames where that changes.
+        const PictureView view =
+            view_in(size.width, size.height,
+                    first_row_to_show(step.frame.cells, step.frame.cursor.visible, step.frame.cursor.row));
+        const bool repaint = step.invalidate || number == 1 || !(view == terminal.view());
+        presenter.show_in(view);
+        terminal.picture_in(view);
         if (step.invalidate) {
             terminal.scramble(random);
             presenter.invalidate();
@@ -376,7 +387,8 @@ std::string case_name(const testing::TestParamInfo<Param>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, PresenterScreen,
                          testing::Combine(testing::ValuesIn(scenarios), testing::ValuesIn(setups),
-                                          testing::Values(TerminalSize{80, 25}, TerminalSize{100, 30})),
+                                          testing::Values(TerminalSize{80, 25}, TerminalSize{100, 30},
+                                                          TerminalSize{121, 40}, TerminalSize{80, 24})),
                          case_name);
 
 }  // namespace

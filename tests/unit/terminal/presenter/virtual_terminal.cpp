@@ -13,6 +13,15 @@ using kombi::terminal::AttributeMeaning;
 using kombi::terminal::Frame;
 using kombi::terminal::TerminalCapabilities;
 
+namespace {
+
+// The terminal's cell (row, col) shows a cell of the picture.
+bool shows_picture(const kombi::terminal::PictureView& view, int row, int col) {
+    return view.shows(row - view.top + view.first_row - 1, col - view.left);
+}
+
+}  // namespace
+
 VirtualTerminal::VirtualTerminal(int width, int height, EightBit eight_bit)
     : width_(width),
       height_(height),
@@ -189,7 +198,7 @@ void VirtualTerminal::print(char32_t glyph) {
         col_ = 1;
         if (row_ < height_) ++row_;
     }
-    if (row_ > 25 || col_ > 80) fault("text outside the picture");
+    if (!shows_picture(view_, row_, col_)) fault("text outside the picture");
     cells_[(row_ - 1) * width_ + (col_ - 1)] = {glyph, pen_};
     if (col_ == width_)
         wrap_pending_ = true;
@@ -240,7 +249,8 @@ void VirtualTerminal::csi(char marker, const std::vector<int>& params, char inte
         case 'G': move_to(row_, param(0, 1)); break;
         case 'X': {
             const int count = param(0, 1);
-            if (row_ > 25 || col_ + count - 1 > 80) fault("erase outside the picture");
+            if (!shows_picture(view_, row_, col_) || !shows_picture(view_, row_, col_ + count - 1))
+                fault("erase outside the picture");
             Pen erased;
             erased.bg = pen_.bg;  // an erase keeps the background only
             for (int k = 0; k < count && col_ + k <= width_; ++k)
@@ -361,6 +371,7 @@ std::string glyph_text(char32_t glyph) {
 
 std::string differences(const VirtualTerminal& terminal, const Frame& frame,
                         const TerminalCapabilities& capabilities, const std::array<char32_t, 256>* glyphs) {
+    const kombi::terminal::PictureView& view = terminal.view();
     const AttributeMeaning meaning =
         kombi::terminal::attribute_meaning(frame.monochrome_attributes, capabilities.monochrome);
     std::string report;
@@ -390,7 +401,8 @@ std::string differences(const VirtualTerminal& terminal, const Frame& frame,
             want.reverse = style & kombi::terminal::mono_reverse;
         }
 
-        const Cell& got = terminal.at(row, col);
+        if (!view.shows(row, col)) continue;
+        const Cell& got = terminal.at(view.window_row(row), view.window_col(col));
         bool same =
             got.glyph == glyph && got.pen.underline == want.underline && got.pen.reverse == want.reverse;
         const bool blank = glyph == U' ';
@@ -411,14 +423,14 @@ std::string differences(const VirtualTerminal& terminal, const Frame& frame,
     if (reported > 8) report += std::to_string(reported) + " cells differ\n";
 
     const auto& cursor = frame.cursor;
-    const bool shown =
-        cursor.visible && cursor.row >= 1 && cursor.row <= 25 && cursor.col >= 1 && cursor.col <= 80;
+    const bool shown = cursor.visible && view.shows(cursor.row, cursor.col);
     if (terminal.cursor_visible() != shown)
         report += std::string("cursor ") + (shown ? "hidden" : "shown") + "\n";
-    if (shown && (terminal.cursor_row() != cursor.row || terminal.cursor_col() != cursor.col))
+    const int cursor_row = view.window_row(cursor.row), cursor_col = view.window_col(cursor.col);
+    if (shown && (terminal.cursor_row() != cursor_row || terminal.cursor_col() != cursor_col))
         report += "cursor at " + std::to_string(terminal.cursor_row()) + "," +
-                  std::to_string(terminal.cursor_col()) + " instead of " + std::to_string(cursor.row) + "," +
-                  std::to_string(cursor.col) + "\n";
+                  std::to_string(terminal.cursor_col()) + " instead of " + std::to_string(cursor_row) + "," +
+                  std::to_string(cursor_col) + "\n";
     if (shown && !capabilities.console_cursor && terminal.cursor_shape() != (cursor.block ? 2 : 4))
         report += "cursor shape " + std::to_string(terminal.cursor_shape()) + "\n";
     if (shown && capabilities.console_cursor && terminal.console_cursor_type() != (cursor.block ? 6 : 2))
@@ -430,7 +442,8 @@ std::string stale_cells_around(const VirtualTerminal& terminal) {
     int stale = 0;
     for (int row = 1; row <= terminal.height(); ++row)
         for (int col = 1; col <= terminal.width(); ++col)
-            if ((row > 25 || col > 80) && !(terminal.at(row, col) == terminal.cleared())) ++stale;
+            if (!shows_picture(terminal.view(), row, col) && !(terminal.at(row, col) == terminal.cleared()))
+                ++stale;
     return stale == 0 ? std::string() : std::to_string(stale) + " stale cells around the picture";
 }
 

@@ -6,8 +6,9 @@
 // the choice of the line-drawing or the ASCII set into G0, and text in UTF-8
 // or, as an 8-bit terminal, one ISO 8859-1 or -15 character a byte), answers
 // the cursor position request (CSI 6n), and records as a fault anything else,
-// and anything that would land outside the picture or depend on how a
-// terminal treats its last column.
+// and anything that would land outside the picture's cells shown (where its
+// view puts them: the top-left 80 x 25 unless told otherwise) or depend on
+// how a terminal treats its last column.
 //
 // Its repeat (REP) is xterm's, for any character, or tmux's, which does
 // nothing after a character beyond ASCII, or none at all: a terminal that
@@ -56,6 +57,9 @@ public:
 
     void feed(std::string_view bytes);
     void repeats(Repeats repeats) { repeats_ = repeats; }
+    // Where the picture stands from now on.
+    void picture_in(const kombi::terminal::PictureView& view) { view_ = view; }
+    const kombi::terminal::PictureView& view() const { return view_; }
     // What the terminal sent back since the last call: its position reports.
     std::string take_answers() { return std::exchange(answers_, {}); }
 
@@ -90,6 +94,7 @@ private:
     void horizontal(int col);
 
     int width_, height_;
+    kombi::terminal::PictureView view_;
     std::vector<Cell> cells_;
     Cell cleared_{};
     Pen pen_;
@@ -108,7 +113,7 @@ private:
     bool line_drawing_ = false;
 };
 
-// Differences between the model's top-left 80 x 25 cells and the frame as it
+// Differences between the picture's cells the model shows and the frame as it
 // should look with these capabilities (glyphs and what each cell's look
 // depends on), and between its cursor and the frame's; empty when equal.
 // glyphs: what each code is shown as, where that is not its own glyph (a
@@ -117,8 +122,8 @@ std::string differences(const VirtualTerminal& terminal, const kombi::terminal::
                         const kombi::terminal::TerminalCapabilities& capabilities,
                         const std::array<char32_t, 256>* glyphs = nullptr);
 
-// Cells outside the top-left 80 x 25 that differ from the blank the last
-// clear left there.
+// Cells outside the picture's cells shown that differ from the blank the
+// last clear left there.
 std::string stale_cells_around(const VirtualTerminal& terminal);
 
 }  // namespace presenter_test
