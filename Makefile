@@ -29,7 +29,7 @@ run:
 	@bash tools/setup.sh run
 	@$(CONFIGURE) -DKOMBI_TESTS=OFF -DKOMBI_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@$(call COMPILE,--target kombi_pack)
-	@bash tools/play.sh $(BUILD)
+	@exec bash tools/make-ends-as.sh bash tools/play.sh $(BUILD)
 
 test: build
 	@bash tools/test.sh $(BUILD) $(JOBS)
@@ -130,7 +130,7 @@ web:
 	@echo "the page: $(BUILD)-web/page/ ($$(du -cb $(BUILD)-web/page/* | tail -1 | cut -f1) bytes)"
 
 run-web: web
-	@node platform/web/serve.mjs $(BUILD)-web/page
+	@exec bash tools/make-ends-as.sh node platform/web/serve.mjs $(BUILD)-web/page
 
 # The launcher and the games as Windows console programs, cross-compiled with
 # MinGW-w64 into $(BUILD)-windows/pack (and $(BUILD)-windows/kombi-windows.zip);
