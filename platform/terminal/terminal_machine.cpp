@@ -424,7 +424,10 @@ DosResult TerminalMachine::start_program(std::string_view name) {
                   now_ms(), events);
     for (const InputEvent& event : events)
         if (event.kind == InputEvent::Kind::key) keyboard_.push_back(event.key);
-    guard_.hand_over(console_.row(), console_.col());
+    // The cursor as the terminal shows it: in the window's cells, and in view.
+    const PictureView& view = output_.view();
+    guard_.hand_over(std::clamp(view.window_row(console_.row()), 1, output_.rows()),
+                     std::clamp(view.window_col(console_.col()), 1, output_.columns()));
     // Behind the bytes not yet decoded, what came while the terminal was
     // handed over.
     std::vector<uint8_t> undecoded(decoder_.undecoded().begin(), decoder_.undecoded().end());
