@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -30,11 +31,19 @@ struct GuardState {
     bool saved_valid = false;
     std::array<char, 176> restore{};  // modes, colours, mouse, character set
     std::size_t restore_size = 0;
+    std::array<char, 176> restore_leaving{};  // the same, and the alternate screen left
+    std::size_t restore_leaving_size = 0;
     std::array<char, 32> cursor_restore{};  // the user's cursor shape
     std::size_t cursor_restore_size = 0;
     volatile sig_atomic_t cursor_changed = 0;  // the program has set a shape of its own
     std::array<char, 48> take{};
     std::size_t take_size = 0;
+    std::array<char, 48> take_entering{};  // the same, and the alternate screen entered
+    std::size_t take_entering_size = 0;
+    bool alternate_screen = false;  // the terminal has one
+    // The terminal shows the alternate screen: entered by this program, or
+    // by the one that handed the terminal over to it.
+    volatile sig_atomic_t on_alternate = 0;
     volatile sig_atomic_t taken = 0;
     // Given back for the last time (the program ends or another one takes
     // over): nothing takes the terminal again, a resume included.
@@ -175,7 +184,10 @@ enum class Ending : uint8_t { end, program_start, suspension };
 
 // Gives the terminal back, once and completely: the handled signals wait
 // until it is done, and it counts as done only then. last is written last:
-// the fresh line of an end, or the cursor move of a hand-over.
+// the fresh line of an end, or the cursor move of a hand-over. It is meant
+// for the screen the picture is on: where the alternate screen is left (on
+// an end or a suspension, never on a hand-over), the shell's screen comes
+// back with its own cursor, and last is not written.
 // Async-signal-safe: write(), poll(), tcsetattr(), tcflush() and the signal
 // mask only. The modes change at once, not after the output drained: a
 // terminal that does not read would hold that forever.
@@ -204,9 +216,15 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
     }
     if (state.taken) {
         BoundedWriter out;
-        out.put(state.restore.data(), state.restore_size);
+        const bool leaving = state.on_alternate && ending != Ending::program_start;
+        if (leaving) {
+            out.put(state.restore_leaving.data(), state.restore_leaving_size);
+            state.on_alternate = 0;
+        } else {
+            out.put(state.restore.data(), state.restore_size);
+        }
         if (state.cursor_changed) out.put(state.cursor_restore.data(), state.cursor_restore_size);
-        out.put(last, last_size);
+        if (!leaving) out.put(last, last_size);
         if (state.saved_valid) tcsetattr(state.in_fd, TCSANOW, &state.saved);
         state.taken = 0;
     }
@@ -215,6 +233,17 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
 }
 
 void restore_now(Ending ending) { restore_now(ending, fresh_line, sizeof fresh_line - 1); }
+
+// The modes of a take, the alternate screen entered where the terminal has
+// one and does not show it yet.
+void put_take(BoundedWriter& out) {
+    if (state.alternate_screen && !state.on_alternate) {
+        out.put(state.take_entering.data(), state.take_entering_size);
+        state.on_alternate = 1;
+    } else {
+        out.put(state.take.data(), state.take_size);
+    }
+}
 
 // The terminal would be taken now: it was taken before, and is neither
 // taken nor given back for good.
@@ -236,7 +265,7 @@ void raw_now() {
     if (tcsetattr(state.in_fd, TCSANOW, &state.raw) != 0) return;
     state.taken = 1;
     BoundedWriter out;
-    out.put(state.take.data(), state.take_size);
+    put_take(out);
     if (state.mouse_on) out.put(state.mouse_on_bytes.data(), state.mouse_on_size);
 }
 
@@ -316,9 +345,26 @@ void on_resize(int) {
     wake_up();
 }
 
+// Names the process that gets the terminal on the alternate screen from the
+// one before it (the same process, after the start of a program).
+constexpr const char* alternate_screen_variable = "KOMBI_ALTERNATE_SCREEN";
+
+// The program before this one handed the terminal over on the alternate
+// screen; the variable is removed, so that no program this one starts
+// takes it for its own.
+bool handed_over_on_alternate_screen() {
+    const char* value = std::getenv(alternate_screen_variable);
+    if (value == nullptr) return false;
+    const bool meant_here = std::to_string(getpid()) == value;
+    unsetenv(alternate_screen_variable);
+    return meant_here;
+}
+
 }  // namespace
 
-std::string TerminalGuard::take_sequence(bool alt_prefix_mode) { return modes_take(alt_prefix_mode); }
+std::string TerminalGuard::take_sequence(bool alt_prefix_mode, bool alternate_screen) {
+    return modes_take(alt_prefix_mode, alternate_screen);
+}
 
 namespace {
 
@@ -331,18 +377,22 @@ void copy_into(std::string_view bytes, std::array<char, N>& buffer, std::size_t&
 }  // namespace
 
 std::string TerminalGuard::restore_sequence(TerminalFamily family, bool alt_prefix_mode,
-                                            bool cursor_shape_changed) {
-    std::string bytes = modes_restore(alt_prefix_mode);
+                                            bool cursor_shape_changed, bool alternate_screen) {
+    std::string bytes = modes_restore(alt_prefix_mode, alternate_screen);
     if (cursor_shape_changed) bytes += default_cursor_restore(family);
-    bytes += fresh_line;
+    if (!alternate_screen) bytes += fresh_line;
     return bytes;
 }
 
-TerminalGuard::TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool alt_prefix_mode)
+TerminalGuard::TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool alt_prefix_mode,
+                             bool alternate_screen)
     : in_fd_(in_fd), out_fd_(out_fd) {
     state.in_fd = in_fd;
     state.out_fd = out_fd;
+    state.alternate_screen = alternate_screen;
     copy_into(modes_restore(alt_prefix_mode), state.restore, state.restore_size);
+    copy_into(modes_restore(alt_prefix_mode, true), state.restore_leaving, state.restore_leaving_size);
+    copy_into(modes_take(alt_prefix_mode, true), state.take_entering, state.take_entering_size);
     copy_into(default_cursor_restore(family), state.cursor_restore, state.cursor_restore_size);
     copy_into(take_sequence(alt_prefix_mode), state.take, state.take_size);
     copy_into(modes_mouse_on(), state.mouse_on_bytes, state.mouse_on_size);
@@ -390,8 +440,9 @@ bool TerminalGuard::take() {
     if (tcsetattr(in_fd_, TCSANOW, &state.raw) != 0) return false;
     state.taken = 1;
     state.final = 0;
+    state.on_alternate = handed_over_on_alternate_screen() ? 1 : 0;
     BoundedWriter out;
-    out.put(state.take.data(), state.take_size);
+    put_take(out);
     return true;
 }
 
@@ -408,6 +459,8 @@ void TerminalGuard::suspend() {
 }
 
 void TerminalGuard::hand_over(int row, int col) {
+    // The alternate screen stays for the started program, which is told so.
+    if (state.on_alternate) setenv(alternate_screen_variable, std::to_string(getpid()).c_str(), 1);
     // Only the cursor moves: to where the program's text cursor was.
     const std::string move = "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
     restore_now(Ending::program_start, move.data(), move.size());
@@ -425,6 +478,7 @@ void TerminalGuard::set_cursor_restore(std::string_view bytes) {
 void TerminalGuard::cursor_shape_changed() { state.cursor_changed = 1; }
 
 void TerminalGuard::retake() {
+    unsetenv(alternate_screen_variable);
     {
         SignalsHeld held;
         state.final = 0;
@@ -471,6 +525,8 @@ bool TerminalGuard::take_resized() {
     state.resized = 0;
     return seen;
 }
+
+bool TerminalGuard::on_alternate_screen() const { return state.on_alternate != 0; }
 
 bool TerminalGuard::take_resumed() {
     const bool seen = state.resumed;

@@ -16,14 +16,17 @@
 // Giving back means: the saved modes (echo, line editing, signals), the cursor
 // visible in the user's shape (touched only once the program has set one of
 // its own), default colours, no mouse reporting, no bracketed paste, the text
-// character set, and the cursor on a fresh line below the 25 rows of the
-// picture, which stays on the screen; what the terminal sent is read first
-// (the answers on their way, a paste to its end) and what the program did
-// not read is discarded, or the shell would run it. Handing over to a
-// started program gives back the same, but leaves the cursor at the
-// program's text cursor (nothing is scrolled, and the picture stays exactly
-// as it was) and keeps what was read for that program; a suspension keeps
-// it for the program when it resumes.
+// character set, and the shell's own screen, where the terminal has an
+// alternate screen for the program (else the cursor on a fresh line below
+// the 25 rows of the picture, which stays on the screen); what the terminal
+// sent is read first (the answers on their way, a paste to its end) and what
+// the program did not read is discarded, or the shell would run it. Handing
+// over to a started program gives back the same, but leaves the alternate
+// screen on (the started program is told so, through KOMBI_ALTERNATE_SCREEN,
+// and gives it back in its turn), the cursor at the program's text cursor
+// (nothing is scrolled, and the picture stays exactly as it was) and keeps
+// what was read for that program; a suspension keeps it for the program
+// when it resumes.
 //
 // A give-back happens once and completely: the handled signals wait while it
 // runs. A terminal that does not take its bytes within a short while (a
@@ -47,7 +50,9 @@ public:
     // One guard per process: the signal handlers reach it through statics.
     // alt_prefix_mode: the terminal is asked to send Alt+key as Esc and the
     // key (xterm's mode 1036, saved first and put back on giving back).
-    TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool alt_prefix_mode = false);
+    // alternate_screen: the terminal has an alternate screen for the program.
+    TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool alt_prefix_mode = false,
+                  bool alternate_screen = false);
     TerminalGuard(const TerminalGuard&) = delete;
     TerminalGuard& operator=(const TerminalGuard&) = delete;
 
@@ -59,8 +64,11 @@ public:
     void give_back();
     // The same, with the cursor at the start of the picture's row `row`
     // (counted from 1) and the screen cleared from there down, for words
-    // told below it (see words_row).
+    // told below it (see words_row); not where the alternate screen is left.
     void give_back_at(int row);
+    // The picture is on the alternate screen: a give-back brings the shell's
+    // screen back.
+    bool on_alternate_screen() const;
     // Restores it for a program started in this one's place, the cursor at
     // (row, col) of the picture, counted from 1.
     void hand_over(int row, int col);
@@ -102,9 +110,9 @@ public:
 
     // The bytes of a final give-back with the family's default cursor, for tests.
     static std::string restore_sequence(TerminalFamily family, bool alt_prefix_mode = false,
-                                        bool cursor_shape_changed = false);
+                                        bool cursor_shape_changed = false, bool alternate_screen = false);
     // The bytes that set the terminal's own modes while it is taken.
-    static std::string take_sequence(bool alt_prefix_mode);
+    static std::string take_sequence(bool alt_prefix_mode, bool alternate_screen = false);
 
 private:
     int in_fd_;

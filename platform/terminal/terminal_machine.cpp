@@ -61,7 +61,7 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
       program_name_(std::move(program_name)),
       mode_(video_mode_for(profile.monochrome)),
       clock_(time_),
-      guard_(in_fd, out_fd, profile.family, profile.alt_prefix_mode),
+      guard_(in_fd, out_fd, profile.family, profile.alt_prefix_mode, profile.alternate_screen),
       output_(out_fd, profile.capabilities, program_name_, time_),
       decoder_(profile.family, profile.escape_delay_ms, profile.charset),
       input_(decoder_),
@@ -455,14 +455,16 @@ void TerminalMachine::end_after_fatal_error(int number) { end(number, true); }
 void TerminalMachine::end(int status, bool fatal_error) {
     present(true);
     await_answers();
-    // A fatal error's report stays on the last screen, and is told once more
-    // in words below it. On the same terminal the words and the prompt after
-    // them must not scroll the report away: the picture below it gives way.
+    // A fatal error's report is told once more in words, after the terminal
+    // is given back: on the shell's screen where the picture had a screen of
+    // its own, else below the report, which stays on the last screen. There
+    // the words and the prompt after them must not scroll the report away:
+    // the picture below it gives way.
     const std::string words = fatal_error ? error_explanation(program_name_, status, last_failure_) +
                                                 demo_pack_hint(program_name_, status, last_failure_)
                                           : "";
     const int words_at =
-        words.empty() || !same_terminal(STDERR_FILENO, out_fd_)
+        words.empty() || guard_.on_alternate_screen() || !same_terminal(STDERR_FILENO, out_fd_)
             ? 0
             : words_row(console_.row() - 1, rows_of(words, output_.columns()), output_.rows());
     if (words_at > 0) {

@@ -17,10 +17,17 @@
 namespace kombi::terminal {
 
 struct TerminalMode {
-    // When the machine sets the mode: when it takes the terminal (always, or
-    // only where the Alt mode is asked for), when the program turns the mouse
-    // on, or with the pictures it draws.
-    enum class Set : uint8_t { on_take, on_take_with_alt_prefix, with_mouse, by_frames };
+    // When the machine sets the mode: when it takes the terminal (always,
+    // only where the terminal has an alternate screen, or only where the Alt
+    // mode is asked for), when the program turns the mouse on, or with the
+    // pictures it draws.
+    enum class Set : uint8_t {
+        on_take,
+        on_take_with_alternate_screen,
+        on_take_with_alt_prefix,
+        with_mouse,
+        by_frames
+    };
     std::string_view name;
     Set when;
     std::string_view set;    // empty where the pictures set it as they go
@@ -28,7 +35,12 @@ struct TerminalMode {
 };
 
 // In the order they are set; they are given back in the opposite order.
-inline constexpr std::array<TerminalMode, 8> terminal_modes = {{
+inline constexpr std::array<TerminalMode, 9> terminal_modes = {{
+    // The program draws on a screen of its own; the shell's screen, and its
+    // cursor, come back as they were. Set first and given back last: kept
+    // while one program hands the terminal over to the next, and given back
+    // before the words of an error, which then stay on the shell's screen.
+    {"alternate screen", TerminalMode::Set::on_take_with_alternate_screen, "\x1b[?1049h", "\x1b[?1049l"},
     {"cursor hidden", TerminalMode::Set::by_frames, "\x1b[?25l", "\x1b[?25h"},
     {"line-drawing character set", TerminalMode::Set::by_frames, "\x1b(0", "\x1b(B"},
     {"mouse buttons", TerminalMode::Set::with_mouse, "\x1b[?1000h", "\x1b[?1000l"},
@@ -43,15 +55,18 @@ inline constexpr std::array<TerminalMode, 8> terminal_modes = {{
      "\x1b[?1036r"},
 }};
 
-// The bytes that take the terminal: the modes set on taking it.
-std::string modes_take(bool alt_prefix_mode);
+// The bytes that take the terminal: the modes set on taking it (the
+// alternate screen only where asked: the terminal has one and does not show
+// it yet).
+std::string modes_take(bool alt_prefix_mode, bool alternate_screen = false);
 // The bytes that turn the mouse reports on, and those that turn them off
 // again (for a machine that gives the terminal back only at its very end,
 // as the page does between programs).
 std::string modes_mouse_on();
 std::string modes_mouse_off();
 // The bytes that give every mode back (the cursor's shape aside), whatever
-// the program did meanwhile.
-std::string modes_restore(bool alt_prefix_mode);
+// the program did meanwhile; the alternate screen only where asked (it is
+// shown and the terminal is given back for good, or for a suspension).
+std::string modes_restore(bool alt_prefix_mode, bool alternate_screen = false);
 
 }  // namespace kombi::terminal

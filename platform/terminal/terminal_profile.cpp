@@ -114,6 +114,8 @@ TerminalProfile profile_from_environment(const Environment& env) {
         profile.questions = StartQuestions::all;
     profile.alt_prefix_mode = is_xterm_itself(env, profile.family);
     profile.size_request = takes_size_request(profile.family);
+    // Every family has one but the Linux console, whose terminal description has none.
+    profile.alternate_screen = profile.family != TerminalFamily::linux_console;
     profile.escape_delay_ms = escape_delay_from(env.escdelay);
     profile.charset = env.codeset.empty() ? LocaleCharset::utf8 : charset_from_codeset(env.codeset);
     caps.charset = profile.charset;

@@ -49,6 +49,8 @@ struct TerminalProfile {
     LocaleCharset charset = LocaleCharset::utf8;
     // The terminal reads a request to change its size in cells.
     bool size_request = false;
+    // The terminal has an alternate screen (mode 1049) for the program.
+    bool alternate_screen = false;
 };
 
 // TERM names a terminal without cursor addressing: nothing can be shown.

@@ -148,6 +148,16 @@ check_terminal_given_back() {
         && pass "$what: no mouse reporting" || fail "$what: mouse reporting still on"
 }
 
+# The shell's screen back after the program: the terminal off its alternate
+# screen, nothing of the picture left on the shell's.
+check_shell_screen_back() {
+    local what=$1
+    [ "$(pane_flag alternate_on)" = 0 ] && pass "$what: off the alternate screen" \
+        || fail "$what: still on the alternate screen"
+    if pane_text | grep -q '[░▒▓═║]'; then fail "$what: the picture is still on the shell's screen"
+    else pass "$what: nothing of the picture on the shell's screen"; fi
+}
+
 # --- the expected screen -------------------------------------------------------
 # EXPECT_TEXT[r] holds row r as 80 characters, EXPECT_ATTR[r] as 80 two-digit
 # attributes, rows counted from 1.

@@ -1,16 +1,14 @@
 # The launcher's fatal errors in a real terminal: a missing game directory
-# ends with error 76, a missing game program with error 53; the report stands
-# on the last frame in light grey on black, the terminal is given back, and
-# below the picture the error is told once more in words: the program, the
-# number and its meaning, the directory or program and the folder it was
-# looked for in.
+# ends with error 76, a missing game program with error 53; the terminal is
+# given back, the shell's own screen with it, and there the error is told in
+# words that stay: the program, the number and its meaning, the directory or
+# program and the folder it was looked for in.
 source "$(dirname "$0")/e2e_lib.sh"
 
 open_pane 80 25
 
 # The pane with what scrolled out of it, wrapped lines joined.
 pane_history() { "${TMUX_CMD[@]}" capture-pane -p -J -S -40; }
-pane_history_attributes() { "${TMUX_CMD[@]}" capture-pane -p -e -N -S -40 | "$PANE_CELLS"; }
 
 check_error() {  # what number words keys...
     local what=$1 number=$2 words=$3 row line
@@ -22,22 +20,13 @@ check_error() {  # what number words keys...
     send Enter
     wait_for_exit 5 || { fail "$what: the launcher did not end"; return; }
     [ "$(exit_status)" = "$number" ] && pass "$what: status $number" || fail "$what: status $(exit_status)"
-    # The report and the words both in view, none of them scrolled away.
-    row=$(pane_text | grep -n -m1 "Error $number at pgm-ctr: *[^ ]" | cut -d: -f1)
-    if [ -n "$row" ]; then
-        pass "$what: the report is on the screen"
-        line=$(pane_attributes | sed -n "${row}p")
-        col=$(($(pane_text | sed -n "${row}p" | sed 's/Error.*//' | wc -m) - 1))
-        [ "${line:col*2:2}" = 07 ] && pass "$what: the report is light grey on black" \
-            || fail "$what: the report's attribute is ${line:col*2:2}"
-    else
-        fail "$what: no report 'Error $number at pgm-ctr: ...' on the screen"
-        pane_history
-    fi
-    "${TMUX_CMD[@]}" capture-pane -p -J | grep -qF "$words" && pass "$what: told in words below the report" \
+    "${TMUX_CMD[@]}" capture-pane -p -J | grep -qF "$words" && pass "$what: told in words on the shell's screen" \
         || { fail "$what: not told in words on the screen: $words"; pane_history; }
-    pane_history | grep -q "DÜKAT 7000 und VENDA-Spiel" && pass "$what: the title screen stays around the report" \
-        || fail "$what: the title screen is gone"
+    [ "$(pane_flag alternate_on)" = 0 ] && pass "$what: the shell's screen is back" \
+        || fail "$what: still on the alternate screen"
+    # The shell's screen was cleared before the run: the words start at its top.
+    pane_text | head -n 1 | grep -q "^kombi: error $number" && pass "$what: the words where the shell was" \
+        || fail "$what: the shell's screen is not as before: $(pane_text | head -n 3 | tr '\n' '|')"
     check_terminal_given_back "$what"
     ls "$WORK"/ran-* >/dev/null 2>&1 && fail "$what: a game ran"
 }
@@ -62,8 +51,6 @@ send Down Enter
 wait_for_exit 5 || fail "not executable: the launcher did not end"
 [ "$(exit_status)" != 0 ] && pass "not executable: ends with status $(exit_status)" \
     || fail "not executable: status 0"
-pane_text | grep -q "Error $(exit_status)" && pass "not executable: reported on the screen" \
-    || fail "not executable: no report on the screen"
 pane_history | grep -qF "kombi: error 75, the program cannot be started: the program \"venda\" in $PLAY/venda cannot be started: Permission denied" \
     && pass "not executable: told in words, with the reason" || { fail "not executable: not told in words"; pane_history; }
 check_terminal_given_back "not executable"

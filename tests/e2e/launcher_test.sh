@@ -31,11 +31,7 @@ wait_for_exit 5 || fail "Esc did not end the launcher"
 [ "$(exit_status)" = 0 ] && pass "Esc ends with status 0" || fail "Esc: status $(exit_status)"
 ls "$WORK"/ran-* >/dev/null 2>&1 && fail "Esc started a game"
 check_terminal_given_back "after Esc"
-# The last frame stays on the screen, the shell below it.
-pane_text | grep -q "DÜKAT 7000 und VENDA-Spiel" && pass "the title screen stays after the end" \
-    || fail "the last frame is gone after the end"
-pane_text | tail -n 1 | grep -q '^\$' && pass "the shell continues on the line below the picture" \
-    || fail "no shell prompt on the last line: $(pane_text | tail -n 1)"
+check_shell_screen_back "after Esc"
 
 # --- a monochrome display with NO_COLOR ------------------------------------------
 # The picture uses no colour at all: intensity, underline and reverse only.

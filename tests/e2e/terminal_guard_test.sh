@@ -1,8 +1,8 @@
 # The terminal around the program: a signal at the menu gives the terminal
-# back, suspension gives it back and resuming repaints the whole screen, a
-# hang-up ends the program at once, a pane too small shows what size is
-# needed until it is large enough, and a larger pane shows the picture at
-# its top-left with nothing stale around it.
+# back (the shell's own screen with it), suspension gives it back and
+# resuming repaints the whole screen, a hang-up ends the program at once, a
+# pane too small shows what size is needed until it is large enough, and a
+# larger pane shows the picture centred with nothing stale around it.
 source "$(dirname "$0")/e2e_lib.sh"
 
 make_play_folder
@@ -15,7 +15,7 @@ kill -TERM "$(cat "$WORK/pid")"
 wait_for_exit 5 || fail "SIGTERM: the program did not end"
 [ "$(exit_status)" = 143 ] && pass "SIGTERM ends the program by the signal" || fail "SIGTERM: status $(exit_status)"
 check_terminal_given_back "SIGTERM"
-pane_text | grep -q "DÜKAT 7000 : Ein Aktienspiel" && pass "SIGTERM: the last frame stays" || fail "SIGTERM: the last frame is gone"
+check_shell_screen_back "SIGTERM"
 
 # --- suspension and resumption ---------------------------------------------------
 # The shell goes on with the rest of the command line when the program stops,
@@ -26,6 +26,7 @@ kill -TSTP "$(cat "$WORK/pid")"
 wait_for_exit 5 || fail "SIGTSTP: the program did not stop"
 [ "$(exit_status)" = 148 ] && pass "SIGTSTP stops the program" || fail "SIGTSTP: status $(exit_status)"
 check_terminal_given_back "stopped"
+check_shell_screen_back "stopped"
 send "clear; fg" Enter
 wait_for_bar 1 10 || fail "resumed: no menu"
 expect_menu 1

@@ -101,19 +101,29 @@ TEST(TerminalModes, TheGiveBackUndoesTheTakeForEveryChoice) {
           TerminalFamily::screen_tmux, TerminalFamily::other}) {
         for (const bool alt_prefix_mode : {false, true}) {
             for (const bool shape_changed : {false, true}) {
-                const std::string run =
-                    TerminalGuard::take_sequence(alt_prefix_mode) + modes_mouse_on() +
-                    "\x1b[?25l\x1b(0\x1b[1;33;44m" +
-                    TerminalGuard::restore_sequence(family, alt_prefix_mode, shape_changed);
-                EXPECT_EQ(words(modes_left_on(run)), "")
-                    << static_cast<int>(family) << " alt " << alt_prefix_mode << " shape " << shape_changed;
+                for (const bool alternate_screen : {false, true}) {
+                    const std::string run = TerminalGuard::take_sequence(alt_prefix_mode, alternate_screen) +
+                                            modes_mouse_on() + "\x1b[?25l\x1b(0\x1b[1;33;44m" +
+                                            TerminalGuard::restore_sequence(family, alt_prefix_mode,
+                                                                            shape_changed, alternate_screen);
+                    EXPECT_EQ(words(modes_left_on(run)), "")
+                        << static_cast<int>(family) << " alt " << alt_prefix_mode << " shape "
+                        << shape_changed << " alternate screen " << alternate_screen;
+                }
             }
         }
     }
-    // The take sets something, and the Alt mode only where it is asked for.
+    // The take sets something, and the Alt mode and the alternate screen
+    // only where they are asked for.
     EXPECT_NE(TerminalGuard::take_sequence(false).find("\x1b[?2004h"), std::string::npos);
     EXPECT_EQ(TerminalGuard::take_sequence(false).find("1036"), std::string::npos);
     EXPECT_EQ(TerminalGuard::restore_sequence(TerminalFamily::xterm, false).find("1036"), std::string::npos);
+    EXPECT_EQ(TerminalGuard::take_sequence(false).find("1049"), std::string::npos);
+    EXPECT_EQ(TerminalGuard::restore_sequence(TerminalFamily::xterm).find("1049"), std::string::npos);
+    // The shell's screen comes back last, after every mode of the program's screen.
+    const std::string leaving = TerminalGuard::restore_sequence(TerminalFamily::xterm, true, true, true);
+    EXPECT_TRUE(TerminalGuard::take_sequence(true, true).starts_with("\x1b[?1049h"));
+    EXPECT_GT(leaving.find("\x1b[?1049l"), leaving.find("\x1b[0m"));
 }
 
 // A whole run of the machine in a child on a pseudo-terminal, with every
@@ -150,6 +160,7 @@ protected:
             TerminalProfile profile;
             profile.family = TerminalFamily::xterm;
             profile.alt_prefix_mode = true;
+            profile.alternate_screen = true;
             profile.charset = LocaleCharset::latin1;
             profile.capabilities.charset = LocaleCharset::latin1;
             profile.capabilities.line_drawing = true;
@@ -214,7 +225,9 @@ TEST_F(ModesOnEveryWayOut, NoModeIsLeftOn) {
         const std::string sent = run(c.way_out, c.signal_number);
         ASSERT_NE(sent.find("\x1b[?1000h"), std::string::npos) << c.name << ": the mouse was never on";
         ASSERT_NE(sent.find("\x1b(0"), std::string::npos) << c.name << ": no line drawing";
-        EXPECT_EQ(words(modes_left_on(sent)), "") << c.name;
+        // The started program gets the alternate screen, and gives it back in its turn.
+        const bool started = std::string_view(c.name) == "a program started";
+        EXPECT_EQ(words(modes_left_on(sent)), started ? "mode 1049" : "") << c.name;
     }
 }
 
