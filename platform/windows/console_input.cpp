@@ -168,8 +168,8 @@ std::optional<MouseReport> mouse_report(const ConsoleMouse& mouse, int16_t left,
     // left, right and middle, in the same bits.
     MouseReport report;
     report.buttons = static_cast<int16_t>(mouse.buttons & 0x7);
-    report.col = static_cast<int16_t>(std::clamp(mouse.x - left + 1, 1, 80));
-    report.row = static_cast<int16_t>(std::clamp(mouse.y - top + 1, 1, 25));
+    report.col = static_cast<int16_t>(std::clamp(mouse.x - left + 1, 1, 0x7FFF));
+    report.row = static_cast<int16_t>(std::clamp(mouse.y - top + 1, 1, 0x7FFF));
     return report;
 }
 

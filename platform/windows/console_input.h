@@ -45,10 +45,10 @@ struct ConsoleMouse {
     uint32_t flags = 0;    // dwEventFlags
 };
 
-// The mouse after one event, for the mouse driver: the buttons held (left,
-// right, middle as bits 0, 1, 2) and the cell under the pointer counted from
-// 1 on the picture whose top-left cell lies at (left, top), kept on the
-// picture. A turn of the wheel is no report.
+// The mouse after one event: the buttons held (left, right, middle as bits
+// 0, 1, 2) and the cell under the pointer counted from 1 in the window whose
+// top-left cell lies at (left, top) of the screen buffer (the picture's
+// place in it is presenter_view.h's). A turn of the wheel is no report.
 std::optional<MouseReport> mouse_report(const ConsoleMouse& mouse, int16_t left, int16_t top);
 
 }  // namespace kombi::windows

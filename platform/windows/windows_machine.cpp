@@ -87,7 +87,7 @@ std::string system_words(DWORD error, const std::u16string& file) {
 // The words shown instead of the picture in a window too small for it, in
 // lines of at most width characters.
 std::vector<std::string> size_message(const std::string& name, int columns, int rows, int width) {
-    const std::string text = name + " needs a console window of 80 x 25; this one is " +
+    const std::string text = name + " needs a console window of at least 80 x 24; this one is " +
                              std::to_string(columns) + " x " + std::to_string(rows) +
                              ". Please make it larger; " + name +
                              " goes on when it fits. Esc or Ctrl+C ends " + name + " here.";
@@ -206,12 +206,11 @@ void WindowsMachine::give_back(bool fresh_line) {
     SetConsoleCursorInfo(out_, &user_cursor_);
     if (!fresh_line) {
         // A program starts on the picture, with the cursor where the text cursor was.
-        SetConsoleCursorPosition(out_, {static_cast<SHORT>(left_ + console_.col() - 1),
-                                        static_cast<SHORT>(top_ + console_.row() - 1)});
+        SetConsoleCursorPosition(out_, window_cell(console_.row(), console_.col()));
         return;
     }
     // The shell goes on in a fresh line below the picture.
-    const int last = std::min(top_ + screen_rows - 1, buffer_rows_ - 1);
+    const int last = std::min(top_ + view_.window_row(view_.last_row) - 1, buffer_rows_ - 1);
     SetConsoleCursorPosition(out_, {left_, static_cast<SHORT>(last)});
     DWORD written = 0;
     WriteConsoleW(out_, L"\r\n", 2, &written, nullptr);
@@ -289,14 +288,35 @@ void WindowsMachine::show_size_message() {
     shown_cursor_ = Cursor{};
 }
 
+COORD WindowsMachine::window_cell(int row, int col) const {
+    return {static_cast<SHORT>(left_ + std::clamp(view_.window_col(col), 1, window_columns_) - 1),
+            static_cast<SHORT>(top_ + std::clamp(view_.window_row(row), 1, window_rows_) - 1)};
+}
+
+void WindowsMachine::place_picture(const uint8_t* page) {
+    // Only a window one row short has a choice of rows.
+    int first_row = 1;
+    if (window_rows_ < screen_rows) {
+        std::array<uint16_t, pc::page_cells> cells{};
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            cells[i] = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
+        first_row = terminal::first_row_to_show(cells, cursor_visible_, console_.row());
+    }
+    const terminal::PictureView view = terminal::view_in(window_columns_, window_rows_, first_row);
+    if (view == view_) return;
+    view_ = view;
+    repaint_ = true;
+}
+
 void WindowsMachine::paint_picture() {
-    if (repaint_) clear_window();
     const uint8_t* page = memory_.at(page_segment, 0);
+    place_picture(page);
+    if (repaint_) clear_window();
     const auto mouse_cell = mouse_.cursor_cell();
     blink_on_ = (time_.now_ns() / blink_half_ns) % 2 == 0;
     any_blink_ = false;
     std::array<CHAR_INFO, screen_columns> span{};
-    for (int row = 0; row < screen_rows; ++row) {
+    for (int row = view_.first_row - 1; row < view_.last_row; ++row) {
         int first = -1;
         int last = -1;
         for (int col = 0; col < screen_columns; ++col) {
@@ -318,15 +338,15 @@ void WindowsMachine::paint_picture() {
             span[static_cast<std::size_t>(col - first)].Char.UnicodeChar = static_cast<wchar_t>(cell.glyph);
             span[static_cast<std::size_t>(col - first)].Attributes = cell.attributes;
         }
-        SMALL_RECT area{static_cast<SHORT>(left_ + first), static_cast<SHORT>(top_ + row),
-                        static_cast<SHORT>(left_ + last), static_cast<SHORT>(top_ + row)};
+        const COORD start = window_cell(row + 1, first + 1);
+        SMALL_RECT area{start.X, start.Y, static_cast<SHORT>(start.X + last - first), start.Y};
         WriteConsoleOutputW(out_, span.data(), {static_cast<SHORT>(last - first + 1), 1}, {0, 0}, &area);
     }
-    const Cursor cursor{cursor_visible_, console_.row(), console_.col(), cursor_block_};
+    // A cursor out of view is hidden.
+    const Cursor cursor{cursor_visible_ && view_.shows(console_.row(), console_.col()), console_.row(),
+                        console_.col(), cursor_block_};
     if (repaint_ || !(cursor == shown_cursor_)) {
-        if (cursor.visible)
-            SetConsoleCursorPosition(out_, {static_cast<SHORT>(left_ + cursor.col - 1),
-                                            static_cast<SHORT>(top_ + cursor.row - 1)});
+        if (cursor.visible) SetConsoleCursorPosition(out_, window_cell(cursor.row, cursor.col));
         const DWORD underline = user_cursor_.dwSize > 50 ? 25 : user_cursor_.dwSize;
         CONSOLE_CURSOR_INFO info{cursor.block ? 100 : underline, cursor.visible ? TRUE : FALSE};
         SetConsoleCursorInfo(out_, &info);
@@ -388,7 +408,8 @@ void WindowsMachine::handle(const INPUT_RECORD& record) {
             const MOUSE_EVENT_RECORD& event = record.Event.MouseEvent;
             const ConsoleMouse mouse{event.dwMousePosition.X, event.dwMousePosition.Y, event.dwButtonState,
                                      event.dwEventFlags};
-            if (const auto report = mouse_report(mouse, left_, top_)) mouse_.report(*report);
+            if (const auto report = mouse_report(mouse, left_, top_))
+                mouse_.report(picture_mouse_.report(*report, view_));
             break;
         }
         case WINDOW_BUFFER_SIZE_EVENT:
@@ -593,7 +614,7 @@ void WindowsMachine::end_while_too_small() {
     FlushConsoleInputBuffer(in_);
     tell_user(program_name_ + ": ended while the console window was too small (" +
               std::to_string(window_columns_) + " x " + std::to_string(window_rows_) +
-              ", it needs 80 x 25)\n");
+              ", it needs 80 x 24)\n");
     std::exit(status_not_finished);
 }
 

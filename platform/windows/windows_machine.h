@@ -1,7 +1,8 @@
 // The Windows console machine: the PC on the console API.
 //
 // Video memory is real (physical B0000h to C7FFFh) and its first page is
-// shown in the console window's top-left 80 x 25 cells with
+// shown in the console window where the picture's view puts it (centred in
+// a larger window, one row given way in a window of 24; presenter_view.h) with
 // WriteConsoleOutputW: only the rows that changed, each span of changed cells
 // in one call, code page 437 as Unicode, the PC's attributes as the
 // console's (the same four bits of text and background). No escape sequence
@@ -39,6 +40,7 @@
 #include "platform/common/video_memory.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/error_report.h"
+#include "platform/terminal/presenter_view.h"
 #include "platform/windows/console_text.h"
 #include "platform/windows/windows_storage.h"
 
@@ -147,7 +149,12 @@ private:
     // of the program that reads the console next.
     void hand_on_keys();
     void look_at_size();
-    bool too_small() const { return window_columns_ < 80 || window_rows_ < 25; }
+    bool too_small() const { return !terminal::window_fits(window_columns_, window_rows_); }
+    // Where the picture stands in the window (presenter_view.h), for its
+    // cells as they are now; a new place repaints the window.
+    void place_picture(const uint8_t* page);
+    // The screen buffer's cell of a picture cell, kept in the window.
+    COORD window_cell(int row, int col) const;
     DWORD blink_wait_ms();
     [[noreturn]] void end(int status, bool fatal_error);
     [[noreturn]] void end_while_too_small();
@@ -174,6 +181,8 @@ private:
     PerformanceTime time_;
     terminal::DisplayClock clock_;
     MouseDriver mouse_;
+    terminal::PictureMouse picture_mouse_;
+    terminal::PictureView view_;  // where the picture was last painted
     Teletype console_;
     struct TypedKey {
         BiosKey key;

@@ -87,8 +87,8 @@ TEST(ConsoleKeys, BecomeTheBiosKeys) {
     for (const KeyCase& c : key_cases) EXPECT_EQ(describe(bios_key(c.key)), describe(c.expected)) << c.what;
 }
 
-TEST(ConsoleMouse, ButtonsAndCellOnThePicture) {
-    // The picture's top-left cell at column 10, row 100 of the screen buffer.
+TEST(ConsoleMouse, ButtonsAndCellInTheWindow) {
+    // The window's top-left cell at column 10, row 100 of the screen buffer.
     struct MouseCase {
         const char* what;
         ConsoleMouse mouse;
@@ -100,7 +100,8 @@ TEST(ConsoleMouse, ButtonsAndCellOnThePicture) {
         {"middle held, moving", {50, 110, 0x4, 0x1}, MouseReport{4, 41, 11}},
         {"a double click's press", {11, 101, 0x1, 0x2}, MouseReport{1, 2, 2}},
         {"the fourth button is no driver's", {11, 101, 0x8, 0}, MouseReport{0, 2, 2}},
-        {"beyond the picture, kept on it", {200, 5, 0, 0x1}, MouseReport{0, 80, 1}},
+        {"beyond the picture, in the window", {200, 124, 0, 0x1}, MouseReport{0, 191, 25}},
+        {"above the window, kept in it", {12, 5, 0, 0x1}, MouseReport{0, 3, 1}},
         {"the wheel", {11, 101, 0x00780000, 0x4}, std::nullopt},
         {"the horizontal wheel", {11, 101, 0x00780000, 0x8}, std::nullopt},
     };

@@ -2,8 +2,9 @@
 # kombi.exe under Wine in a tmux pane: the title screen and the game menu cell
 # by cell as the memory machine shows them after the same keys, the bar moved with the cursor keys, Esc,
 # Enter on each game with stand-ins that record the folder they ran in, the
-# real games of the pack, a missing game directory, the mouse, a console too
-# small, and the console given back each time.
+# real games of the pack, a missing game directory, the mouse, the picture
+# centred in Windows' own 120 x 30 and one row short at 80 x 24, a console
+# too small, and the console given back each time.
 # Usage: launcher_test.sh CROSS_BUILD HOST_BUILD
 cross_build=$(realpath "$1")
 host_build=$(realpath "$2")
@@ -234,22 +235,57 @@ for how in crash abort; do
     check_console_state "after a $how"
 done
 
-# --- too small a console --------------------------------------------------------------------
+# --- the console as Windows 10 and 11 open it: 120 x 30 ---------------------------------------
+# The picture centred, the mouse counted from its corner, a press outside it no click.
+make_windows_play_folder
+open_pane 120 30
+run_kombi
+picture_at 2 20  # (30 - 25) / 2 rows above, (120 - 80) / 2 columns left
+wait_for_menu
+expect_memory_screen
+check_screen "120 x 30: the menu centred"
+send Escape
+wait_for_exit 10 || fail "120 x 30: Esc did not end"
+check_console_given_back "120 x 30"
+picture_at 0 0
+make_windows_play_folder
+cp "$cross_build/tests/mouse_probe.exe" "$PLAY/"
+run_program "wine mouse_probe.exe mouse-result 7 30 1 1"
+wait_for_exit 10 || { fail "120 x 30: the mouse probe did not end"; send Escape; wait_for_exit 5; }
+expected=$'reset=-1\nbuttons=3\npresent=-1\nrow=5\ncol=10\nwait=1'
+[ "$(cat "$PLAY/mouse-result" 2>/dev/null)" = "$expected" ] &&
+    pass "120 x 30: a click on the window's row 7, column 30 is the picture's row 5, column 10; a press outside none" ||
+    fail "120 x 30: the mouse probe reported: $(tr '\n' ' ' <"$PLAY/mouse-result" 2>/dev/null)"
+
+# --- 80 x 24: a row given way ------------------------------------------------------------------
 make_windows_play_folder
 open_pane 80 24
 run_kombi
-wait_for_text 'needs a console window of 80 x 25; this one is 80 x 24' 10 &&
-    pass "80 x 24: the size message" || fail "80 x 24: no size message"
+picture_at 0 0 1 24
+wait_for_menu
+expect_memory_screen
+check_screen "80 x 24: the menu's rows 1-24"
 send Escape
 wait_for_exit 10 || fail "80 x 24: Esc did not end"
-[ "$(exit_status)" = 130 ] && pass "80 x 24: Esc ends with 130" || fail "80 x 24: status $(exit_status)"
+check_console_given_back "80 x 24"
+picture_at 0 0
+
+# --- too small a console --------------------------------------------------------------------
+make_windows_play_folder
+open_pane 80 23
+run_kombi
+wait_for_text 'needs a console window of at least 80 x 24; this one is 80 x 23' 10 &&
+    pass "80 x 23: the size message" || fail "80 x 23: no size message"
+send Escape
+wait_for_exit 10 || fail "80 x 23: Esc did not end"
+[ "$(exit_status)" = 130 ] && pass "80 x 23: Esc ends with 130" || fail "80 x 23: status $(exit_status)"
 check_console_given_back "after the size message"
 make_windows_play_folder
 run_kombi
-wait_for_text 'needs a console window of 80 x 25' 10 || fail "80 x 24: no size message the second time"
+wait_for_text 'needs a console window of at least 80 x 24' 10 || fail "80 x 23: no size message the second time"
 send C-c
-wait_for_exit 10 || fail "80 x 24: Ctrl+C did not end"
-[ "$(exit_status)" = 130 ] && pass "80 x 24: Ctrl+C ends with 130" || fail "80 x 24, Ctrl+C: status $(exit_status)"
+wait_for_exit 10 || fail "80 x 23: Ctrl+C did not end"
+[ "$(exit_status)" = 130 ] && pass "80 x 23: Ctrl+C ends with 130" || fail "80 x 23, Ctrl+C: status $(exit_status)"
 check_console_given_back "after Ctrl+C at the size message"
 
 finish
