@@ -5,7 +5,7 @@
 # clang-format, clang-tidy and shellcheck (the format, tidy and shell
 # checks), and
 # for the DOS programs the compiler's 32-bit support, with DOSBox, Xvfb and
-# xdotool to test them, and for the web page Emscripten (with acorn, which its
+# xdotool to test them (and xterm, to play the pack in it as players do), and for the web page Emscripten (with acorn, which its
 # optimiser needs), Chromium and the page's npm packages. `setup.sh run`
 # installs only what the launcher and the games need, `setup.sh web` only what
 # the page needs, `setup.sh windows` only what the Windows programs need (the
@@ -57,6 +57,7 @@ if [[ ${1:-} != run && ${1:-} != web && ${1:-} != windows && ${1:-} != package ]
     [dosbox]=dosbox
     [Xvfb]=xvfb
     [xdotool]=xdotool
+    [xterm]=xterm
     [clang-format]=clang-format
     [run-clang-tidy-16]=clang-tidy-16
     [shellcheck]=shellcheck
