@@ -242,6 +242,31 @@ picture_at() {  # top left [first-row last-row]
 pane_row() { echo $((PICTURE_TOP + $1 - PICTURE_FIRST_ROW + 1)); }
 pane_col() { echo $((PICTURE_LEFT + $1)); }
 
+# What the pane shows around the picture (as picture_at places it), blanks
+# left out: empty where all of it is blank.
+text_around_picture() {
+    local outside="" row=0 line last=$((PICTURE_TOP + PICTURE_LAST_ROW - PICTURE_FIRST_ROW + 1))
+    while IFS= read -r line; do
+        row=$((row + 1))
+        if [ "$row" -gt "$PICTURE_TOP" ] && [ "$row" -le "$last" ]; then
+            outside+=${line:0:PICTURE_LEFT}${line:PICTURE_LEFT+80}
+        else
+            outside+=$line
+        fi
+    done < <(pane_text)
+    printf '%s' "${outside// /}"
+}
+
+# An SGR mouse report into the pane: button code, column, row, M (press or
+# motion) or m (release).
+mouse_report() {
+    local bytes hex="" i
+    bytes=$(printf '\033[<%s;%s;%s%s' "$1" "$2" "$3" "$4")
+    for ((i = 0; i < ${#bytes}; i++)); do hex+=" $(printf '%02x' "'${bytes:i:1}")"; done
+    # shellcheck disable=SC2086
+    "${TMUX_CMD[@]}" send-keys -H $hex
+}
+
 check_screen() {
     local what=$1 text attrs r c want got want_attr got_attr bad=0 report=""
     text=$(pane_text)

@@ -8,14 +8,6 @@ PROBE="$BUILD/tests/mouse_probe"
 RESULT="$WORK/mouse-result"
 [ -x "$PROBE" ] || { echo "missing $PROBE"; exit 1; }
 
-# An SGR mouse report: button code, column, row, M (press or motion) or m.
-mouse_report() {
-    local bytes hex="" i
-    bytes=$(printf '\033[<%s;%s;%s%s' "$1" "$2" "$3" "$4")
-    for ((i = 0; i < ${#bytes}; i++)); do hex+=" $(printf '%02x' "'${bytes:i:1}")"; done
-    "${TMUX_CMD[@]}" send-keys -H $hex
-}
-
 make_play_folder
 open_pane 80 25
 [ "$(pane_flag mouse_sgr_flag)" = 0 ] || fail "mouse reporting on before the program"

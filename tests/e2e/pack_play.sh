@@ -87,3 +87,22 @@ play_the_pack() {  # what
     fi
     at_launcher "$1: back from VENDA" && pass "$1: back in the launcher from VENDA"
 }
+
+# After a click on DÜKAT's "Nächster Monat": the next month comes (or first a
+# message of the market), then the year is ended at once and the way back
+# taken.
+next_month_then_end() {  # what
+    wait_for_text "Monat 2 von 12|Börsennachricht" 5 && pass "$1: a right click on 'Nächster Monat' chooses it" \
+        || fail "$1: the click missed 'Nächster Monat'"
+    close_news
+    step "$1: DÜKAT" "Monat 2 von 12" && send Escape
+    step "$1: DÜKAT" "Das Jahr jetzt beenden" && send Left Enter
+    back_from_game "$1: DÜKAT"
+}
+
+# From the launcher's menu, the bar on DÜKAT: <Ende>, and the pack's status 0.
+end_the_pack() {  # what
+    send Up Enter  # the bar wrapping round to <Ende>
+    wait_for_exit 10 || fail "$1: <Ende> did not end the pack"
+    [ "$(exit_status)" = 0 ] && pass "$1: <Ende> ends with status 0" || fail "$1: status $(exit_status)"
+}

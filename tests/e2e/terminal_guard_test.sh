@@ -89,14 +89,8 @@ picture_at 2 10  # centred: (30 - 25) / 2 rows above, (100 - 80) / 2 columns lef
 wait_for_bar 1 || fail "resized: no menu"
 expect_menu 1
 check_screen "resized to 100 x 30 while drawing: the picture centred"
-outside=""
-row=0
-while IFS= read -r line; do
-    row=$((row + 1))
-    if [ "$row" -gt 2 ] && [ "$row" -le 27 ]; then outside+=${line:0:10}${line:90}; else outside+=$line; fi
-done < <(pane_text)
+outside=$(text_around_picture)
 picture_at 0 0
-outside=${outside// /}
 [ -z "$outside" ] && pass "resized: nothing stale around the picture" || fail "resized: left around the picture: '$outside'"
 send Escape
 wait_for_exit 5 || fail "resized: Esc did not end the program"

@@ -46,19 +46,10 @@ check_screen "80 x 24: the launcher's rows 1-24"
 [ "$(pane_flag alternate_on)" = 1 ] && pass "80 x 24: on the alternate screen" || fail "80 x 24: not on the alternate screen"
 
 play_the_pack "80 x 24"
-send Up Enter  # <Ende>, the bar wrapping round
-wait_for_exit 10 || fail "80 x 24: <Ende> did not end the pack"
-[ "$(exit_status)" = 0 ] && pass "80 x 24: <Ende> ends with status 0" || fail "80 x 24: status $(exit_status)"
+end_the_pack "80 x 24"
 check_shell_screen_as_before "80 x 24, after <Ende>"
 
 # --- 120 x 40: centred, the mouse counted from the picture's corner ------------
-# An SGR mouse report: button code, column, row, M (press or motion) or m.
-mouse_report() {
-    local bytes hex="" i
-    bytes=$(printf '\033[<%s;%s;%s%s' "$1" "$2" "$3" "$4")
-    for ((i = 0; i < ${#bytes}; i++)); do hex+=" $(printf '%02x' "'${bytes:i:1}")"; done
-    "${TMUX_CMD[@]}" send-keys -H $hex
-}
 make_pack_folder
 open_pane 120 40
 record_output
@@ -67,13 +58,7 @@ picture_at 7 20  # (40 - 25) / 2 rows above, (120 - 80) / 2 columns left
 wait_for_bar 1 || fail "120 x 40: no menu"
 expect_menu 1
 check_screen "120 x 40: the picture centred"
-outside=""
-row=0
-while IFS= read -r line; do
-    row=$((row + 1))
-    if [ "$row" -gt 7 ] && [ "$row" -le 32 ]; then outside+=${line:0:20}${line:100}; else outside+=$line; fi
-done < <(pane_text)
-outside=${outside// /}
+outside=$(text_around_picture)
 [ -z "$outside" ] && pass "120 x 40: blank around the picture" || fail "120 x 40: around the picture: '$outside'"
 send Enter
 if into_game "120 x 40: DÜKAT" Anna "Monat 1 von 12"; then
@@ -89,13 +74,7 @@ if into_game "120 x 40: DÜKAT" Anna "Monat 1 von 12"; then
         || fail "120 x 40: a press outside the picture chose in the menu"
     mouse_report 2 86 14 M
     mouse_report 2 86 14 m
-    # The next month comes, or first a message of the market.
-    wait_for_text "Monat 2 von 12|Börsennachricht" 5 && pass "120 x 40: a right click on 'Nächster Monat' chooses it" \
-        || fail "120 x 40: the click missed 'Nächster Monat'"
-    close_news
-    step "120 x 40: DÜKAT" "Monat 2 von 12" && send Escape
-    step "120 x 40: DÜKAT" "Das Jahr jetzt beenden" && send Left Enter
-    back_from_game "120 x 40: DÜKAT"
+    next_month_then_end "120 x 40"
 fi
 wait_for_bar 1 || fail "120 x 40: the way back from DÜKAT"
 "${TMUX_CMD[@]}" resize-window -x 100 -y 30

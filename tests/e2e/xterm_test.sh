@@ -123,9 +123,7 @@ grep -q "needs a terminal" <<<"$text" && fail "80 x 24: the size message instead
 head -n 1 <<<"$text" | grep -q '^░\{80\}$' && pass "80 x 24: the picture's first row on the top row" \
     || fail "80 x 24: the top row is '$(head -n 1 <<<"$text")'"
 play_the_pack "xterm 80 x 24"
-send Up Enter  # <Ende>, the bar wrapping round
-wait_for_exit 10 || fail "xterm 80 x 24: <Ende> did not end the pack"
-[ "$(exit_status)" = 0 ] && pass "xterm 80 x 24: <Ende> ends with status 0" || fail "xterm 80 x 24: status $(exit_status)"
+end_the_pack "xterm 80 x 24"
 check_shell_screen_as_before "xterm 80 x 24, after <Ende>"
 
 # --- 120 x 40: centred, a click on a menu item hits it ------------------------------
@@ -138,13 +136,8 @@ line=$(sed -n 9p <<<"$text")
 [ "${line:20:80}" = "░░╔$(printf '═%.0s' {1..75})╗░" ] \
     && pass "120 x 40: the title's frame on the picture's row 2, from column 21" \
     || fail "120 x 40: row 9 is '$line'"
-outside=""
-row=0
-while IFS= read -r line; do
-    row=$((row + 1))
-    if [ "$row" -gt 7 ] && [ "$row" -le 32 ]; then outside+=${line:0:20}${line:100}; else outside+=$line; fi
-done <<<"$text"
-outside=${outside// /}
+picture_at 7 20
+outside=$(text_around_picture)
 [ -z "$outside" ] && pass "120 x 40: blank around the picture" || fail "120 x 40: around the picture: '$outside'"
 send Enter
 if into_game "120 x 40: DÜKAT" Anna "Monat 1 von 12"; then
@@ -155,13 +148,7 @@ if into_game "120 x 40: DÜKAT" Anna "Monat 1 von 12"; then
     step "120 x 40: DÜKAT" "Nächster Monat"
     click_cell 3 14 86
     wait_for_text "Monat 2 von 12|Börsennachricht" 3 || click_cell 3 14 86
-    # The next month comes, or first a message of the market.
-    wait_for_text "Monat 2 von 12|Börsennachricht" 5 && pass "120 x 40: a right click on 'Nächster Monat' chooses it" \
-        || fail "120 x 40: the click missed 'Nächster Monat'"
-    close_news
-    step "120 x 40: DÜKAT" "Monat 2 von 12" && send Escape
-    step "120 x 40: DÜKAT" "Das Jahr jetzt beenden" && send Left Enter
-    back_from_game "120 x 40: DÜKAT"
+    next_month_then_end "120 x 40"
 fi
 at_launcher "120 x 40: back from DÜKAT"
 send Up Enter

@@ -235,19 +235,25 @@ for how in crash abort; do
     check_console_state "after a $how"
 done
 
+# The menu in a console of the given size, where the picture stands in it
+# (picture_at's top, left, first and last row), then Esc.
+menu_in_console() {  # columns rows top left first-row last-row
+    make_windows_play_folder
+    open_pane "$1" "$2"
+    run_kombi
+    picture_at "$3" "$4" "$5" "$6"
+    wait_for_menu
+    expect_memory_screen
+    check_screen "$1 x $2: the menu, rows $5-$6 from the window's row $(($3 + 1)), column $(($4 + 1))"
+    send Escape
+    wait_for_exit 10 || fail "$1 x $2: Esc did not end"
+    check_console_given_back "$1 x $2"
+    picture_at 0 0
+}
+
 # --- the console as Windows 10 and 11 open it: 120 x 30 ---------------------------------------
 # The picture centred, the mouse counted from its corner, a press outside it no click.
-make_windows_play_folder
-open_pane 120 30
-run_kombi
-picture_at 2 20  # (30 - 25) / 2 rows above, (120 - 80) / 2 columns left
-wait_for_menu
-expect_memory_screen
-check_screen "120 x 30: the menu centred"
-send Escape
-wait_for_exit 10 || fail "120 x 30: Esc did not end"
-check_console_given_back "120 x 30"
-picture_at 0 0
+menu_in_console 120 30 2 20 1 25  # (30 - 25) / 2 rows above, (120 - 80) / 2 columns left
 make_windows_play_folder
 cp "$cross_build/tests/mouse_probe.exe" "$PLAY/"
 run_program "wine mouse_probe.exe mouse-result 7 30 1 1"
@@ -258,17 +264,7 @@ expected=$'reset=-1\nbuttons=3\npresent=-1\nrow=5\ncol=10\nwait=1'
     fail "120 x 30: the mouse probe reported: $(tr '\n' ' ' <"$PLAY/mouse-result" 2>/dev/null)"
 
 # --- 80 x 24: a row given way ------------------------------------------------------------------
-make_windows_play_folder
-open_pane 80 24
-run_kombi
-picture_at 0 0 1 24
-wait_for_menu
-expect_memory_screen
-check_screen "80 x 24: the menu's rows 1-24"
-send Escape
-wait_for_exit 10 || fail "80 x 24: Esc did not end"
-check_console_given_back "80 x 24"
-picture_at 0 0
+menu_in_console 80 24 0 0 1 24
 
 # --- too small a console --------------------------------------------------------------------
 make_windows_play_folder
