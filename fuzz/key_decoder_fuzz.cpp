@@ -7,7 +7,8 @@
 // decided while the rest of its sequence is waiting). A paste cut off before
 // its end mark gives the keyboard back after a pause; a paste whose end mark
 // comes in pieces far apart types exactly its text; Esc and a string
-// introducer is Alt with that key unless the terminal is answering.
+// introducer is Alt with that key unless the terminal is answering; an
+// answer owed that lands inside a paste is neither typed nor taken.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -51,9 +52,11 @@ Bytes bytes_of(const std::string& text) {
 
 // Feeds the bytes in reads of random lengths (all of them at once when
 // max_read is 0), then lets the wait run out.
-Events decode(TerminalFamily family, bool strings, Bytes bytes, std::minstd_rand& rng, std::size_t max_read) {
+Events decode(TerminalFamily family, bool strings, bool answers, Bytes bytes, std::minstd_rand& rng,
+              std::size_t max_read) {
     KeyDecoder decoder(family);
     decoder.expect_string_answers(strings);
+    decoder.expect_answers(answers);
     Events events;
     std::size_t at = 0;
     while (at < bytes.size()) {
@@ -284,15 +287,18 @@ void check_split_end_mark(TerminalFamily family, Bytes input, std::minstd_rand& 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const TerminalFamily family = families[data[0] % families.size()];
-    const bool strings = (data[0] / families.size()) % 2 != 0;  // the terminal is answering
+    const bool strings = (data[0] / families.size()) % 2 != 0;      // the terminal is answering
+    const bool answers = (data[0] / families.size() / 2) % 2 != 0;  // an answer is owed
     const Bytes input(data + 1, size - 1);
     std::minstd_rand rng(static_cast<uint32_t>(size) * 2654435761u + data[0]);
 
     // Any bytes: split or whole, the same events, and all of them sound.
-    const Events whole = decode(family, strings, input, rng, 0);
+    const Events whole = decode(family, strings, answers, input, rng, 0);
     require_sound(whole);
-    require(decode(family, strings, input, rng, 1) == whole, "the same events however the reads split");
-    require(decode(family, strings, input, rng, 7) == whole, "the same events however the reads split");
+    require(decode(family, strings, answers, input, rng, 1) == whole,
+            "the same events however the reads split");
+    require(decode(family, strings, answers, input, rng, 7) == whole,
+            "the same events however the reads split");
 
     // The input read as a script of mouse reports and known keys: exactly the
     // events of the script, mouse reports only as mouse reports.
@@ -312,7 +318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             keys.push_back(known.key);
         }
     }
-    const Events events = decode(family, false, bytes_of(script), rng, 5);
+    const Events events = decode(family, false, answers, bytes_of(script), rng, 5);
     require_sound(events);
     require(events.size() == is_mouse.size());
     std::size_t next_key = 0;

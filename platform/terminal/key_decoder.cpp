@@ -507,6 +507,38 @@ std::size_t attributes_answer_length(Bytes b) {
     return 0;
 }
 
+// Where the terminal's answer stands in a paste's bytes: at their front, or
+// behind the start of the end mark (the answer went out between two pieces
+// of a paste that some terminal sent in pieces). waiting: the bytes end in
+// what may still become one.
+struct AnswerInPaste {
+    std::size_t at = 0;
+    std::size_t length = 0;
+    bool waiting = false;
+};
+
+// True when b is the start of a device-attributes answer and no more.
+bool answer_begins(Bytes b) {
+    if (b.empty() || b[0] != esc || b.size() >= max_length) return false;
+    if (b.size() > 1 && b[1] != '[') return false;
+    if (b.size() > 2 && b[2] != answer_marker) return false;
+    for (std::size_t i = 3; i < b.size(); ++i)
+        if ((b[i] < '0' || b[i] > '9') && b[i] != ';') return false;
+    return true;
+}
+
+AnswerInPaste answer_in_paste(Bytes b) {
+    std::size_t mark = 0;  // how much of the end mark the bytes begin with
+    while (mark + 1 < paste_end.size() && mark < b.size() && b[mark] == static_cast<uint8_t>(paste_end[mark]))
+        ++mark;
+    for (const std::size_t at : {std::size_t{0}, mark}) {
+        if (at >= b.size() || (at > 0 && b[at] != esc)) continue;
+        if (const std::size_t length = attributes_answer_length(b.subspan(at))) return {at, length, false};
+        if (answer_begins(b.subspan(at))) return {at, 0, true};
+    }
+    return {};
+}
+
 }  // namespace
 
 // --- the decoder ------------------------------------------------------------------
@@ -569,6 +601,18 @@ void KeyDecoder::run(bool no_more_bytes, std::vector<InputEvent>& out) {
             at += skip(rest, no_more_bytes);
             if (skip_ != Skip::none) break;
             continue;
+        }
+        if (in_paste_ && answers_owed_) {
+            // The terminal may answer between two pieces of a paste: the
+            // answer is not typed, and not taken either (a paste could have
+            // brought it as well).
+            const AnswerInPaste answer = answer_in_paste(rest);
+            if (answer.waiting && !no_more_bytes) break;
+            if (answer.length > 0) {
+                const auto from = buffer_.begin() + static_cast<std::ptrdiff_t>(at + answer.at);
+                buffer_.erase(from, from + static_cast<std::ptrdiff_t>(answer.length));
+                continue;
+            }
         }
         if (in_paste_) {
             const std::size_t taken = pasted(rest, no_more_bytes, out);

@@ -75,6 +75,10 @@ public:
     // the start of one, else it is that Alt key. The device-attributes
     // answer behind the question's answers ends it by itself.
     void expect_string_answers(bool expected) { strings_owed_ = expected; }
+    // Whether an answer to a device-attributes request is owed: one that
+    // lands inside a paste (between two of its pieces) is then dropped, not
+    // typed; it is never taken for the answer.
+    void expect_answers(bool owed) { answers_owed_ = owed; }
     bool string_answers_expected() const { return strings_owed_; }
 
     // A paste ends at its end mark, or when no byte came for this long: a
@@ -107,6 +111,7 @@ private:
     Skip skip_ = Skip::none;
     bool in_paste_ = false;  // between the marks of a bracketed paste
     bool strings_owed_ = false;
+    bool answers_owed_ = false;
     int64_t last_arrival_ms_ = 0;
 };
 

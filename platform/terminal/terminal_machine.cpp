@@ -286,6 +286,7 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
 void TerminalMachine::take_input(int timeout_ms) {
     if (decoder_.string_answers_expected() && time_.now_ns() >= string_answers_until_ns_)
         decoder_.expect_string_answers(false);
+    decoder_.expect_answers(output_.answers().unanswered());
     std::vector<InputEvent> events;
     input_.take(*this, timeout_ms, events);
     deliver(events);

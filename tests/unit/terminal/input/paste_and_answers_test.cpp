@@ -118,6 +118,49 @@ TEST(KeyDecoderPaste, TheEndMarkIsFoundWhateverThePausesBetweenItsBytes) {
     }
 }
 
+// While an answer is owed, the terminal may send it between two pieces of a
+// paste, even inside the end mark: it is dropped, neither typed nor taken
+// for the answer. With none owed, the same bytes are the paste's text.
+TEST(KeyDecoderPaste, AnAnswerBetweenTwoPiecesOfAPasteIsDroppedWhileOneIsOwed) {
+    struct Case {
+        std::string_view bytes;
+        Events owed, none_owed;
+    };
+    const auto text = [](std::string_view typed) {
+        Events events;
+        for (const char c : typed) events.push_back(character(static_cast<uint8_t>(c), c != 'x'));
+        return events;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"\x1b[200~ab\x1b[?64;1;2;6;9;15;16;17;18;21;22;28ccd\x1b[201~x", text("abcdx"),
+         [&] { Events e = text("ab"); e.push_back(key(bios_keys::esc, true));
+               const Events rest = text("[?64;1;2;6;9;15;16;17;18;21;22;28ccdx");
+               e.insert(e.end(), rest.begin(), rest.end()); return e; }()},
+        {"\x1b[200~Ada\x1b[20\x1b[?1;2c1~x", text("Adax"),
+         [&] { Events e = text("Ada"); e.push_back(key(bios_keys::esc, true));
+               Events rest = text("[20"); e.insert(e.end(), rest.begin(), rest.end());
+               e.push_back(key(bios_keys::esc, true));
+               rest = text("[?1;2c1~x"); for (InputEvent& r : rest) r.pasted = true;
+               e.insert(e.end(), rest.begin(), rest.end()); return e; }()},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.bytes));
+        for (const bool owed : {true, false}) {
+            SCOPED_TRACE(owed ? "an answer owed" : "none owed");
+            for (std::size_t at = 1; at <= c.bytes.size(); ++at) {
+                KeyDecoder decoder(TerminalFamily::xterm);
+                decoder.expect_answers(owed);
+                Events events = feed(decoder, c.bytes.substr(0, at));
+                const Events rest = feed(decoder, c.bytes.substr(at));
+                events.insert(events.end(), rest.begin(), rest.end());
+                EXPECT_EQ(events, owed ? c.owed : c.none_owed) << at;
+            }
+        }
+    }
+}
+
 // A paste whose end mark never comes (1 MiB of it, say) is over once it has
 // been quiet for a while: the keys typed after the pause are keys again,
 // while bytes that follow sooner still belong to the paste.

@@ -432,22 +432,24 @@ TEST_F(AnswersOnPty, APastedSuspendCharacterIsTextNotASuspension) {
 }
 
 // A paste's end mark split far more than the Esc delay apart (on a slow
-// link) types nothing: the name box gets "Ada", not "Ada[201~". Cut inside
-// its end mark, a paste types nothing of the mark either, and no Esc (which
-// would end a program), once its own wait is over.
+// link) types nothing: the name box gets "Ada", not "Ada[201~"; nor does
+// the answer to the frame's request that the terminal sent between the two
+// pieces. Cut inside its end mark, a paste types nothing of the mark either,
+// and no Esc (which would end a program), once its own wait is over.
 TEST_F(AnswersOnPty, APastesEndMarkInPiecesOrCutTypesNothingOfIt) {
-    for (const bool cut : {false, true}) {
-        SCOPED_TRACE(cut ? "cut inside its end mark" : "split 200 ms apart");
+    enum class Then { rest, answer_and_rest, nothing };
+    for (const Then then : {Then::rest, Then::answer_and_rest, Then::nothing}) {
+        SCOPED_TRACE(static_cast<int>(then));
         all.clear();
         start(count_keys_until<'\r'>);
         answer_the_start();
+        read_until(request);  // the first frame's: its answer on its way
         type("\x1b[200~Ada\x1b[20");
         usleep(200000);
-        if (cut) {
+        if (then == Then::nothing)
             usleep(1000 * (KeyDecoder::paste_idle_ms + 100));  // the paste's wait is over
-        } else {
-            type("1~");
-        }
+        if (then == Then::answer_and_rest) type(attributes_answer);
+        if (then != Then::nothing) type("1~");
         type("\r");
         const int status = status_of_child();
         EXPECT_TRUE(ended_with(status, 3)) << "status " << status << " (3: Ada)";
