@@ -21,10 +21,11 @@ void FramePacing::answered(int64_t now_ns) {
     const double carried = static_cast<double>(sent_bytes_) * static_cast<double>(budget_window_ns) /
                            static_cast<double>(took_ns);
     budget_ = std::max(first_budget, static_cast<std::size_t>(std::min(carried, 1e9)));
+    drawing_wait_until_ns_ = budget_ < slow_budget ? now_ns + std::min(took_ns, longest_drawing_wait_ns) : 0;
 }
 
-bool FramePacing::holding(int64_t now_ns) {
-    if (!owed_.owed()) return false;
+bool FramePacing::holding(int64_t now_ns, bool in_passing) {
+    if (!owed_.owed()) return asking_ && in_passing && now_ns < drawing_wait_until_ns_;
     if (now_ns < owed_.deadline_ns()) return asking_;
     // A terminal that does not answer in time is taken as fast.
     owed_.forget();

@@ -24,6 +24,15 @@
 // second of the link's time (and the picture alone is all of five), so few
 // large pieces it is.
 //
+// Over a link that slow a picture taken while the program is still drawing
+// (an opening animation, a window filling) is worth little: what a later
+// frame changes goes over the link twice. When the answer comes, such a
+// picture waits a little longer, as long as the last request's way there and
+// back took (a quarter of a second at most), for the program to finish: a
+// drawing that ends within it goes out once, settled, and one that goes on
+// is shown all the same, the line idle for at most a round trip a piece. On
+// a link that carries many pictures a second nothing waits.
+//
 // The pacing keeps the record of the answers the terminal owes
 // (AnswersOwed), the start's included: it is the one place that knows
 // whether an answer is on its way.
@@ -46,6 +55,10 @@ public:
 
     static constexpr std::size_t first_budget = 256;
     static constexpr int64_t budget_window_ns = 2'000'000'000;
+    // A link whose budget is below this (64 kbit/s) is slow: pictures still
+    // being drawn wait for the drawing's end, up to the longest wait.
+    static constexpr std::size_t slow_budget = 16'000;
+    static constexpr int64_t longest_drawing_wait_ns = 250'000'000;
 
     explicit FramePacing(bool terminal_answers = false) : asking_(terminal_answers) {}
 
@@ -53,8 +66,9 @@ public:
     void pace(bool terminal_answers) { asking_ = terminal_answers; }
 
     // True while the answer to a frame's request is on its way and not
-    // overdue: hold the frame back.
-    bool holding(int64_t now_ns);
+    // overdue: hold the frame back. in_passing: the frame is taken while the
+    // program draws, which over a slow link waits a little past the answer.
+    bool holding(int64_t now_ns, bool in_passing = false);
     // A frame of out.size() bytes is about to go out: the request goes behind it.
     void frame_sent(std::string& out, int64_t now_ns);
     // An answer came.
@@ -78,6 +92,7 @@ private:
     int64_t sent_at_ns_ = 0;
     std::size_t sent_bytes_ = 0;
     std::size_t budget_ = first_budget;
+    int64_t drawing_wait_until_ns_ = 0;  // a picture in passing waits until then
 };
 
 }  // namespace kombi::terminal

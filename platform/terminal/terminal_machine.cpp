@@ -221,9 +221,10 @@ void TerminalMachine::look_at_signals() {
 
 void TerminalMachine::present(bool final) {
     look_at_signals();
-    if (output_.holding(final)) return;  // before the frame is made: most calls are held
+    const bool in_passing = drawing_ && !final;
+    if (output_.holding(final, in_passing)) return;  // before the frame is made: most calls are held
     Frame frame = current_frame();
-    frame.in_passing = drawing_ && !final;
+    frame.in_passing = in_passing;
     if (!output_.present(frame, final)) hang_up();
     if (output_.cursor_shape_sent()) guard_.cursor_shape_changed();
 }

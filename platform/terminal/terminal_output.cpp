@@ -77,14 +77,14 @@ void TerminalOutput::repaint() {
     message_shown_ = false;
 }
 
-bool TerminalOutput::holding(bool final) {
-    if (final || !pacing_.holding(time_.now_ns())) return false;
+bool TerminalOutput::holding(bool final, bool in_passing) {
+    if (final || !pacing_.holding(time_.now_ns(), in_passing)) return false;
     held_ = true;  // the terminal has not shown the last one yet
     return true;
 }
 
 bool TerminalOutput::present(const Frame& frame, bool final) {
-    if (holding(final)) return true;
+    if (holding(final, frame.in_passing)) return true;
     const int64_t now = time_.now_ns();
     last_present_ns_ = now;
     out_.clear();

@@ -54,7 +54,8 @@ public:
     // --- pictures --------------------------------------------------------------
     // True while the next picture must wait for the terminal's answer; a
     // final picture (before an end or a program start) never waits.
-    bool holding(bool final = false);
+    // in_passing: the picture is taken while the program draws.
+    bool holding(bool final = false, bool in_passing = false);
     // Shows frame, unless holding (final: the last picture before an end or
     // a program start, sent whole and without a request). False when the
     // terminal is gone.

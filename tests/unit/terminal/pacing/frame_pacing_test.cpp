@@ -76,6 +76,33 @@ TEST(FramePacing, TheBudgetIsWhatTheLinkCarries) {
     EXPECT_EQ(FramePacing(false).budget(), SIZE_MAX) << "a terminal not asked has no budget";
 }
 
+// Over a slow link a picture taken while the program still draws waits past
+// the answer for as long as the last round trip took (a quarter of a second
+// at most); a settled picture does not wait, nor does any on a fast link.
+TEST(FramePacing, OverASlowLinkAPictureStillDrawnWaitsARoundTrip) {
+    FramePacing slow(true);
+    std::string frame(93, 'x');  // 96 bytes with the request: 100 ms at 9600 baud
+    slow.frame_sent(frame, 0);
+    slow.answered(100 * ms);
+    EXPECT_TRUE(slow.holding(100 * ms, true));
+    EXPECT_TRUE(slow.holding(199 * ms, true));
+    EXPECT_FALSE(slow.holding(200 * ms, true)) << "one round trip at most";
+    EXPECT_FALSE(slow.holding(100 * ms, false)) << "a settled picture goes out at once";
+
+    std::string long_way(1997, 'x');  // 2000 bytes in two seconds
+    slow.frame_sent(long_way, 1000 * ms);
+    slow.answered(3000 * ms);
+    EXPECT_TRUE(slow.holding(3000 * ms + FramePacing::longest_drawing_wait_ns - 1, true));
+    EXPECT_FALSE(slow.holding(3000 * ms + FramePacing::longest_drawing_wait_ns, true));
+
+    FramePacing fast(true);
+    std::string picture(997, 'x');
+    fast.frame_sent(picture, 0);
+    fast.answered(1 * ms);
+    EXPECT_FALSE(fast.holding(1 * ms, true)) << "a fast link shows every frame";
+    EXPECT_FALSE(FramePacing(false).holding(0, true)) << "a terminal not asked never waits";
+}
+
 TEST(FramePacing, ATerminalNotKnownToAnswerIsNeverAsked) {
     FramePacing pacing(false);
     std::string frame = "picture";
