@@ -64,6 +64,7 @@ public:
 
     // Whether frames are paced: the terminal answered at start.
     void pace(bool terminal_answers) { asking_ = terminal_answers; }
+    bool paced() const { return asking_; }
 
     // True while the answer to a frame's request is on its way and not
     // overdue: hold the frame back. in_passing: the frame is taken while the

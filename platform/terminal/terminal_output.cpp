@@ -78,7 +78,9 @@ void TerminalOutput::repaint() {
 }
 
 bool TerminalOutput::holding(bool final, bool in_passing) {
-    if (final || !pacing_.holding(time_.now_ns(), in_passing)) return false;
+    if (final) return false;
+    const bool line_busy = in_passing && !pacing_.paced() && bytes_queued() > 0;
+    if (!line_busy && !pacing_.holding(time_.now_ns(), in_passing)) return false;
     held_ = true;  // the terminal has not shown the last one yet
     return true;
 }
@@ -123,6 +125,11 @@ PictureView TerminalOutput::view_for(const Frame& frame) const {
 }
 
 bool TerminalOutput::send(std::string_view bytes) { return write_all(out_fd_, bytes.data(), bytes.size()); }
+
+int TerminalOutput::bytes_queued() {
+    int queued = 0;
+    return ioctl(out_fd_, TIOCOUTQ, &queued) == 0 ? queued : 0;
+}
 
 std::string size_message(std::string_view program, int columns, int rows) {
     std::string text(program);

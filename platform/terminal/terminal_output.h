@@ -5,6 +5,11 @@
 // terminal too small for even that, a message asking it to grow) as the presenter draws it, paced by the
 // terminal's answers (FramePacing): a picture is held back while the
 // terminal has not shown the last one, and the newest goes out once it has.
+// A terminal that does not answer cannot pace the frames; where the device
+// itself says how much of the output it still holds (a serial line does, a
+// pseudo-terminal says nothing), a picture taken while the program draws
+// waits while any is left: over a slow line the finished picture goes out
+// once and not the steps that lead to it.
 // A bell goes out with the next picture, once however often it rang. The
 // input asks the output whether an answer is on its way (a lone Esc then
 // waits longer, as the answer may arrive in pieces) and tells it when one
@@ -84,6 +89,9 @@ public:
     // Writes everything to the terminal; false when it is gone. A terminal
     // that is no file (the web page's) takes the bytes in its own way.
     [[nodiscard]] virtual bool send(std::string_view bytes);
+    // The bytes written that the device has not yet sent on (0 where it
+    // does not say).
+    virtual int bytes_queued();
 
 private:
     PictureView view_for(const Frame& frame) const;

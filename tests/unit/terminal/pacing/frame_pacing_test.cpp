@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/terminal/terminal_machine.h"
+#include "platform/terminal/terminal_output.h"
 #include "tests/unit/terminal/pty_output.h"
 
 namespace kombi::terminal {
@@ -101,6 +102,44 @@ TEST(FramePacing, OverASlowLinkAPictureStillDrawnWaitsARoundTrip) {
     fast.answered(1 * ms);
     EXPECT_FALSE(fast.holding(1 * ms, true)) << "a fast link shows every frame";
     EXPECT_FALSE(FramePacing(false).holding(0, true)) << "a terminal not asked never waits";
+}
+
+// A terminal that does not answer, on a device that says what it still
+// holds: a picture still being drawn waits while the line is busy; a
+// settled one goes out at once, as every picture does where nothing is held.
+TEST(TerminalOutput, AnUnpacedPictureStillDrawnWaitsForABusyLine) {
+    class StillTime final : public RealTime {
+    public:
+        int64_t now_ns() override { return 0; }
+        void sleep_until_ns(int64_t) override {}
+    } time;
+    class QueuedOutput final : public TerminalOutput {
+    public:
+        explicit QueuedOutput(RealTime& time) : TerminalOutput(-1, TerminalCapabilities{}, "kombi", time) {}
+        int queued = 0;
+        std::string sent;
+        bool send(std::string_view bytes) override {
+            sent += bytes;
+            return true;
+        }
+        int bytes_queued() override { return queued; }
+    } output(time);
+    Frame frame;
+    frame.cells.fill(0x1741);
+    frame.in_passing = true;
+    output.queued = 100;
+    ASSERT_TRUE(output.present(frame));
+    EXPECT_EQ(output.sent, "") << "held while the line is busy";
+    EXPECT_TRUE(output.held());
+    output.queued = 0;
+    ASSERT_TRUE(output.present(frame));
+    EXPECT_NE(output.sent, "") << "sent once the line is free";
+    output.sent.clear();
+    frame.cells[0] = 0x1742;
+    frame.in_passing = false;
+    output.queued = 100;
+    ASSERT_TRUE(output.present(frame));
+    EXPECT_NE(output.sent, "") << "a settled picture never waits";
 }
 
 TEST(FramePacing, ATerminalNotKnownToAnswerIsNeverAsked) {
