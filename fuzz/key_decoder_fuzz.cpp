@@ -42,9 +42,7 @@ constexpr std::array<TerminalFamily, 6> families = {
 };
 // clang-format on
 
-void require(bool holds, const char* property = "the decoder's events") {
-    kombi::fuzz::require(holds, property);
-}
+void require(bool holds, const char* property) { kombi::fuzz::require(holds, property); }
 
 Bytes bytes_of(const std::string& text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -66,25 +64,28 @@ Events decode(TerminalFamily family, bool strings, bool answers, Bytes bytes, st
         at += length;
     }
     decoder.expire(events);
-    require(!decoder.pending());
+    require(!decoder.pending(), "the wait leaves nothing pending");
     // Whatever came before, the wait leaves the decoder ready for a fresh key,
     // behind the end mark of a paste still open (a paste's rest must never
     // turn into keys: only its end mark ends it, and elsewhere the mark is
     // no key).
     Events after;
     decoder.feed(bytes_of("\x1b[201~\x1b[A"), after);
-    require(after.size() == 1 && after[0].key == kombi::bios_keys::up);
+    require(after.size() == 1 && after[0].key == kombi::bios_keys::up,
+            "after the wait a fresh key is decoded as itself");
     return events;
 }
 
 void require_sound(const Events& events) {
     for (const InputEvent& event : events) {
         if (event.kind == InputEvent::Kind::key) {
-            require(event.key.kind != BiosKey::Kind::none);
-            require(event.key.kind != BiosKey::Kind::extended || event.key.code != 0);
+            require(event.key.kind != BiosKey::Kind::none, "every key event holds a key");
+            require(event.key.kind != BiosKey::Kind::extended || event.key.code != 0,
+                    "an extended key has a code");
         } else if (event.kind == InputEvent::Kind::mouse) {
-            require(event.mouse.buttons >= 0 && event.mouse.buttons <= 7);
-            require(event.mouse.col >= 1 && event.mouse.row >= 1);
+            require(event.mouse.buttons >= 0 && event.mouse.buttons <= 7,
+                    "a mouse report holds three buttons at most");
+            require(event.mouse.col >= 1 && event.mouse.row >= 1, "a mouse report's cell is counted from 1");
         }
     }
 }
@@ -152,13 +153,13 @@ public:
         if (arrived() || timeout_ms == 0) return arrived();
         const int64_t next = done() ? INT64_MAX : pieces_[next_].at_ms;
         const int64_t until = timeout_ms < 0 ? next : std::min<int64_t>(next, clock_ + timeout_ms);
-        require(until != INT64_MAX);  // a wait without end for bytes that never come
+        require(until != INT64_MAX, "no wait without end for bytes that never come");
         clock_ = std::max(clock_, until);
         return arrived();
     }
 
     std::size_t read_bytes(uint8_t* buffer, std::size_t size) override {
-        require(arrived());
+        require(arrived(), "the input reads only bytes that arrived");
         const std::size_t most = read_all_ ? size : 1 + rng_() % (rng_() % 2 ? size : 4);
         std::size_t n = 0;
         while (n < most && arrived()) {
@@ -218,9 +219,9 @@ void check_timeline(TerminalFamily family, Bytes input, std::minstd_rand& rng) {
     for (std::size_t look = 0; !terminal.done() || decoder.pending(); ++look) {
         terminal.pass(busy[look % busy.size()]);
         terminal_input.take(terminal, (busy[look % busy.size()] & 1) ? 0 : -1, events);
-        require(look < 100000);
+        require(look < 100000, "the input comes to the end of what arrives");
     }
-    require(events == expected);
+    require(events == expected, "keys at any pace, read in any pieces, give exactly those keys");
 }
 
 // Any bytes after the opening mark of a paste, and no end mark after them:
@@ -273,7 +274,7 @@ void check_split_end_mark(TerminalFamily family, Bytes input, std::minstd_rand& 
     for (std::size_t look = 0; !terminal.done() || decoder.pending(); ++look) {
         terminal.pass(rng() % busy_ms);
         terminal_input.take(terminal, (rng() & 1) ? 0 : -1, events);
-        require(look < 100000);
+        require(look < 100000, "the input comes to the end of a paste");
     }
     Events expected;
     for (const char c : text)
@@ -320,11 +321,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const Events events = decode(family, false, answers, bytes_of(script), rng, 5);
     require_sound(events);
-    require(events.size() == is_mouse.size());
+    require(events.size() == is_mouse.size(), "known keys and mouse reports give one event each");
     std::size_t next_key = 0;
     for (std::size_t i = 0; i < events.size(); ++i) {
-        require((events[i].kind == InputEvent::Kind::mouse) == is_mouse[i]);
-        if (!is_mouse[i]) require(events[i].key == keys[next_key++]);
+        require((events[i].kind == InputEvent::Kind::mouse) == is_mouse[i], "mouse reports are never keys");
+        if (!is_mouse[i]) require(events[i].key == keys[next_key++], "a known key is decoded as itself");
     }
 
     check_timeline(family, input, rng);
