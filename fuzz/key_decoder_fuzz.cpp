@@ -239,7 +239,8 @@ void check_cut_off_paste(TerminalFamily family, Bytes input) {
             require(event.kind != InputEvent::Kind::attributes, "a paste's text is no answer");
     Events after;
     decoder.feed(bytes_of("\x1b[A"), 2 + KeyDecoder::paste_idle_ms, after);
-    require(after.size() == 1 && after[0].key == kombi::bios_keys::up);
+    require(after.size() == 1 && after[0].key == kombi::bios_keys::up,
+            "a paste left open ends after its bound");
 }
 
 // A paste of printable text whose end mark comes in pieces, the pauses
