@@ -33,6 +33,8 @@ struct GuardState {
     std::size_t restore_size = 0;
     std::array<char, 176> restore_leaving{};  // the same, and the alternate screen left
     std::size_t restore_leaving_size = 0;
+    std::array<char, 24> end_line{};  // the cursor to a fresh line below the picture
+    std::size_t end_line_size = 0;
     std::array<char, 32> cursor_restore{};  // the user's cursor shape
     std::size_t cursor_restore_size = 0;
     volatile sig_atomic_t cursor_changed = 0;  // the program has set a shape of its own
@@ -232,7 +234,7 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
     errno = saved_errno;
 }
 
-void restore_now(Ending ending) { restore_now(ending, fresh_line, sizeof fresh_line - 1); }
+void restore_now(Ending ending) { restore_now(ending, state.end_line.data(), state.end_line_size); }
 
 // The modes of a take, the alternate screen entered where the terminal has
 // one and does not show it yet.
@@ -390,6 +392,7 @@ TerminalGuard::TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool 
     state.in_fd = in_fd;
     state.out_fd = out_fd;
     state.alternate_screen = alternate_screen;
+    copy_into(fresh_line, state.end_line, state.end_line_size);
     copy_into(modes_restore(alt_prefix_mode), state.restore, state.restore_size);
     copy_into(modes_restore(alt_prefix_mode, true), state.restore_leaving, state.restore_leaving_size);
     copy_into(modes_take(alt_prefix_mode, true), state.take_entering, state.take_entering_size);
@@ -477,6 +480,16 @@ void TerminalGuard::set_cursor_restore(std::string_view bytes) {
 
 void TerminalGuard::cursor_shape_changed() { state.cursor_changed = 1; }
 
+void TerminalGuard::picture_ends_at(int row) {
+    const std::string line = "\x1b[" + std::to_string(row) + ";1H\r\n";
+    // The handlers read the buffer: none may run while it changes.
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
+    copy_into(line, state.end_line, state.end_line_size);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 void TerminalGuard::retake() {
     unsetenv(alternate_screen_variable);
     {
@@ -534,10 +547,10 @@ bool TerminalGuard::take_resumed() {
     return seen;
 }
 
-int words_row(int keep, int word_lines, int terminal_rows) {
+int words_row(int keep, int word_lines, int terminal_rows, int picture_bottom) {
     // Below the picture the fresh line and the words scroll it by this many
     // rows; the prompt then stands on the last row.
-    const int scrolled = std::max(0, picture_rows + 1 + word_lines - terminal_rows);
+    const int scrolled = std::max(0, picture_bottom + 1 + word_lines - terminal_rows);
     if (keep - scrolled >= 1) return 0;
     return std::clamp(std::max(keep + 1, terminal_rows - word_lines), 1, terminal_rows);
 }

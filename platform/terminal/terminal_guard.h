@@ -81,6 +81,10 @@ public:
     // out on the way out only once cursor_shape_changed() was called.
     void set_cursor_restore(std::string_view bytes);
     void cursor_shape_changed();
+    // The picture's last row shown is the terminal's row `row`: an end
+    // without the alternate screen goes on in a fresh line below it (below
+    // row 25 until told).
+    void picture_ends_at(int row);
     // Raw again after a program start failed; the screen must be repainted.
     void retake();
 
@@ -121,11 +125,11 @@ private:
 
 // Where words told after the last give-back (an error explained) start, so
 // that neither they (word_lines rows) nor the shell's prompt after them
-// scroll the picture's row `keep` (the error's report) off a terminal of
-// terminal_rows rows: 0 when the fresh line below the picture keeps it in
-// view, else a row of the picture below `keep`, from which the picture gives
-// way to the words.
-int words_row(int keep, int word_lines, int terminal_rows);
+// scroll the terminal's row `keep` (the error's report) off a terminal of
+// terminal_rows rows whose picture ends on row picture_bottom: 0 when the
+// fresh line below the picture keeps it in view, else a row of the picture
+// below `keep`, from which the picture gives way to the words.
+int words_row(int keep, int word_lines, int terminal_rows, int picture_bottom = 25);
 // The rows that text takes on a terminal `columns` wide, long lines wrapped.
 int rows_of(std::string_view text, int columns);
 // Both descriptors are the same terminal.

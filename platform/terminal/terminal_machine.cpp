@@ -227,6 +227,12 @@ void TerminalMachine::present(bool final) {
     frame.in_passing = in_passing;
     if (!output_.present(frame, final)) hang_up();
     if (output_.cursor_shape_sent()) guard_.cursor_shape_changed();
+    // An end without the alternate screen goes on below the picture.
+    const PictureView& view = output_.view();
+    if (const int bottom = view.window_row(view.last_row); bottom != picture_bottom_) {
+        picture_bottom_ = bottom;
+        guard_.picture_ends_at(bottom);
+    }
 }
 
 void TerminalMachine::await_answers() {
@@ -468,7 +474,8 @@ void TerminalMachine::end(int status, bool fatal_error) {
     const int words_at =
         words.empty() || guard_.on_alternate_screen() || !same_terminal(STDERR_FILENO, out_fd_)
             ? 0
-            : words_row(console_.row() - 1, rows_of(words, output_.columns()), output_.rows());
+            : words_row(std::max(1, output_.view().window_row(console_.row() - 1)),
+                        rows_of(words, output_.columns()), output_.rows(), picture_bottom_);
     if (words_at > 0) {
         guard_.give_back_at(words_at);
     } else {

@@ -145,6 +145,7 @@ private:
     TerminalInput input_;
     MouseDriver mouse_;
     PictureMouse picture_mouse_;
+    int picture_bottom_ = picture_rows;  // the terminal's row of the picture's last row shown
     Teletype console_;
     HostStorage storage_;
 

@@ -386,6 +386,7 @@ TEST_F(GuardChild, SuspendAndResume) {
 TEST(ErrorWords, TheReportAndTheWordsStayInView) {
     struct Case {
         int keep, word_lines, terminal_rows, row;
+        int picture_bottom = 25;  // the terminal's row of the picture's last row
     };
     // clang-format off
     const Case cases[] = {
@@ -397,10 +398,12 @@ TEST(ErrorWords, TheReportAndTheWordsStayInView) {
         {2, 3, 27, 24},   // two rows short: the picture's last two rows give way
         {12, 20, 25, 13},  // more words than rows below the report: they start just below it
         {2, 30, 25, 3},
+        {9, 2, 40, 0, 32},   // centred on rows 8-32 of 40: room below it
+        {2, 4, 30, 26, 27},  // centred on rows 3-27 of 30: two rows short below it
     };
     // clang-format on
     for (const Case& c : cases) {
-        EXPECT_EQ(words_row(c.keep, c.word_lines, c.terminal_rows), c.row)
+        EXPECT_EQ(words_row(c.keep, c.word_lines, c.terminal_rows, c.picture_bottom), c.row)
             << "report on row " << c.keep << ", " << c.word_lines << " rows of words, " << c.terminal_rows
             << " rows";
         if (c.row > 0) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -157,13 +158,6 @@ protected:
             setrlimit(RLIMIT_CORE, &no_core);
             close(master);
             if (chdir(folder.c_str()) != 0) _exit(92);
-            TerminalProfile profile;
-            profile.family = TerminalFamily::xterm;
-            profile.alt_prefix_mode = true;
-            profile.alternate_screen = true;
-            profile.charset = LocaleCharset::latin1;
-            profile.capabilities.charset = LocaleCharset::latin1;
-            profile.capabilities.line_drawing = true;
             TerminalMachine machine(slave, slave, profile, "kombi");
             if (!machine.start()) _exit(90);
             machine.mouse_request(MouseRegisters{});  // the driver's reset: mouse reports on
@@ -203,6 +197,19 @@ protected:
 
     int master = -1, slave = -1;
     std::string folder;
+    TerminalProfile profile = every_mode();
+
+    // xterm with every mode the machine has.
+    static TerminalProfile every_mode() {
+        TerminalProfile profile;
+        profile.family = TerminalFamily::xterm;
+        profile.alt_prefix_mode = true;
+        profile.alternate_screen = true;
+        profile.charset = LocaleCharset::latin1;
+        profile.capabilities.charset = LocaleCharset::latin1;
+        profile.capabilities.line_drawing = true;
+        return profile;
+    }
 };
 
 TEST_F(ModesOnEveryWayOut, NoModeIsLeftOn) {
@@ -229,6 +236,21 @@ TEST_F(ModesOnEveryWayOut, NoModeIsLeftOn) {
         const bool started = std::string_view(c.name) == "a program started";
         EXPECT_EQ(words(modes_left_on(sent)), started ? "mode 1049" : "") << c.name;
     }
+}
+
+// Without an alternate screen (the Linux console) the shell goes on in a
+// fresh line below the picture, wherever the picture stands: below row 32
+// of a terminal of 40 rows, where it stands centred on rows 8 to 32.
+TEST_F(ModesOnEveryWayOut, WithoutAnAlternateScreenTheShellGoesOnBelowThePicture) {
+    profile.family = TerminalFamily::linux_console;
+    profile.alternate_screen = false;
+    profile.alt_prefix_mode = false;
+    const winsize size{40, 120, 0, 0};
+    ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+    const std::string sent = run([](TerminalMachine& machine) { machine.end_program(0); });
+    EXPECT_EQ(sent.find("1049"), std::string::npos) << "an alternate screen where there is none";
+    EXPECT_TRUE(sent.ends_with("\x1b[32;1H\r\n"))
+        << "ends: " << testing::PrintToString(sent.substr(sent.size() - 20));
 }
 
 }  // namespace
