@@ -18,7 +18,7 @@ std::string help(std::string_view program) {
            "The launcher of the kombi game pack: it paints its title screen, opens the\n"
            "game menu and starts the chosen game from its directory, \"d\xC3\xBCkat\" or \"venda\",\n"
            "in the current directory. <Ende> or Esc end it. It needs a terminal of at\n"
-           "least 80 x 25 cells; with NO_COLOR set it shows a monochrome display.\n"
+           "least 80 x 24 cells; with NO_COLOR set it shows a monochrome display.\n"
            "\n"
            "The demo pack, both games, is installed with the program, in ../lib/kombi/pack\n"
            "from the directory that holds it; --demo starts the launcher there, from\n"
