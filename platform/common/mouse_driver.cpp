@@ -9,6 +9,8 @@ namespace kombi {
 namespace {
 constexpr int16_t screen_columns = pc::text_columns;
 constexpr int16_t screen_rows = pc::text_rows;
+constexpr int16_t wheel_most = 127;  // BH is a signed byte
+constexpr int16_t wheel_least = -128;
 }  // namespace
 
 void MouseDriver::reset() {
@@ -18,6 +20,8 @@ void MouseDriver::reset() {
     taken_ = 0;
     reported_ = 0;
     wait_goes_on_ = true;
+    wheel_asked_ = false;
+    wheel_ = 0;
     col_ = screen_columns / 2 + 1;
     row_ = screen_rows / 2 + 1;
 }
@@ -41,9 +45,17 @@ MouseRegisters MouseDriver::request(MouseRegisters in) {
             if (cursor_level_ > -32767) --cursor_level_;
             return out;
         case pc::mouse_function::buttons_and_position:
-            out.bx = poll_buttons();
+            out.bx = static_cast<int16_t>(poll_buttons() | static_cast<uint8_t>(wheel_) << 8);
+            wheel_ = 0;
             out.cx = static_cast<int16_t>((col_ - 1) * points_per_cell);
             out.dx = static_cast<int16_t>((row_ - 1) * points_per_cell);
+            return out;
+        case pc::mouse_function::wheel_support:
+            if (!available_) return out;  // no driver: the registers come back
+            wheel_asked_ = true;
+            out.ax = pc::mouse_function::wheel_known;
+            out.bx = 0;
+            out.cx = 1;
             return out;
         default: return out;
     }
@@ -67,6 +79,8 @@ void MouseDriver::report(const MouseReport& report) {
     taken_ = static_cast<int16_t>(taken_ & held);
     reported_ = static_cast<int16_t>(reported_ & held);
     buttons_ = held;
+    if (wheel_asked_)
+        wheel_ = static_cast<int16_t>(std::clamp(wheel_ + report.wheel, int{wheel_least}, int{wheel_most}));
     col_ = std::clamp<int16_t>(report.col, 1, screen_columns);
     row_ = std::clamp<int16_t>(report.row, 1, screen_rows);
 }

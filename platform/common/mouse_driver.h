@@ -5,6 +5,15 @@
 // a test's) feed its state; a machine turns the host's mouse reporting on at
 // the first reset, not before.
 //
+// The wheel, as wheel-aware drivers extend the interface: function 11h tells
+// whether the driver knows the wheel (AX 574Dh, "WM") and whether the mouse
+// has one (CX bit 0; BX 0), and from then on function 3 gives in BH the wheel
+// steps since its last call, a signed byte, positive towards the user (down),
+// held at -128 and 127; BL keeps the buttons. The reset answers as before
+// (AX -1, BX 3: a program that knows no wheel sees the same driver), clears
+// the count and switches the wheel off until function 11h asks again, so that
+// BH stays 0 for every program that never asked: a wheel turn is no button.
+//
 // Every press is seen once, by the wait that runs when it happens. A press
 // whose release came in the same read is still reported to the next poll of
 // the buttons, once. And a wait loop gives the machine its turn between two
@@ -23,11 +32,13 @@
 namespace kombi {
 
 // The mouse after one report from the host: buttons held (bit 0 left, 1
-// right, 2 middle) and the cell under the pointer, counted from 1.
+// right, 2 middle), the cell under the pointer, counted from 1, and the
+// wheel's steps in this report, positive towards the user (down).
 struct MouseReport {
     int16_t buttons = 0;
     int16_t col = 1;
     int16_t row = 1;
+    int16_t wheel = 0;
     bool operator==(const MouseReport&) const = default;
 };
 
@@ -69,7 +80,9 @@ private:
     int16_t taken_ = 0;     // held presses that a wait has ended with
     int16_t reported_ = 0;  // what the last poll reported
     bool wait_goes_on_ = true;
-    int16_t col_ = 41;  // the pointer starts in the middle of the screen
+    bool wheel_asked_ = false;  // function 11h since the last reset
+    int16_t wheel_ = 0;         // steps since the last poll, while asked
+    int16_t col_ = 41;          // the pointer starts in the middle of the screen
     int16_t row_ = 13;
 };
 

@@ -135,11 +135,16 @@ void MemoryMachine::script_text(std::string_view cp437_text) {
 }
 
 void MemoryMachine::script_mouse(int16_t buttons, int16_t row, int16_t col) {
+    script_wheel(0, row, col, buttons);
+}
+
+void MemoryMachine::script_wheel(int16_t steps, int16_t row, int16_t col, int16_t buttons) {
     script({Step::Kind::mouse,
             {},
             buttons,
             static_cast<int16_t>((col - 1) * 8),
-            static_cast<int16_t>((row - 1) * 8)});
+            static_cast<int16_t>((row - 1) * 8),
+            steps});
 }
 
 void MemoryMachine::install_mouse_driver(bool mouse_found) {
@@ -148,10 +153,10 @@ void MemoryMachine::install_mouse_driver(bool mouse_found) {
 
 bool MemoryMachine::mouse_cursor_shown() const { return mouse_ && mouse_->cursor_cell().has_value(); }
 
-void MemoryMachine::set_mouse(int16_t buttons, int16_t x_points, int16_t y_points) {
+void MemoryMachine::set_mouse(int16_t buttons, int16_t x_points, int16_t y_points, int16_t wheel) {
     if (!mouse_) return;
     mouse_->report({buttons, static_cast<int16_t>(x_points / MouseDriver::points_per_cell + 1),
-                    static_cast<int16_t>(y_points / MouseDriver::points_per_cell + 1)});
+                    static_cast<int16_t>(y_points / MouseDriver::points_per_cell + 1), wheel});
 }
 
 BiosKey MemoryMachine::read_key() {
@@ -195,7 +200,7 @@ void MemoryMachine::release_time_slice() {
     if (step.kind == Step::Kind::key) {
         keyboard_.push_back(step.key);
     } else {
-        set_mouse(step.buttons, step.x, step.y);
+        set_mouse(step.buttons, step.x, step.y, step.wheel);
     }
 }
 

@@ -480,10 +480,13 @@ void Decoding::ss3_sequence(const Parameters& p, uint8_t final, uint8_t mods) {
 }
 
 // One mouse report. Bit 5 of the button code marks motion, bit 6 the wheel
-// and bit 7 the extra buttons, which are no buttons of the PC's mouse. Code 3
-// (X10 and urxvt's release, or motion with nothing held) releases them all.
+// (0 a step up, 1 down, 2 and 3 sideways) and bit 7 the extra buttons, which
+// are no buttons of the PC's mouse. Code 3 (X10 and urxvt's release, or
+// motion with nothing held) releases them all.
 void Decoding::mouse(uint32_t code, bool released, int64_t col, int64_t row) {
     const uint32_t button = code & 3;
+    int16_t wheel = 0;
+    if ((code & (64 | 128)) == 64 && !released && button < 2) wheel = button == 0 ? -1 : 1;
     if ((code & (64 | 128)) == 0) {
         if (button == 3) {
             buttons_ = 0;
@@ -493,7 +496,7 @@ void Decoding::mouse(uint32_t code, bool released, int64_t col, int64_t row) {
             buttons_ = static_cast<int16_t>(buttons_ | button_bits[button]);
         }
     }
-    out_.push_back({InputEvent::Kind::mouse, {}, {buttons_, cell(col), cell(row)}});
+    out_.push_back({InputEvent::Kind::mouse, {}, {buttons_, cell(col), cell(row), wheel}});
 }
 
 // The length of a whole device-attributes answer (CSI ? digits and ; c) at

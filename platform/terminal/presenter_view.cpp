@@ -55,8 +55,10 @@ MouseReport PictureMouse::report(const MouseReport& window_report, const Picture
     ignored_ = static_cast<int16_t>(ignored_ & held);  // released: counts again
     if (!view.shows(row, col)) ignored_ = static_cast<int16_t>(ignored_ | (held & ~held_));
     held_ = held;
+    // The wheel turns what lies under the pointer: nothing outside the picture.
+    const int16_t wheel = view.shows(row, col) ? window_report.wheel : int16_t{0};
     return {static_cast<int16_t>(held & ~ignored_), clamped(col, 1, picture_columns),
-            clamped(row, view.first_row, view.last_row)};
+            clamped(row, view.first_row, view.last_row), wheel};
 }
 
 }  // namespace kombi::terminal

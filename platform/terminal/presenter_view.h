@@ -12,7 +12,8 @@
 //
 // The mouse's cells are counted from the picture's corner: a report from a
 // cell outside the picture is taken to the nearest cell of the picture, and
-// a button pressed there is no click (it counts from its release on).
+// a button pressed there is no click (it counts from its release on), and a
+// turn of the wheel there no step.
 #pragma once
 
 #include <array>

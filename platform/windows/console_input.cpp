@@ -162,12 +162,21 @@ std::optional<BiosKey> bios_key(const ConsoleKey& key) {
 }
 
 std::optional<MouseReport> mouse_report(const ConsoleMouse& mouse, int16_t left, int16_t top) {
-    constexpr uint32_t wheeled = 0x0004 | 0x0008;  // MOUSE_WHEELED, MOUSE_HWHEELED
-    if ((mouse.flags & wheeled) != 0) return std::nullopt;
+    constexpr uint32_t wheeled = 0x0004;           // MOUSE_WHEELED
+    constexpr uint32_t wheeled_sideways = 0x0008;  // MOUSE_HWHEELED
+    constexpr int wheel_delta = 120;               // one notch of the wheel
+    if ((mouse.flags & wheeled_sideways) != 0) return std::nullopt;
     // The console's first, rightmost and second buttons are the driver's
     // left, right and middle, in the same bits.
     MouseReport report;
     report.buttons = static_cast<int16_t>(mouse.buttons & 0x7);
+    if ((mouse.flags & wheeled) != 0) {
+        // The high word is the turn, positive away from the user: whole
+        // notches, and a finer wheel's part of one as a step.
+        const int turn = static_cast<int16_t>(mouse.buttons >> 16);
+        const int steps = turn / wheel_delta != 0 ? turn / wheel_delta : (turn > 0) - (turn < 0);
+        report.wheel = static_cast<int16_t>(-steps);
+    }
     report.col = static_cast<int16_t>(std::clamp(mouse.x - left + 1, 1, 0x7FFF));
     report.row = static_cast<int16_t>(std::clamp(mouse.y - top + 1, 1, 0x7FFF));
     return report;

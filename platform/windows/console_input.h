@@ -46,9 +46,10 @@ struct ConsoleMouse {
 };
 
 // The mouse after one event: the buttons held (left, right, middle as bits
-// 0, 1, 2) and the cell under the pointer counted from 1 in the window whose
+// 0, 1, 2), the cell under the pointer counted from 1 in the window whose
 // top-left cell lies at (left, top) of the screen buffer (the picture's
-// place in it is presenter_view.h's). A turn of the wheel is no report.
+// place in it is presenter_view.h's) and a turn of the wheel in steps,
+// positive towards the user. A turn of the sideways wheel is no report.
 std::optional<MouseReport> mouse_report(const ConsoleMouse& mouse, int16_t left, int16_t top);
 
 }  // namespace kombi::windows

@@ -102,7 +102,13 @@ TEST(ConsoleMouse, ButtonsAndCellInTheWindow) {
         {"the fourth button is no driver's", {11, 101, 0x8, 0}, MouseReport{0, 2, 2}},
         {"beyond the picture, in the window", {200, 124, 0, 0x1}, MouseReport{0, 191, 25}},
         {"above the window, kept in it", {12, 5, 0, 0x1}, MouseReport{0, 3, 1}},
-        {"the wheel", {11, 101, 0x00780000, 0x4}, std::nullopt},
+        {"the wheel a notch away from the user: a step up",
+         {11, 101, 0x00780000, 0x4},
+         MouseReport{0, 2, 2, -1}},
+        {"the wheel two notches towards the user, left held",
+         {12, 101, 0xFF100001, 0x4},
+         MouseReport{1, 3, 2, 2}},
+        {"a finer wheel's part of a notch is a step", {11, 102, 0xFFF00000, 0x4}, MouseReport{0, 2, 3, 1}},
         {"the horizontal wheel", {11, 101, 0x00780000, 0x8}, std::nullopt},
     };
     for (const MouseCase& c : cases) EXPECT_EQ(mouse_report(c.mouse, 10, 100), c.expected) << c.what;

@@ -47,6 +47,10 @@ inline constexpr int16_t reset = 0;
 inline constexpr int16_t show_cursor = 1;
 inline constexpr int16_t hide_cursor = 2;
 inline constexpr int16_t buttons_and_position = 3;
+// The wheel extension: asks for the wheel; AX 574Dh ("WM") where the driver
+// knows it, CX bit 0 set where the mouse has one.
+inline constexpr int16_t wheel_support = 0x11;
+inline constexpr int16_t wheel_known = 0x574D;
 }  // namespace mouse_function
 
 }  // namespace kombi::pc

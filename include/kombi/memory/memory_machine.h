@@ -67,6 +67,7 @@ public:
         Kind kind;
         BiosKey key{};
         int16_t buttons = 0, x = 0, y = 0;  // mouse in driver points
+        int16_t wheel = 0;                  // wheel steps, positive towards the user
     };
 
     MemoryMachine();
@@ -111,7 +112,10 @@ public:
     void script_text(std::string_view cp437_text);
     // The mouse at the cell (row, col), counted from 1, with these buttons.
     void script_mouse(int16_t buttons, int16_t row, int16_t col);
-    void set_mouse(int16_t buttons, int16_t x_points, int16_t y_points);
+    // The wheel turned by steps (positive towards the user, down) with the
+    // pointer at the cell (row, col) and these buttons held.
+    void script_wheel(int16_t steps, int16_t row, int16_t col, int16_t buttons = 0);
+    void set_mouse(int16_t buttons, int16_t x_points, int16_t y_points, int16_t wheel = 0);
     // The same mouse driver as the machines of the host: there is one once
     // installed, and it found a mouse or not.
     void install_mouse_driver(bool mouse_found);

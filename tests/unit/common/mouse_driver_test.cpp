@@ -88,6 +88,55 @@ TEST(MouseDriver, EveryPressIsSeenOnceByTheWaitRunningWhenItHappens) {
     }
 }
 
+// The wheel as function 3 gives it in BH. A script of steps: "a" asks for the
+// wheel (function 11h), "0" resets, "w-2" the terminal reports two steps up,
+// "r1" it reports button state 1, "p<bx>" a poll must give BX (BH the steps
+// since the last poll, BL the buttons), with a turn after each poll.
+TEST(MouseDriver, FunctionThreeCountsTheWheelStepsOnceAskedFor) {
+    struct Case {
+        const char* name;
+        const char* steps;
+    };
+    const std::vector<Case> cases = {
+        {"a program that never asked sees no wheel", "w1 p0 w-1 r1 p1"},
+        {"steps down add up, a poll takes them", "a w1 w2 p768 p0"},
+        {"a step up is -1 in BH", "a w-1 p-256"},
+        {"up and down cancel", "a w2 w-2 p0"},
+        {"the buttons stay in BL", "a r1 w1 p257 w-1 p-255"},
+        {"a step is no press and no release", "a r2 p2 w1 p258 r0 p0"},
+        {"held at 127 down", "a w100 w100 p32512"},
+        {"held at -128 up", "a w-100 w-100 p-32768"},
+        {"steps before the asking count not", "w3 a p0"},
+        {"a reset clears the count and forgets the asking", "a w2 0 p0 w1 p0 a w1 p256"},
+    };
+    for (const Case& c : cases) {
+        MouseDriver driver(true);
+        call(driver, 0);
+        std::istringstream steps(c.steps);
+        std::string step;
+        int16_t held = 0;
+        while (steps >> step) {
+            const auto value = static_cast<int16_t>(step.size() > 1 ? std::stoi(step.substr(1)) : 0);
+            if (step == "a") {
+                EXPECT_EQ(call(driver, 0x11), (MouseRegisters{0x574D, 0, 1, 0})) << c.name;
+            }
+            if (step == "0") call(driver, 0);
+            if (step[0] == 'r') held = value;
+            if (step[0] == 'r' || step[0] == 'w')
+                driver.report({held, 10, 5, step[0] == 'w' ? value : int16_t{0}});
+            if (step[0] == 'p') {
+                EXPECT_EQ(call(driver, 3).bx, value) << c.name << ", step " << step;
+                driver.time_slice_released();
+            }
+        }
+    }
+}
+
+TEST(MouseDriver, WithoutAMouseTheWheelQuestionGetsNoAnswer) {
+    MouseDriver driver(false);
+    EXPECT_EQ(call(driver, 0x11, 1, 2, 3), (MouseRegisters{0x11, 1, 2, 3}));
+}
+
 TEST(MouseDriver, ResetPutsThePointerInTheMiddleWithTheCursorHidden) {
     MouseDriver driver(true);
     call(driver, 0);

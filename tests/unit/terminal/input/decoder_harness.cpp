@@ -25,7 +25,7 @@ void PrintTo(const InputEvent& event, std::ostream* os) {
         *os << "the terminal's device attributes";
     } else {
         *os << "mouse buttons " << event.mouse.buttons << " at column " << event.mouse.col << " row "
-            << event.mouse.row;
+            << event.mouse.row << " wheel " << event.mouse.wheel;
     }
 }
 

@@ -34,8 +34,8 @@ inline InputEvent character(uint8_t code, bool pasted = false) {
     return key(BiosKey::character(code), pasted);
 }
 inline InputEvent extended(uint8_t code) { return key(BiosKey::extended(code)); }
-inline InputEvent mouse(int16_t buttons, int16_t col, int16_t row) {
-    return {InputEvent::Kind::mouse, {}, {buttons, col, row}};
+inline InputEvent mouse(int16_t buttons, int16_t col, int16_t row, int16_t wheel = 0) {
+    return {InputEvent::Kind::mouse, {}, {buttons, col, row, wheel}};
 }
 
 // The same keys, typed by a paste.

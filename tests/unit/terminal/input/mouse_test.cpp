@@ -84,9 +84,10 @@ TEST(KeyDecoderMouse, UrxvtPressDragRelease) {
     });
 }
 
-// The wheel and the extra buttons are no buttons of the PC's mouse: the
+// The wheel turns by steps, up (64) or down (65), and is no button of the
+// PC's mouse; nor are the sideways wheel (66, 67) and the extra buttons: the
 // held state stays as it was, the position follows.
-TEST(KeyDecoderMouse, WheelChangesNoButtons) {
+TEST(KeyDecoderMouse, WheelStepsChangeNoButtons) {
     using Encoding = std::function<std::string(int, int, int)>;
     const Encoding encodings[] = {
         [](int code, int col, int row) { return sgr(code, col, row); },
@@ -96,12 +97,18 @@ TEST(KeyDecoderMouse, WheelChangesNoButtons) {
     for (const Encoding& encode : encodings) {
         expect_script({
             {encode(0, 3, 3), mouse(1, 3, 3)},
-            {encode(64, 4, 3), mouse(1, 4, 3)},   // wheel up
-            {encode(65, 4, 4), mouse(1, 4, 4)},   // wheel down
+            {encode(64, 4, 3), mouse(1, 4, 3, -1)},      // wheel up
+            {encode(65, 4, 4), mouse(1, 4, 4, 1)},       // wheel down
+            {encode(64 + 4, 4, 4), mouse(1, 4, 4, -1)},  // with Shift
+            {encode(65 + 16, 4, 4), mouse(1, 4, 4, 1)},  // with Ctrl
+            {encode(66, 4, 4), mouse(1, 4, 4)},          // sideways
+            {encode(67, 4, 4), mouse(1, 4, 4)},
             {encode(128, 5, 4), mouse(1, 5, 4)},  // an extra button
-            {encode(3 + 64, 5, 5), mouse(1, 5, 5)},
+            {encode(3, 5, 5), mouse(0, 5, 5)},
+            {encode(65, 6, 7), mouse(0, 6, 7, 1)},  // nothing held
         });
     }
+    expect_script({{sgr(65, 8, 9, true), mouse(0, 8, 9)}});  // no terminal releases a wheel step
 }
 
 TEST(KeyDecoderMouse, PositionsNeverBelowTheFirstCell) {

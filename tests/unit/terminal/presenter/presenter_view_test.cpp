@@ -110,6 +110,8 @@ TEST(PictureMouse, CountsFromThePicturesCornerAndTakesNoClickOutsideIt) {
         {"below the picture", centred, {0, 50, 39}, {0, 30, 25}},
         {"row 1 given way: the top row is the picture's second", scrolled, {1, 10, 1}, {1, 10, 2}},
         {"and the bottom row its 25th", scrolled, {0, 10, 24}, {0, 10, 25}},
+        {"the wheel turned on the picture", centred, {0, 61, 17, 2}, {0, 41, 10, 2}},
+        {"and beside it: no step", centred, {0, 110, 17, -1}, {0, 80, 10}},
     };
     PictureMouse mouse;
     for (const Step& step : steps) {
