@@ -97,6 +97,7 @@ public:
     }
 
     std::size_t item_at(int16_t row) const { return box_.item_at(row); }
+    bool covers(int16_t row, int16_t col) const { return box_.covers(row, col); }
     int scroll_bar_step(int16_t row, int16_t col) const { return kombi::scroll_bar_step(box_, row, col); }
     bool on_scroll_bar(int16_t row, int16_t col) const {
         return box_.scrolls() && col == box_.left + box_.width - 1 && box_.item_at(row) < items_.size();
@@ -182,6 +183,9 @@ ListEnd run_bar_list(Cp437Text title, Cp437List items, BoxArea area, BoxLook loo
                 } else if (on_item) {
                     list.move_to(pointed);
                 }
+                break;
+            case Command::wheel:
+                if (list.covers(input.row, input.col)) list.scroll_by(wheel_lines * input.wheel);
                 break;
             case Command::take:
                 if (!input.pressed || !takes_pointed(list, kind, pointed, on_item)) break;

@@ -1,6 +1,7 @@
 #include "toolkit/services/scroll_box.h"
 
 #include <array>
+#include <optional>
 
 #include "kombi/base/bios_keys.h"
 #include "kombi/base/cp437.h"
@@ -104,41 +105,70 @@ ScrollBox open_scroll_box(Cp437Text title, BoxArea area, BoxLook look, std::size
 
 MouseState mouse_now() {
     MouseState mouse;
-    if (MousePresent == TRUE) MOUSEPOS(mouse.col, mouse.row, mouse.buttons, 1);
+    if (MousePresent != TRUE) return mouse;
+    mouse.has_wheel = ask_for_wheel();
+    const MouseReading now = read_mouse();  // and a turn from before is no step
+    mouse.buttons = now.buttons;
+    mouse.row = now.row;
+    mouse.col = now.col;
     return mouse;
 }
+
+namespace {
+
+// What a key asks for.
+Input key_input(const BiosKey& key) {
+    if (key.kind == BiosKey::Kind::character) {
+        if (key.code == ' ') return {Command::space};
+        if (key.code >= 32) return {Command::character, static_cast<char>(key.code)};
+    }
+    for (const KeyCommand& entry : key_commands)
+        if (key == entry.key) return {entry.command};
+    return {Command::other_key};
+}
+
+// What one read of the mouse brings, if anything: a change of the buttons,
+// a move while one is held, or wheel steps (kept for the next wait when
+// they came with a change of the buttons).
+std::optional<Input> mouse_input(MouseState& mouse) {
+    const MouseReading now = read_mouse();
+    const int16_t wheel = mouse.has_wheel ? now.wheel : int16_t{0};
+    const bool changed = now.buttons != mouse.buttons;
+    const bool moved = now.buttons != button_none && (now.row != mouse.row || now.col != mouse.col);
+    if (!changed && !moved) {
+        if (wheel == 0) return std::nullopt;
+        return Input{Command::wheel, 0, now.row, now.col, false, wheel};
+    }
+    mouse.buttons = now.buttons;
+    mouse.row = now.row;
+    mouse.col = now.col;
+    mouse.wheel_owed = wheel;
+    Input input{Command::release, 0, now.row, now.col, changed};
+    if (now.buttons == button_none) return input;
+    const MouseChoice choice = mouse_choice_of(now.buttons);
+    input.command = choice == MouseChoice::take     ? Command::take
+                    : choice == MouseChoice::cancel ? Command::cancel
+                                                    : Command::point;
+    return input;
+}
+
+}  // namespace
 
 Input next_input(MouseState& mouse) {
     // Like WAITINPUT, but a mouse wait ends on every change of the buttons,
     // a release too, and on a move while a button is held, so that a press
     // is told from a button held down.
     const bool with_mouse = MousePresent == TRUE;
+    if (mouse.wheel_owed != 0) {
+        const Input owed{Command::wheel, 0, mouse.row, mouse.col, false, mouse.wheel_owed};
+        mouse.wheel_owed = 0;
+        return owed;
+    }
     for (;;) {
         const BiosKey key = machine().read_key();
-        if (key.kind == BiosKey::Kind::character) {
-            if (key.code == ' ') return {Command::space};
-            if (key.code >= 32) return {Command::character, static_cast<char>(key.code)};
-        }
-        if (key.kind != BiosKey::Kind::none) {
-            for (const KeyCommand& entry : key_commands)
-                if (key == entry.key) return {entry.command};
-            return {Command::other_key};
-        }
+        if (key.kind != BiosKey::Kind::none) return key_input(key);
         if (with_mouse) {
-            int16_t col = 0, row = 0, buttons = button_none;
-            MOUSEPOS(col, row, buttons, 1);
-            const bool changed = buttons != mouse.buttons;
-            const bool moved = buttons != button_none && (row != mouse.row || col != mouse.col);
-            if (changed || moved) {
-                mouse = {buttons, row, col};
-                Input input{Command::release, 0, row, col, changed};
-                if (buttons == button_none) return input;
-                const MouseChoice choice = mouse_choice_of(buttons);
-                input.command = choice == MouseChoice::take     ? Command::take
-                                : choice == MouseChoice::cancel ? Command::cancel
-                                                                : Command::point;
-                return input;
-            }
+            if (const std::optional<Input> input = mouse_input(mouse)) return *input;
         }
         machine().release_time_slice();
     }

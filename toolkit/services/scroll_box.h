@@ -27,6 +27,10 @@ struct ScrollBox {
     bool scrolls() const { return count > static_cast<std::size_t>(rows()); }
     // The thumb's row on the scroll bar of a box that scrolls.
     int16_t thumb_row() const;
+    // Whether the cell (row, col) lies on the box, its frame included.
+    bool covers(int16_t row, int16_t col) const {
+        return row >= top && row < top + height && col >= left && col < left + width;
+    }
     // The item shown in a screen row, or count when the row shows none.
     std::size_t item_at(int16_t row) const;
 
@@ -63,27 +67,35 @@ enum class Command {
     point,
     take,
     cancel,
-    release  // the mouse: left, right, both buttons, none
+    release,  // the mouse: left, right, both buttons, none
+    wheel     // the mouse's wheel turned
 };
+
+// The lines the view moves for each step of the wheel.
+inline constexpr long wheel_lines = 3;
 
 struct Input {
     Command command;
     char character = 0;        // for Command::character
     int16_t row = 0, col = 0;  // for the mouse: the cell under the pointer
     bool pressed = false;      // for the mouse: the button went down in this wait
+    int16_t wheel = 0;         // for Command::wheel: steps, positive towards the user
 };
 
-// The mouse as the last wait left it.
+// The mouse as the last wait left it, with wheel steps read together with a
+// change of the buttons and still to be given.
 struct MouseState {
     int16_t buttons = 0, row = 0, col = 0;
+    bool has_wheel = false;
+    int16_t wheel_owed = 0;
 };
 
 // The mouse as it stands, so that a button still held from before is no
-// press; no buttons without a mouse.
+// press, and the wheel asked for; no buttons without a mouse.
 MouseState mouse_now();
 
-// Waits for a key, or with a mouse present for a change of the buttons or a
-// move while one is held.
+// Waits for a key, or with a mouse present for a change of the buttons, a
+// move while one is held or a turn of the wheel.
 Input next_input(MouseState& mouse);
 
 // Where a click on the scroll bar moves: a line or a page up or down, 0 off

@@ -67,6 +67,9 @@ void view_text(Cp437Text title, Cp437List lines, BoxArea area, BoxLook look) {
                 case Command::point:
                     if (input.pressed) by = scroll_bar_step(box, input.row, input.col);
                     break;
+                case Command::wheel:
+                    if (box.covers(input.row, input.col)) by = wheel_lines * input.wheel;
+                    break;
                 default: break;
             }
             box.first = moved(box, by);

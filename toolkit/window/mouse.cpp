@@ -10,6 +10,8 @@ constexpr int16_t reset_and_status = 0;
 constexpr int16_t show_cursor = 1;
 constexpr int16_t hide_cursor = 2;
 constexpr int16_t position_and_buttons = 3;
+constexpr int16_t wheel_support = 0x11;
+constexpr int16_t wheel_known = 0x574D;  // "WM"
 
 // The driver counts 8 points per text cell in both directions.
 constexpr int16_t points_per_cell = 8;
@@ -21,6 +23,10 @@ int16_t cell_of(int16_t points) {
     if (points % points_per_cell < 0) --quotient;
     return static_cast<int16_t>(quotient + 1);
 }
+
+// The button bits of BX; BH holds the wheel's steps for a driver that
+// counts them, and a step is no button.
+int16_t buttons_of(int16_t bx) { return static_cast<int16_t>(bx & 0xFF); }
 
 }  // namespace
 
@@ -44,13 +50,25 @@ void MOUSEPOS(int16_t& horiz, int16_t& vert, int16_t& buttons, int16_t unit) {
     if (unit == 0) {
         horiz = c;
         vert = d;
-        buttons = b;
+        buttons = buttons_of(b);
     } else if (unit == 1) {
         horiz = cell_of(c);
         vert = cell_of(d);
-        buttons = b;
+        buttons = buttons_of(b);
     }
     // Any other unit leaves the caller's values as they were.
+}
+
+bool ask_for_wheel() {
+    int16_t func = wheel_support, b = 0, c = 0, d = 0;
+    MOUSECALL(func, b, c, d);
+    return func == wheel_known && (c & 1) != 0;
+}
+
+MouseReading read_mouse() {
+    int16_t func = position_and_buttons, b = 0, c = 0, d = 0;
+    MOUSECALL(func, b, c, d);
+    return {cell_of(c), cell_of(d), buttons_of(b), static_cast<int8_t>(static_cast<uint16_t>(b) >> 8)};
 }
 
 void MOUSECURSOR(int16_t on) {

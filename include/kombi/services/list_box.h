@@ -19,7 +19,9 @@ namespace kombi {
 // under the bar, Esc cancels; with a mouse present a left click moves the
 // bar to an item (held, the bar follows the pointer), on ▲ and ▼ scrolls a
 // line and on the track a page, a right click chooses the item under the
-// pointer (off the items, the one under the bar) and both buttons cancel.
+// pointer (off the items, the one under the bar) and both buttons cancel; a
+// turn of the wheel over the box scrolls the view three lines a step, the
+// bar kept in sight.
 // The item chosen, counted from 0, or nothing when cancelled or when the
 // list is empty (Enter does nothing then). The box closes again.
 std::optional<std::size_t> choose_from_list(Cp437Text title, Cp437List items, BoxArea area,

@@ -19,7 +19,8 @@ namespace kombi {
 // page, Home and End go to the start and the end. A text longer than the box
 // has a scroll bar in the right frame side (a left click on ▲ or ▼ scrolls a
 // line, on the track a page towards the click) and its rows shown in the
-// bottom frame line, " 1-18/200 ". The box closes again, giving back what it
+// bottom frame line, " 1-18/200 "; a turn of the mouse wheel over the box
+// scrolls three lines a step. The box closes again, giving back what it
 // covered. area.height is at least 3.
 void view_text(Cp437Text title, Cp437List lines, BoxArea area, BoxLook look = {});
 

@@ -38,6 +38,16 @@ void MOUSECALL(int16_t& func, int16_t& b, int16_t& c, int16_t& d);
 // The pointer's column, row and button state: in driver points for unit 0,
 // in text cells counted from 1 for unit 1; any other unit changes nothing.
 void MOUSEPOS(int16_t& horiz, int16_t& vert, int16_t& buttons, int16_t unit);
+// The wheel, for the services that scroll. ask_for_wheel asks the driver
+// for it (function 11h of the wheel extension) and is true where the mouse
+// has one; from then on read_mouse gives the wheel's steps since its last
+// read, positive towards the user (down), beside the pointer's cell counted
+// from 1 and the buttons. MOUSEPOS gives the buttons alone, wheel or not.
+struct MouseReading {
+    int16_t col = 0, row = 0, buttons = 0, wheel = 0;
+};
+bool ask_for_wheel();
+MouseReading read_mouse();
 // Shows (on nonzero) or hides the pointer; MouseVisible says which.
 void MOUSECURSOR(int16_t on);
 

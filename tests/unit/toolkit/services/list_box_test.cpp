@@ -162,6 +162,54 @@ TEST_F(Lists, TheMouseMovesTheBarScrollsAndChooses) {
     }
 }
 
+// The wheel moves the view three lines a step where the pointer is over the
+// box, and the bar with it only as far as keeps it in sight.
+TEST_F(Lists, TheWheelScrollsTheListWhereThePointerIsOverIt) {
+    find_mouse();
+    struct Turn {
+        int16_t steps, row, col;
+    };
+    const struct {
+        const char* name;
+        std::vector<Turn> turns;
+        std::size_t chosen;
+    } cases[] = {
+        {"a step down: the bar stays in sight", {{1, 5, 12}}, 3},
+        {"two steps", {{1, 5, 12}, {1, 9, 28}}, 6},
+        {"past the end", {{5, 5, 12}}, 6},
+        {"and back up a step: the bar still in sight", {{2, 5, 12}, {-1, 3, 10}}, 6},
+        {"beside the box: nothing", {{1, 5, 30}, {1, 2, 12}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.set_mouse(0, 0, 0);
+        for (const Turn& turn : c.turns) machine.script_wheel(turn.steps, turn.row, turn.col);
+        machine.script_key(enter);
+        EXPECT_EQ(choose_from_list(" Names ", names, area), c.chosen);
+    }
+
+    machine.script_wheel(1, 5, 12);
+    ASSERT_TRUE(runs_out_of_input([&] { choose_from_list(" Names ", names, area); }));
+    EXPECT_EQ(rows(4, 9),
+              "║ Carl             ▲\n"
+              "║ Dora             ▒\n"
+              "║ Emil             █\n"
+              "║ Emma             ▒\n"
+              "║ Frida            ▒\n"
+              "║ Gustav           ▼\n");
+    EXPECT_EQ(machine.attr_at(4, 11), scheme_bright);
+    WCLOSE();
+
+    machine.script_wheel(1, 5, 12);
+    script(machine, {" ", enter});
+    std::vector<bool> ticked(names.size(), false);
+    ticked[3] = true;
+    EXPECT_EQ(check_list(" Names ", names, {}, area), ticked);
+    machine.script_wheel(1, 5, 12);
+    script(machine, {" ", enter});
+    EXPECT_EQ(radio_list(" Names ", names, 0, area), std::size_t{3});
+}
+
 TEST_F(Lists, TheCheckListTogglesAndGivesTheMarksOnlyWhenConfirmed) {
     const std::vector<bool> checked = {false, true, false};
     const struct {

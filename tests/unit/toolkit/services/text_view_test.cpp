@@ -138,6 +138,36 @@ TEST_F(TextView, TheMouseScrollsOnTheBarAndARightClickCloses) {
     EXPECT_EQ(picture_of(machine), before);
 }
 
+// Three lines a step, where the pointer is over the box (its frame too).
+TEST_F(TextView, TheWheelScrollsThreeLinesAStepOverTheBox) {
+    find_mouse();
+    struct Turn {
+        int16_t steps, row, col, buttons = button_none;
+    };
+    const struct {
+        const char* name;
+        std::vector<Turn> turns;
+        const char* position;
+    } cases[] = {
+        {"a step down", {{1, 5, 12}}, " 4-9/30 "},
+        {"two steps in one report", {{2, 5, 12}}, " 7-12/30 "},
+        {"down and up again", {{1, 5, 12}, {-1, 5, 12}}, " 1-6/30 "},
+        {"up at the start", {{-1, 5, 12}}, " 1-6/30 "},
+        {"on the frame", {{1, 3, 10}}, " 4-9/30 "},
+        {"past the end", {{5, 5, 12}, {5, 5, 12}}, " 25-30/30 "},
+        {"beside the box: nothing", {{1, 5, 34}, {1, 11, 12}}, " 1-6/30 "},
+        {"turned as the left button went down", {{1, 5, 12, button_left}}, " 4-9/30 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.set_mouse(0, 0, 0);
+        for (const Turn& turn : c.turns) machine.script_wheel(turn.steps, turn.row, turn.col, turn.buttons);
+        ASSERT_TRUE(runs_out_of_input([&] { view_text(" Rules ", numbered(30), area); }));
+        EXPECT_NE(bottom_frame().find(c.position), std::string::npos) << bottom_frame();
+        WCLOSE();
+    }
+}
+
 TEST(WrapText, CutsAtLineEndsAndBetweenWords) {
     const struct {
         const char* text;

@@ -115,6 +115,29 @@ TEST_F(MouseTest, UnitZeroGivesDriverPointsAndOtherUnitsKeepTheCallersValues) {
     }
 }
 
+// Once asked for, the wheel's steps come with read_mouse, each once; MOUSEPOS
+// (and so the menu and the choice box) sees the buttons alone.
+TEST_F(MouseTest, TheWheelComesWithReadMouseAndIsNoButtonForMousepos) {
+    EXPECT_FALSE(ask_for_wheel()) << "no driver, no wheel";
+    machine.install_mouse_driver(true);
+    EXPECT_TRUE(ask_for_wheel());
+    machine.set_mouse(1, 80, 16, 2);
+    const MouseReading first = read_mouse();
+    EXPECT_EQ((std::vector<int16_t>{first.col, first.row, first.buttons, first.wheel}),
+              (std::vector<int16_t>{11, 3, 1, 2}));
+    EXPECT_EQ(read_mouse().wheel, 0) << "each step once";
+    machine.set_mouse(1, 80, 16, -3);
+    EXPECT_EQ(read_mouse().wheel, -3);
+
+    int16_t horiz = 0, vert = 0, buttons = 0;
+    for (int16_t unit : std::initializer_list<int16_t>{0, 1}) {
+        machine.set_mouse(0, 80, 16);  // released, then pressed anew as the wheel turns
+        machine.set_mouse(2, 80, 16, static_cast<int16_t>(unit == 0 ? -1 : 1));
+        MOUSEPOS(horiz, vert, buttons, unit);
+        EXPECT_EQ(buttons, 2) << "unit " << unit;
+    }
+}
+
 TEST_F(MouseTest, MousecursorSetsTheFlagAndAsksTheDriverEvenWithoutAMouse) {
     const struct {
         int16_t on;
