@@ -62,7 +62,8 @@ void Gauge::show(uint32_t done, uint32_t total) {
 void Gauge::show_percent() const {
     // "  0%" to "100%", right after the bar and a blank.
     std::string text(3, ' ');
-    const std::string_view digits = decimal(percent_).view();
+    const DecimalText number = decimal(percent_);  // the digits live in it
+    const std::string_view digits = number.view();
     text.replace(3 - digits.size(), digits.size(), digits);
     text += '%';
     QPRINT(static_cast<int16_t>(row_ + 2), static_cast<int16_t>(col_ + width_ - 6), text, attr_);
