@@ -9,9 +9,11 @@
 #include "platform/dos/registers.h"
 #include "tests/dos/support/dump_file.h"
 
-// Shared with the hook below, by their assembler names.
+// Shared with the hooks below, by their assembler names.
 extern "C" {
-uint16_t snapshot_previous_handler[2];  // offset, segment
+uint16_t snapshot_previous_handler[2];    // offset, segment
+uint16_t snapshot_previous_multiplex[2];  // offset, segment
+uint8_t snapshot_program_waits;           // a time slice given back since the last key read
 uint16_t snapshot_caller_ss;
 uint32_t snapshot_caller_esp;
 alignas(4) char snapshot_stack[2048];
@@ -25,32 +27,75 @@ void snapshot_take() {
 }
 }
 
-// The hook, in the segment of this program while another one runs: for the
-// requests that read or look at a key (functions 00h, 01h, 10h, 11h) it first
-// takes every snapshot key waiting at the front of the buffer, each on a stack
-// of its own with DS and ES set to this program, then hands the request to the
-// BIOS as it came.
+// The hooks, in the segment of this program while another one runs.
+//
+// A program may look at the keyboard not only when it waits but also while
+// still at work, for keys typed ahead. It waits only where it gives its time
+// slice back (interrupt 2Fh, AX = 1680h) between two looks that found
+// nothing, so the multiplex hook notes each such release, and the note holds
+// until the program reads a key. A look (function 01h or 11h) that finds the snapshot key at the front
+// of the buffer takes it, and every one behind it, only once the note is
+// there; before that it answers "no key", so that the program finishes its
+// work and goes on to its wait. A read (function 00h or 10h) first takes
+// every snapshot key at the front: the BIOS would wait in it for the next.
+// Each snapshot runs on a stack of its own with DS and ES set to this
+// program; then the request goes to the BIOS as it came.
 asm(R"(
     .code16
     .text
+    .globl snapshot_multiplex_hook
+snapshot_multiplex_hook:
+    cmpw $0x1680, %ax
+    jne 1f
+    movb $1, %cs:snapshot_program_waits
+1:
+    ljmp *%cs:snapshot_previous_multiplex
+
     .globl snapshot_hook
 snapshot_hook:
-    cmpb $0x01, %ah
-    jbe .Lwatch
+    cmpb $0x00, %ah
+    je .Lread
     cmpb $0x10, %ah
-    je .Lwatch
+    je .Lread
+    cmpb $0x01, %ah
+    je .Llook
     cmpb $0x11, %ah
-    je .Lwatch
+    je .Llook
     ljmp *%cs:snapshot_previous_handler
-.Lwatch:
+.Lread:
     pushw %ax
-.Lpeek:
+    movb $1, %cs:snapshot_program_waits
+    call .Ltake_waiting
+    movb $0, %cs:snapshot_program_waits
+    popw %ax
+    ljmp *%cs:snapshot_previous_handler
+.Llook:
+    pushw %ax
+    call .Ltake_waiting
+    jnc .Lhand_on
+    # The snapshot key is at the front while the program is still at work:
+    # no key, the zero flag set in the flags that IRET restores.
+    popw %ax
+    pushw %bp
+    movw %sp, %bp
+    orw $0x0040, 6(%bp)
+    popw %bp
+    iret
+.Lhand_on:
+    popw %ax
+    ljmp *%cs:snapshot_previous_handler
+
+# Takes the snapshot keys at the front of the buffer while the program
+# waits; the carry is set when one is left there because it does not.
+.Ltake_waiting:
     movb $0x01, %ah
     pushfw
     lcall *%cs:snapshot_previous_handler
-    jz .Lhand_on
+    jz .Lnone_left
     cmpb $0x60, %al
-    jne .Lhand_on
+    jne .Lnone_left
+    cmpb $0, %cs:snapshot_program_waits
+    je .Lleft
     movb $0x00, %ah
     pushfw
     lcall *%cs:snapshot_previous_handler
@@ -73,35 +118,55 @@ snapshot_hook:
     popw %es
     popw %ds
     popal
-    jmp .Lpeek
-.Lhand_on:
-    popw %ax
-    ljmp *%cs:snapshot_previous_handler
+    jmp .Ltake_waiting
+.Lnone_left:
+    clc
+    ret
+.Lleft:
+    stc
+    ret
     .code16gcc
 )");
 
+extern "C" void snapshot_multiplex_hook();
 extern "C" void snapshot_hook();
 
 namespace kombi::dos::testing {
 
 namespace {
-constexpr uint16_t keyboard_vector = 0x16 * 4;
+
+constexpr uint8_t keyboard_interrupt = 0x16;
+constexpr uint8_t multiplex_interrupt = 0x2F;
+
+void hook(uint8_t number, void (*handler)(), uint16_t (&previous)[2]) {
+    const auto vector = static_cast<uint16_t>(number * 4);
+    previous[0] = far_read_word(0, vector);
+    previous[1] = far_read_word(0, static_cast<uint16_t>(vector + 2));
+    const auto offset = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(handler));
+    interrupt<0x21>({.ax = static_cast<uint16_t>(0x2500 | number), .dx = offset});
 }
 
+void unhook(uint8_t number, const uint16_t (&previous)[2]) {
+    // DOS's function 25h takes the handler in DS:DX; the segment is written
+    // straight into the vector table instead, with interrupts off.
+    const auto vector = static_cast<uint16_t>(number * 4);
+    interrupts_off();
+    far_write_word(0, vector, previous[0]);
+    far_write_word(0, static_cast<uint16_t>(vector + 2), previous[1]);
+    interrupts_on();
+}
+
+}  // namespace
+
 void install_snapshot_key() {
-    snapshot_previous_handler[0] = far_read_word(0, keyboard_vector);
-    snapshot_previous_handler[1] = far_read_word(0, keyboard_vector + 2);
-    const auto hook = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&snapshot_hook));
-    interrupt<0x21>({.ax = 0x2516, .dx = hook});
+    snapshot_program_waits = 0;
+    hook(multiplex_interrupt, &snapshot_multiplex_hook, snapshot_previous_multiplex);
+    hook(keyboard_interrupt, &snapshot_hook, snapshot_previous_handler);
 }
 
 void remove_snapshot_key() {
-    // DOS's function 25h takes the handler in DS:DX; the segment is written
-    // straight into the vector table instead, with interrupts off.
-    interrupts_off();
-    far_write_word(0, keyboard_vector, snapshot_previous_handler[0]);
-    far_write_word(0, keyboard_vector + 2, snapshot_previous_handler[1]);
-    interrupts_on();
+    unhook(keyboard_interrupt, snapshot_previous_handler);
+    unhook(multiplex_interrupt, snapshot_previous_multiplex);
 }
 
 }  // namespace kombi::dos::testing
