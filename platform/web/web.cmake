@@ -21,8 +21,10 @@ if(EMSCRIPTEN)
   # the whole build must run destructors on the way, so every object is
   # compiled with exceptions.
   set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} -fexceptions")
-  # The page is loaded before anything runs: its code is built for size.
-  set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+  # Built for speed: a paste's keys run through the toolkit's drawing one by
+  # one. Under Asyncify -O2 makes the module and its script together hardly
+  # larger than -Oz (0.5 %) and a key a fifth faster (bench/web_paste_bench.mjs).
+  set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
   # The terminal machine's parts that serve the page as well: the presenter,
   # the key decoder, the terminal input, the mouse driver, the display clock
@@ -48,7 +50,7 @@ if(EMSCRIPTEN)
   # The waits that suspend the program (platform/web/page.cpp); a wait not
   # named here would trap.
   target_link_options(kombi_web INTERFACE
-    -Oz -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -O2 -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     "-sASYNCIFY_IMPORTS=[\"kombi_page_wait_for_input\",\"kombi_page_sleep\",\"kombi_page_wait_for_restart\"]"
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0)
 
