@@ -16,7 +16,10 @@ INJECTED="$WORK/injected"
 COMMAND="echo INJECTED_\$((6*7)) | tee $INJECTED"
 FILLER=$(printf '%40s' '')
 
-venda_pid() { pgrep -n -f "^$VENDA\$"; }
+# This pane's game, a child of its shell: other tests may run the same
+# program at the same time, and a signal for the newest of them all would
+# stop theirs.
+venda_pid() { pgrep -P "$(pane_flag pane_pid)" -f "^$VENDA\$"; }
 venda_state() { ps -o stat= -p "$1" 2>/dev/null | tr -d ' '; }
 
 # Starts the game from the shell and waits for its name box.
