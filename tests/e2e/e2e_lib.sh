@@ -88,11 +88,18 @@ pane_text() { "${TMUX_CMD[@]}" capture-pane -p; }
 pane_attributes() { "${TMUX_CMD[@]}" capture-pane -p -e -N | "$PANE_CELLS"; }
 pane_flag() { "${TMUX_CMD[@]}" display-message -p "#{$1}"; }
 
+# Every wait below is for a state the program reaches (none checks that
+# something does not happen), so its bound is what a loaded machine may
+# need, E2E_PATIENCE times the seconds the test names; a run that reaches
+# the state waits no longer for it.
+E2E_PATIENCE=${E2E_PATIENCE:-4}
+deadline_in() { echo $(($(date +%s%N) + $1 * E2E_PATIENCE * 1000000000)); }
+
 # Polls until a line of the pane matches the pattern (grep -E), at most the
 # given number of seconds.
 wait_for_text() {
     local pattern=$1 seconds=${2:-5} deadline
-    deadline=$(($(date +%s%N) + seconds * 1000000000))
+    deadline=$(deadline_in "$seconds")
     while [ "$(date +%s%N)" -lt "$deadline" ]; do
         pane_text | grep -Eq -- "$pattern" && return 0
         sleep 0.05
@@ -104,7 +111,7 @@ wait_for_text() {
 # may be a pattern ("7?": a blank's background, whatever its foreground).
 wait_for_attribute() {
     local row=$1 col=$2 attr=$3 seconds=${4:-5} deadline line
-    deadline=$(($(date +%s%N) + seconds * 1000000000))
+    deadline=$(deadline_in "$seconds")
     while [ "$(date +%s%N)" -lt "$deadline" ]; do
         line=$(pane_attributes | sed -n "${row}p")
         # shellcheck disable=SC2053
@@ -116,7 +123,7 @@ wait_for_attribute() {
 
 wait_for_exit() {
     local seconds=${1:-5} deadline
-    deadline=$(($(date +%s%N) + seconds * 1000000000))
+    deadline=$(deadline_in "$seconds")
     while [ "$(date +%s%N)" -lt "$deadline" ]; do
         [ -f "$WORK/status" ] && return 0
         sleep 0.05
