@@ -13,7 +13,7 @@ set(kombi_dev_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/libkombi-dev)
 # first is copied: an installation from a build that lacks one (after `make
 # run`, which builds only the programs) stops with nothing copied, and says
 # what to build. kombi_install_parts builds exactly these.
-set(kombi_installed_targets kombi kombi_terminal kombi_memory kombi_command)
+set(kombi_installed_targets kombi kombi_machine_common kombi_terminal kombi_memory kombi_command)
 foreach(game ${kombi_games})
   list(APPEND kombi_installed_targets game_${game})
 endforeach()
@@ -60,7 +60,7 @@ install(CODE "
 install(DIRECTORY include/kombi DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev PATTERN "*.in" EXCLUDE)
 install(FILES ${kombi_generated_include_dir}/kombi/base/version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kombi/base COMPONENT dev)
-install(TARGETS kombi kombi_terminal kombi_memory EXPORT kombi_targets
+install(TARGETS kombi kombi_machine_common kombi_terminal kombi_memory EXPORT kombi_targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 install(EXPORT kombi_targets NAMESPACE kombi:: FILE kombi-targets.cmake
   DESTINATION ${kombi_cmake_dir} COMPONENT dev)

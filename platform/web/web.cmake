@@ -40,12 +40,12 @@ if(EMSCRIPTEN)
   # clang's -Wconversion also warns of every change of signedness, which g++
   # (the host's and the DOS build's compiler) does not; the core is held to
   # g++'s.
-  foreach(target kombi kombi_web kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
+  foreach(target kombi kombi_machine_common kombi_web kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
     if(TARGET ${target})
       target_compile_options(${target} PRIVATE -Wno-sign-conversion)
     endif()
   endforeach()
-  target_link_libraries(kombi_web PUBLIC kombi)
+  target_link_libraries(kombi_web PUBLIC kombi_machine_common)
   target_compile_options(kombi_web PUBLIC -fexceptions)
   # The waits that suspend the program (platform/web/page.cpp); a wait not
   # named here would trap.
@@ -68,7 +68,7 @@ if(EMSCRIPTEN)
   # with the page's files in share/kombi/page/.
   if(KOMBI_INSTALL)
     include(${PROJECT_SOURCE_DIR}/cmake/kombi_cross_package.cmake)
-    kombi_cross_package(NAME libkombi-web-dev TARGETS kombi kombi_web
+    kombi_cross_package(NAME libkombi-web-dev TARGETS kombi kombi_machine_common kombi_web
       DEPENDS "emscripten"
       SUMMARY "Text-window toolkit for 80 x 25 screens (for the web page, Emscripten)"
       DESCRIPTION "The toolkit and its web machine built with Emscripten, the page's files
@@ -84,7 +84,7 @@ set(kombi_web_page_dir \${kombi_web_page_dir} CACHE INTERNAL \"The page's files\
     install(DIRECTORY ${kombi_web_page_dir}/ DESTINATION ${kombi_cross_root}/share/kombi/page
       PATTERN "make-*.mjs" EXCLUDE)
     include(CPack)
-    add_custom_target(kombi_web_install_parts DEPENDS kombi kombi_web)
+    add_custom_target(kombi_web_install_parts DEPENDS kombi kombi_machine_common kombi_web)
   endif()
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/web/pack_variants.cpp)
     kombi_web_page(web_variants FOLDER variants NAME variants TITLE "kombi" TITLES "duekat=DÜKAT 7000" "venda=VENDA"

@@ -16,7 +16,7 @@ if(WIN32)
     ${PROJECT_SOURCE_DIR}/platform/terminal/error_report.cpp
     ${PROJECT_SOURCE_DIR}/platform/terminal/presenter_view.cpp)
   kombi_add_library(windows ${kombi_windows_sources} ${kombi_windows_shared_sources})
-  target_link_libraries(kombi_windows PUBLIC kombi)
+  target_link_libraries(kombi_windows PUBLIC kombi_machine_common)
   # A program on it needs nothing but Windows: the C++ run-time linked in.
   target_link_options(kombi_windows INTERFACE -static)
   # kombi::terminal is the console machine here, so that a program written
@@ -84,7 +84,7 @@ if(WIN32)
   # installed with it, in share/kombi/, and finds the package in its prefix.
   if(KOMBI_INSTALL)
     include(${PROJECT_SOURCE_DIR}/cmake/kombi_cross_package.cmake)
-    kombi_cross_package(NAME libkombi-mingw-w64-dev TARGETS kombi kombi_windows kombi_terminal
+    kombi_cross_package(NAME libkombi-mingw-w64-dev TARGETS kombi kombi_machine_common kombi_windows kombi_terminal
       DEPENDS "g++-mingw-w64-x86-64-posix"
       SUMMARY "Text-window toolkit for 80 x 25 screens (for Windows, MinGW-w64)"
       DESCRIPTION "The toolkit and its Windows console machine built with MinGW-w64 for
