@@ -67,6 +67,10 @@ kombi_unit_tests(AREA terminal/presenter LIBRARIES kombi_terminal)
 kombi_unit_tests(AREA terminal/pacing LIBRARIES kombi_terminal)
 kombi_unit_tests(AREA terminal/guard LIBRARIES kombi_terminal)
 kombi_unit_tests(AREA terminal/machine LIBRARIES kombi_terminal)
+# The memory machine and the terminal machine run one table of the PC's cases;
+# the terminal's pictures are read by the presenter tests' model of a terminal.
+kombi_unit_tests(AREA witness LIBRARIES kombi_memory kombi_terminal)
+target_sources(witness_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit/terminal/presenter/virtual_terminal.cpp)
 kombi_unit_tests(AREA launcher LIBRARIES kombi_testing kombi_launcher)
 kombi_unit_tests(AREA games LIBRARIES kombi_testing game_duekat_lib game_venda_lib)
 kombi_unit_tests(AREA docs LIBRARIES kombi_testing kombi_launcher game_venda_lib)

@@ -151,7 +151,12 @@ void MemoryMachine::install_mouse_driver(bool mouse_found) {
     mouse_ = std::make_unique<MouseDriver>(mouse_found);
 }
 
-bool MemoryMachine::mouse_cursor_shown() const { return mouse_ && mouse_->cursor_cell().has_value(); }
+bool MemoryMachine::mouse_cursor_shown() const { return mouse_cursor_cell().has_value(); }
+
+std::optional<std::pair<int16_t, int16_t>> MemoryMachine::mouse_cursor_cell() const {
+    if (!mouse_) return std::nullopt;
+    return mouse_->cursor_cell();
+}
 
 void MemoryMachine::set_mouse(int16_t buttons, int16_t x_points, int16_t y_points, int16_t wheel) {
     if (!mouse_) return;

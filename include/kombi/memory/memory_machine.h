@@ -9,8 +9,10 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kombi/base/machine.h"
@@ -121,6 +123,8 @@ public:
     void install_mouse_driver(bool mouse_found);
     const std::vector<MouseRegisters>& mouse_requests() const { return mouse_requests_; }
     bool mouse_cursor_shown() const;
+    // The cell (row, col) of the text mouse cursor while it is shown.
+    std::optional<std::pair<int16_t, int16_t>> mouse_cursor_cell() const;
     std::size_t keys_in_buffer() const { return keyboard_.size(); }
     int time_slices_released() const { return time_slices_; }
 
