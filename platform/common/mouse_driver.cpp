@@ -7,8 +7,6 @@
 namespace kombi {
 
 namespace {
-constexpr int16_t screen_columns = pc::text_columns;
-constexpr int16_t screen_rows = pc::text_rows;
 constexpr int16_t wheel_most = 127;  // BH is a signed byte
 constexpr int16_t wheel_least = -128;
 }  // namespace
@@ -22,8 +20,8 @@ void MouseDriver::reset() {
     wait_goes_on_ = true;
     wheel_asked_ = false;
     wheel_ = 0;
-    col_ = screen_columns / 2 + 1;
-    row_ = screen_rows / 2 + 1;
+    col_ = pc::text_columns / 2 + 1;
+    row_ = pc::text_rows / 2 + 1;
 }
 
 MouseRegisters MouseDriver::request(MouseRegisters in) {
@@ -81,8 +79,8 @@ void MouseDriver::report(const MouseReport& report) {
     buttons_ = held;
     if (wheel_asked_)
         wheel_ = static_cast<int16_t>(std::clamp(wheel_ + report.wheel, int{wheel_least}, int{wheel_most}));
-    col_ = std::clamp<int16_t>(report.col, 1, screen_columns);
-    row_ = std::clamp<int16_t>(report.row, 1, screen_rows);
+    col_ = std::clamp<int16_t>(report.col, 1, pc::text_columns);
+    row_ = std::clamp<int16_t>(report.row, 1, pc::text_rows);
 }
 
 std::optional<std::pair<int16_t, int16_t>> MouseDriver::cursor_cell() const {

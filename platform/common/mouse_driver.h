@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "kombi/base/machine.h"
+#include "kombi/base/pc.h"
 
 namespace kombi {
 
@@ -44,8 +45,8 @@ struct MouseReport {
 
 class MouseDriver {
 public:
-    static constexpr int16_t buttons_reported = 3;  // left, right and middle
-    static constexpr int16_t points_per_cell = 8;
+    static constexpr int16_t buttons_reported = pc::mouse_buttons;  // left, right and middle
+    static constexpr int16_t points_per_cell = pc::mouse_points_per_cell;
 
     // A driver is there when the terminal can report a mouse (it is interactive).
     explicit MouseDriver(bool mouse_available) : available_(mouse_available) {}

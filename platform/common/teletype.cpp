@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "kombi/base/pc.h"
+
 namespace kombi {
 
 namespace {
-constexpr int16_t rows = 25;
-constexpr int16_t columns = 80;
-constexpr uint16_t bytes_per_row = columns * 2;
+constexpr uint16_t bytes_per_row = pc::text_columns * 2;
 }  // namespace
 
 void Teletype::place(int16_t row, int16_t col) {
-    row_ = std::clamp<int16_t>(row, 1, rows);
-    col_ = std::clamp<int16_t>(col, 1, columns);
+    row_ = std::clamp<int16_t>(row, 1, pc::text_rows);
+    col_ = std::clamp<int16_t>(col, 1, pc::text_columns);
 }
 
 void Teletype::write_line(std::string_view text) {
@@ -21,14 +21,14 @@ void Teletype::write_line(std::string_view text) {
 }
 
 void Teletype::put(uint8_t ch) {
-    const auto offset = static_cast<uint16_t>(((row_ - 1) * columns + (col_ - 1)) * 2);
+    const auto offset = static_cast<uint16_t>(((row_ - 1) * pc::text_columns + (col_ - 1)) * 2);
     screen_.write_cell(offset, static_cast<uint16_t>(ch | (attr_ << 8)));
-    if (++col_ > columns) line_break();
+    if (++col_ > pc::text_columns) line_break();
 }
 
 void Teletype::line_break() {
     col_ = 1;
-    if (row_ < rows) {
+    if (row_ < pc::text_rows) {
         ++row_;
     } else {
         scroll_up();
@@ -36,9 +36,10 @@ void Teletype::line_break() {
 }
 
 void Teletype::scroll_up() {
-    for (uint16_t offset = bytes_per_row; offset < rows * bytes_per_row; offset += 2)
+    for (uint16_t offset = bytes_per_row; offset < pc::text_rows * bytes_per_row; offset += 2)
         screen_.write_cell(static_cast<uint16_t>(offset - bytes_per_row), screen_.read_cell(offset));
-    for (uint16_t offset = (rows - 1) * bytes_per_row; offset < rows * bytes_per_row; offset += 2)
+    for (uint16_t offset = (pc::text_rows - 1) * bytes_per_row; offset < pc::text_rows * bytes_per_row;
+         offset += 2)
         screen_.write_cell(offset, static_cast<uint16_t>(' ' | (attr_ << 8)));
 }
 

@@ -1,6 +1,7 @@
 #include "kombi/memory/screen_dump.h"
 
 #include "kombi/base/cp437.h"
+#include "kombi/base/pc.h"
 #include "kombi/base/utf8.h"
 
 namespace kombi::memory {
@@ -25,7 +26,7 @@ std::string attribute_map(const MemoryMachine& machine, int first_row, int last_
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;
     for (int row = first_row; row <= last_row; ++row) {
-        for (int col = 1; col <= 80; ++col) {
+        for (int col = 1; col <= pc::text_columns; ++col) {
             const uint8_t attr = machine.attr_at(row, col);
             out += hex[attr >> 4];
             out += hex[attr & 0x0F];

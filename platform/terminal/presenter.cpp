@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "kombi/base/pc.h"
+
 namespace kombi::terminal {
 
 namespace {
-
-constexpr int rows = 25;
-constexpr int columns = 80;
 
 constexpr std::string_view hide_cursor = "\x1b[?25l";
 constexpr std::string_view show_cursor = "\x1b[?25h";
@@ -22,10 +21,9 @@ constexpr int blank_deferral_frames = 10;
 // A change of at most this many bytes is drawn with the cursor showing.
 constexpr std::size_t small_change_bytes = 16;
 
-// The PC's blank of a cleared screen.
-constexpr uint16_t pc_blank = 0x0720;
-
-bool on_screen(int row, int col) { return row >= 1 && row <= rows && col >= 1 && col <= columns; }
+bool on_screen(int row, int col) {
+    return row >= 1 && row <= pc::text_rows && col >= 1 && col <= pc::text_columns;
+}
 
 MoveOrigin origin_of(const PictureView& view) { return {view.window_row(1) - 1, view.window_col(1) - 1}; }
 
@@ -57,10 +55,11 @@ void Presenter::show_in(const PictureView& view) {
 }
 
 void Presenter::skip_hidden_rows() {
-    for (int row = 1; row <= rows; ++row) {
+    for (int row = 1; row <= pc::text_rows; ++row) {
         if (view_.shows(row, 1)) continue;
-        const std::ptrdiff_t first = std::ptrdiff_t{row - 1} * columns;
-        std::copy(wanted_.begin() + first, wanted_.begin() + first + columns, shown_.begin() + first);
+        const std::ptrdiff_t first = std::ptrdiff_t{row - 1} * pc::text_columns;
+        std::copy(wanted_.begin() + first, wanted_.begin() + first + pc::text_columns,
+                  shown_.begin() + first);
     }
 }
 
@@ -105,12 +104,12 @@ void Presenter::take_looks(const Frame& frame) {
         mouse_at_ = -1;
     } else if (frame.cells != cells_) {
         // Most frames change a few rows, if any: only their cells are looked up.
-        for (std::size_t first = 0; first < cells_.size(); first += columns) {
+        for (std::size_t first = 0; first < cells_.size(); first += pc::text_columns) {
             const auto row = static_cast<std::ptrdiff_t>(first);
-            if (std::equal(frame.cells.begin() + row, frame.cells.begin() + row + columns,
+            if (std::equal(frame.cells.begin() + row, frame.cells.begin() + row + pc::text_columns,
                            cells_.begin() + row))
                 continue;
-            for (std::size_t i = first; i < first + columns; ++i) {
+            for (std::size_t i = first; i < first + pc::text_columns; ++i) {
                 if (frame.cells[i] == cells_[i]) continue;
                 cells_[i] = frame.cells[i];
                 wanted_[i] = looks_.look(cells_[i]);
@@ -119,7 +118,7 @@ void Presenter::take_looks(const Frame& frame) {
     }
     int mouse = -1;
     if (frame.mouse_cursor && on_screen((*frame.mouse_cursor)[0], (*frame.mouse_cursor)[1]))
-        mouse = ((*frame.mouse_cursor)[0] - 1) * columns + ((*frame.mouse_cursor)[1] - 1);
+        mouse = ((*frame.mouse_cursor)[0] - 1) * pc::text_columns + ((*frame.mouse_cursor)[1] - 1);
     if (mouse_at_ >= 0 && mouse_at_ != mouse) wanted_[mouse_at_] = looks_.look(cells_[mouse_at_]);
     if (mouse >= 0) wanted_[mouse] = look_of(cells_[mouse], looks_.meaning(), true);
     mouse_at_ = mouse;
@@ -146,14 +145,14 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget, bool in_pass
             // what a plain blank looks like on a monochrome output.
             out.append(reset);
             out.append(clear);
-            shown_.fill(look_of(0x0720, AttributeMeaning::monochrome, false));
+            shown_.fill(look_of(pc::blank_cell, AttributeMeaning::monochrome, false));
         } else if (capabilities_.erase_characters) {
             // A terminal whose erases take the background colour is cleared
             // in black: every cell then shows the blank of a fresh screen,
             // which need not be sent again, and nothing stale stays around
             // the picture on a larger terminal. The reset and the black go
             // in one SGR.
-            const uint16_t blank = looks_.look(0x0720);
+            const uint16_t blank = looks_.look(pc::blank_cell);
             SgrText sgr;
             pen_.rendition =
                 sgr_for(nullptr, style_of(blank, looks_.meaning()), capabilities_.true_color, sgr);
@@ -172,11 +171,11 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget, bool in_pass
     }
     // What the rows are painted against: the cells still unknown that hold
     // the blank are taken as shown while blanks wait.
-    const uint16_t blank = looks_.look(pc_blank);
+    const uint16_t blank = looks_.look(pc::blank_cell);
     const bool defer = in_passing && blanks_deferred_for_ > 0;
     blanks_deferred_for_ = defer ? blanks_deferred_for_ - 1 : 0;
-    std::array<uint16_t, 2000> deferred_basis;
-    const std::array<uint16_t, 2000>* basis = &shown_;
+    pc::PageCells deferred_basis;
+    const pc::PageCells* basis = &shown_;
     if (defer) {
         deferred_basis = shown_;
         for (std::size_t i = 0; i < deferred_basis.size(); ++i)
@@ -189,8 +188,9 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget, bool in_pass
     for (int row = view_.first_row; row <= view_.last_row; ++row) {
         // Whole rows only, from the top, within the budget (but at least one
         // that changed); the rest follows with the next frame.
-        const std::ptrdiff_t first = std::ptrdiff_t{row - 1} * columns;
-        if (std::equal(wanted_.begin() + first, wanted_.begin() + first + columns, basis->begin() + first))
+        const std::ptrdiff_t first = std::ptrdiff_t{row - 1} * pc::text_columns;
+        if (std::equal(wanted_.begin() + first, wanted_.begin() + first + pc::text_columns,
+                       basis->begin() + first))
             continue;
         const std::size_t before = out.size();
         const Pen pen_before = pen_;
@@ -201,7 +201,8 @@ bool Presenter::repaint_cells(std::string& out, std::size_t budget, bool in_pass
             complete = false;
             break;
         }
-        for (auto i = static_cast<std::size_t>(first); i < static_cast<std::size_t>(first + columns); ++i)
+        for (auto i = static_cast<std::size_t>(first); i < static_cast<std::size_t>(first + pc::text_columns);
+             ++i)
             if (!defer || (*basis)[i] != blank || shown_[i] != unknown_look) shown_[i] = wanted_[i];
     }
     if (pen_.line_drawing) {

@@ -71,7 +71,7 @@ struct TextCursor {
 };
 
 struct Frame {
-    std::array<uint16_t, 2000> cells{};  // character + 256 x attribute, reading order
+    pc::PageCells cells{};               // character + 256 x attribute, reading order
     bool monochrome_attributes = false;  // mode 7: attributes mean intensity, underline, reverse
     TextCursor cursor{};
     std::optional<std::array<int16_t, 2>> mouse_cursor;  // (row, col) of the inverted cell, if shown
@@ -131,12 +131,12 @@ private:
     PictureView view_;
     GlyphSet glyphs_;
     LookTable looks_{AttributeMeaning::colors};
-    std::array<uint16_t, 2000> shown_{};   // the looks the terminal shows
-    std::array<uint16_t, 2000> wanted_{};  // the looks of the frame being presented
-    std::array<uint16_t, 2000> cells_{};   // the cell words wanted_ was made from
-    bool looks_known_ = false;             // wanted_ holds the looks of cells_ (and the mouse cursor)
-    int mouse_at_ = -1;                    // the cell wanted_ shows under the mouse cursor; -1 none
-    bool clear_pending_ = true;            // the terminal's contents are unknown
+    pc::PageCells shown_{};      // the looks the terminal shows
+    pc::PageCells wanted_{};     // the looks of the frame being presented
+    pc::PageCells cells_{};      // the cell words wanted_ was made from
+    bool looks_known_ = false;   // wanted_ holds the looks of cells_ (and the mouse cursor)
+    int mouse_at_ = -1;          // the cell wanted_ shows under the mouse cursor; -1 none
+    bool clear_pending_ = true;  // the terminal's contents are unknown
     // Frames in passing that may still leave the clear's blanks unsent.
     int blanks_deferred_for_ = 0;
     bool complete_ = true;

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "kombi/base/pc.h"
+
 namespace kombi::terminal {
 
 namespace {
-
-constexpr int columns = 80;
 
 const GlyphSet utf8_glyphs;
 
@@ -61,12 +61,12 @@ void put_csi(Sink& sink, int n, char final) {
 }
 
 std::size_t index_of(int row, int col) {
-    return static_cast<std::size_t>(row - 1) * columns + static_cast<std::size_t>(col - 1);
+    return static_cast<std::size_t>(row - 1) * pc::text_columns + static_cast<std::size_t>(col - 1);
 }
 
 class RowPainter {
 public:
-    RowPainter(const std::array<uint16_t, 2000>& wanted, int row, const PaintRules& rules)
+    RowPainter(const pc::PageCells& wanted, int row, const PaintRules& rules)
         : wanted_(wanted), row_(row), rules_(rules) {}
 
     uint16_t look(int col) const { return wanted_[index_of(row_, col)]; }
@@ -104,24 +104,24 @@ public:
     }
 
     // Sends the changed cells of the row.
-    void paint(const std::array<uint16_t, 2000>& shown, Pen& pen, std::string& out) const {
+    void paint(const pc::PageCells& shown, Pen& pen, std::string& out) const {
         StringSink sink(out);
         auto changed = [&](int col) { return shown[index_of(row_, col)] != look(col); };
         auto next_changed = [&](int col) {
-            while (col <= columns && !changed(col)) ++col;
+            while (col <= pc::text_columns && !changed(col)) ++col;
             return col;
         };
         auto stretch_end = [&](int col) {
-            while (col < columns && changed(col + 1)) ++col;
+            while (col < pc::text_columns && changed(col + 1)) ++col;
             return col;
         };
         int start = next_changed(1);
-        while (start <= columns) {
+        while (start <= pc::text_columns) {
             move(pen, start, sink);
             int end = stretch_end(start);
             for (;;) {
                 const int next = next_changed(end + 1);
-                if (next > columns) {
+                if (next > pc::text_columns) {
                     cells(pen, start, end, true, sink);
                     start = next;
                     break;
@@ -238,20 +238,20 @@ private:
     // Printing into the last column leaves the cursor's column unknown.
     static void advance(Pen& pen, int count) {
         const int col = pen.spot.col + count;
-        pen.spot.col = col > columns ? 0 : col;
+        pen.spot.col = col > pc::text_columns ? 0 : col;
     }
 
     const GlyphSet& glyphs() const { return rules_.glyphs ? *rules_.glyphs : utf8_glyphs; }
 
-    const std::array<uint16_t, 2000>& wanted_;
+    const pc::PageCells& wanted_;
     int row_;
     const PaintRules& rules_;
 };
 
 }  // namespace
 
-void paint_row(const std::array<uint16_t, 2000>& shown, const std::array<uint16_t, 2000>& wanted, int row,
-               const PaintRules& rules, Pen& pen, std::string& out) {
+void paint_row(const pc::PageCells& shown, const pc::PageCells& wanted, int row, const PaintRules& rules,
+               Pen& pen, std::string& out) {
     RowPainter(wanted, row, rules).paint(shown, pen, out);
 }
 

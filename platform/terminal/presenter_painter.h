@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kombi/base/pc.h"
 #include "platform/terminal/colors.h"
 #include "platform/terminal/glyph_set.h"
 #include "platform/terminal/presenter_moves.h"
@@ -40,7 +41,7 @@ struct PaintRules {
 
 // Sends the cells of row (1-25) whose looks differ between shown and wanted,
 // and updates pen. shown is left alone: the caller takes wanted as shown.
-void paint_row(const std::array<uint16_t, 2000>& shown, const std::array<uint16_t, 2000>& wanted, int row,
-               const PaintRules& rules, Pen& pen, std::string& out);
+void paint_row(const pc::PageCells& shown, const pc::PageCells& wanted, int row, const PaintRules& rules,
+               Pen& pen, std::string& out);
 
 }  // namespace kombi::terminal

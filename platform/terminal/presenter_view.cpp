@@ -38,8 +38,7 @@ PictureView view_in(int columns, int rows, int first_row) {
     return view;
 }
 
-int first_row_to_show(const std::array<uint16_t, pc::page_cells>& cells, bool cursor_visible,
-                      int cursor_row) {
+int first_row_to_show(const pc::PageCells& cells, bool cursor_visible, int cursor_row) {
     if (cursor_visible && cursor_row == picture_rows) return 2;
     if (cursor_visible && cursor_row == 1) return 1;
     const auto last = cells.end() - picture_columns;

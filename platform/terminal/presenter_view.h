@@ -54,7 +54,7 @@ bool window_fits(int columns, int rows);
 
 // The picture row that comes first in a window one row short, for the
 // picture's cells and its text cursor (shown or not, at row).
-int first_row_to_show(const std::array<uint16_t, pc::page_cells>& cells, bool cursor_visible, int cursor_row);
+int first_row_to_show(const pc::PageCells& cells, bool cursor_visible, int cursor_row);
 
 // The mouse as the program sees it: the terminal's reports in the picture's
 // cells, presses outside the picture dropped until their release.

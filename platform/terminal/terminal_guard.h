@@ -40,6 +40,7 @@
 #include <string>
 #include <string_view>
 
+#include "kombi/base/pc.h"
 #include "platform/terminal/terminal_answers.h"
 #include "platform/terminal/terminal_family.h"
 
@@ -129,7 +130,7 @@ private:
 // terminal_rows rows whose picture ends on row picture_bottom: 0 when the
 // fresh line below the picture keeps it in view, else a row of the picture
 // below `keep`, from which the picture gives way to the words.
-int words_row(int keep, int word_lines, int terminal_rows, int picture_bottom = 25);
+int words_row(int keep, int word_lines, int terminal_rows, int picture_bottom = pc::text_rows);
 // The rows that text takes on a terminal `columns` wide, long lines wrapped.
 int rows_of(std::string_view text, int columns);
 // Both descriptors are the same terminal.

@@ -133,8 +133,8 @@ std::string TerminalMachine::ask_at_start() {
 
 void TerminalMachine::ask_to_grow() {
     // Only what is too short grows; a wider or taller terminal keeps its size.
-    const int want_rows = std::max(output_.rows(), 25);
-    const int want_columns = std::max(output_.columns(), 80);
+    const int want_rows = std::max<int>(output_.rows(), pc::text_rows);
+    const int want_columns = std::max<int>(output_.columns(), pc::text_columns);
     send("\x1b[8;" + std::to_string(want_rows) + ";" + std::to_string(want_columns) + "t");
     pollfd woken{guard_.wake_fd(), POLLIN, 0};
     if (poll(&woken, 1, grow_wait_ms) > 0 && guard_.take_resized()) output_.look_at_size();
@@ -205,7 +205,7 @@ Frame TerminalMachine::current_frame() {
     const uint8_t* page = memory_.at(page_segment(), 0);
     for (std::size_t i = 0; i < frame.cells.size(); ++i)
         frame.cells[i] = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
-    frame.monochrome_attributes = mode_ == 7;
+    frame.monochrome_attributes = mode_ == pc::mono_video_mode;
     frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};
     if (const auto cell = mouse_.cursor_cell())
         frame.mouse_cursor = std::array<int16_t, 2>{cell->first, cell->second};

@@ -51,7 +51,7 @@ public:
     bool start();
 
     // --- the Machine interface -----------------------------------------------
-    VideoMode video_mode() override { return {mode_, 80}; }
+    VideoMode video_mode() override { return {mode_, pc::text_columns}; }
     uint8_t read_port(uint16_t port) override;
     uint8_t read_byte(uint16_t segment, uint16_t offset) override;
     void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override;

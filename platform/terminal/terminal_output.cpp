@@ -11,9 +11,6 @@ namespace kombi::terminal {
 
 namespace {
 
-constexpr int screen_columns = 80;
-constexpr int screen_rows = 25;
-
 // Clears what the terminal shows, for the message on a terminal too small.
 constexpr std::string_view clear_screen = "\x1b[0m\x1b[H\x1b[2J";
 constexpr std::string_view hide_cursor = "\x1b[?25l";
@@ -61,8 +58,8 @@ void TerminalOutput::look_at_size() {
         columns_ = size.ws_col;
         rows_ = size.ws_row;
     } else {
-        columns_ = screen_columns;  // a terminal that does not say is taken as large enough
-        rows_ = screen_rows;
+        columns_ = pc::text_columns;  // a terminal that does not say is taken as large enough
+        rows_ = pc::text_rows;
     }
     repaint_pending_ = true;
     message_shown_ = false;
@@ -70,7 +67,7 @@ void TerminalOutput::look_at_size() {
 
 bool TerminalOutput::too_small() const { return !window_fits(columns_, rows_); }
 
-bool TerminalOutput::short_of_picture() const { return columns_ < screen_columns || rows_ < screen_rows; }
+bool TerminalOutput::short_of_picture() const { return columns_ < pc::text_columns || rows_ < pc::text_rows; }
 
 void TerminalOutput::repaint() {
     repaint_pending_ = true;

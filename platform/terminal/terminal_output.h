@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "kombi/base/pc.h"
 #include "platform/terminal/display_clock.h"
 #include "platform/terminal/frame_pacing.h"
 #include "platform/terminal/presenter.h"
@@ -104,8 +105,8 @@ private:
     bool held_ = false;          // a picture waits for the terminal's answer
     bool bell_pending_ = false;  // rung since the last picture
     int64_t last_present_ns_ = 0;
-    int columns_ = 80;
-    int rows_ = 25;
+    int columns_ = pc::text_columns;
+    int rows_ = pc::text_rows;
     bool repaint_pending_ = true;  // the terminal's contents are unknown
     bool message_shown_ = false;
     std::string out_;

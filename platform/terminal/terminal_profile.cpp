@@ -128,7 +128,7 @@ uint16_t equipment_word_for(bool monochrome) {
     return monochrome ? pc::equipment_mono_display : pc::equipment_color_display;
 }
 
-uint8_t video_mode_for(bool monochrome) { return monochrome ? 7 : 3; }
+uint8_t video_mode_for(bool monochrome) { return monochrome ? pc::mono_video_mode : pc::color_video_mode; }
 
 bool cursor_is_block(int16_t start_line, bool monochrome) {
     const int16_t lines_in_cell = monochrome ? 14 : 8;

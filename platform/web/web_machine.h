@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "kombi/base/machine.h"
+#include "kombi/base/pc.h"
 #include "kombi/common/teletype.h"
 #include "platform/common/mouse_driver.h"
 #include "platform/common/video_memory.h"
@@ -89,7 +90,7 @@ public:
     std::string explanation(std::string_view program, int status) const;
 
     // --- the Machine interface -----------------------------------------------
-    VideoMode video_mode() override { return {3, 80}; }
+    VideoMode video_mode() override { return {pc::color_video_mode, pc::text_columns}; }
     uint8_t read_port(uint16_t port) override;
     uint8_t read_byte(uint16_t segment, uint16_t offset) override {
         return memory_.read_byte(segment, offset);

@@ -13,8 +13,6 @@ namespace kombi::windows {
 
 namespace {
 
-constexpr int screen_columns = 80;
-constexpr int screen_rows = 25;
 constexpr uint16_t page_segment = pc::color_segment;
 constexpr WORD blank_attributes = 0x07;
 
@@ -296,8 +294,8 @@ COORD WindowsMachine::window_cell(int row, int col) const {
 void WindowsMachine::place_picture(const uint8_t* page) {
     // Only a window one row short has a choice of rows.
     int first_row = 1;
-    if (window_rows_ < screen_rows) {
-        std::array<uint16_t, pc::page_cells> cells{};
+    if (window_rows_ < pc::text_rows) {
+        pc::PageCells cells{};
         for (std::size_t i = 0; i < cells.size(); ++i)
             cells[i] = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
         first_row = terminal::first_row_to_show(cells, cursor_visible_, console_.row());
@@ -315,12 +313,12 @@ void WindowsMachine::paint_picture() {
     const auto mouse_cell = mouse_.cursor_cell();
     blink_on_ = (time_.now_ns() / blink_half_ns) % 2 == 0;
     any_blink_ = false;
-    std::array<CHAR_INFO, screen_columns> span{};
+    std::array<CHAR_INFO, pc::text_columns> span{};
     for (int row = view_.first_row - 1; row < view_.last_row; ++row) {
         int first = -1;
         int last = -1;
-        for (int col = 0; col < screen_columns; ++col) {
-            const std::size_t i = static_cast<std::size_t>(row * screen_columns + col);
+        for (int col = 0; col < pc::text_columns; ++col) {
+            const std::size_t i = static_cast<std::size_t>(row * pc::text_columns + col);
             auto word = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
             any_blink_ = any_blink_ || blinks(word);
             // The text mouse cursor inverts the colours of the cell under it.
@@ -334,7 +332,7 @@ void WindowsMachine::paint_picture() {
         }
         if (first < 0) continue;
         for (int col = first; col <= last; ++col) {
-            const ConsoleCell& cell = shown_[static_cast<std::size_t>(row * screen_columns + col)];
+            const ConsoleCell& cell = shown_[static_cast<std::size_t>(row * pc::text_columns + col)];
             span[static_cast<std::size_t>(col - first)].Char.UnicodeChar = static_cast<wchar_t>(cell.glyph);
             span[static_cast<std::size_t>(col - first)].Attributes = cell.attributes;
         }

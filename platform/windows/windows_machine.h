@@ -71,7 +71,7 @@ public:
     bool start();
 
     // --- the Machine interface -----------------------------------------------
-    VideoMode video_mode() override { return {3, 80}; }
+    VideoMode video_mode() override { return {pc::color_video_mode, pc::text_columns}; }
     uint8_t read_port(uint16_t port) override;
     uint8_t read_byte(uint16_t segment, uint16_t offset) override {
         return memory_.read_byte(segment, offset);
@@ -197,12 +197,12 @@ private:
     // The console window: where the picture's top-left cell lies, its size.
     SHORT left_ = 0;
     SHORT top_ = 0;
-    int window_columns_ = 80;
-    int window_rows_ = 25;
-    int buffer_rows_ = 25;
+    int window_columns_ = pc::text_columns;
+    int window_rows_ = pc::text_rows;
+    int buffer_rows_ = pc::text_rows;
     bool message_shown_ = false;
     bool repaint_ = true;  // the console's contents are unknown
-    std::array<ConsoleCell, 80 * 25> shown_{};
+    std::array<ConsoleCell, pc::page_cells> shown_{};
     Cursor shown_cursor_{};
     bool any_blink_ = false;
     bool blink_on_ = true;

@@ -1,5 +1,6 @@
 #include "kombi/screen/qfill.h"
 
+#include "kombi/base/pc.h"
 #include "kombi/base/the_machine.h"
 #include "toolkit/screen/screen_access.h"
 
@@ -50,7 +51,7 @@ void recolor(int16_t old_attr, int16_t new_attr) {
     const auto from = static_cast<uint8_t>(old_attr);
     const auto to = static_cast<uint8_t>(new_attr);
     m.disable_interrupts();
-    for (uint16_t offset = 1; offset < 4000; offset += 2) {
+    for (uint16_t offset = 1; offset < pc::page_bytes; offset += 2) {
         retrace_wait(screen.status_port);
         if (m.read_byte(screen.segment, offset) == from) m.write_byte(screen.segment, offset, to);
     }

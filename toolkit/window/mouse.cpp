@@ -1,26 +1,18 @@
 #include "kombi/window/mouse.h"
 
+#include "kombi/base/pc.h"
 #include "kombi/base/the_machine.h"
 
 namespace kombi {
 namespace {
 
-// The driver functions the toolkit uses.
-constexpr int16_t reset_and_status = 0;
-constexpr int16_t show_cursor = 1;
-constexpr int16_t hide_cursor = 2;
-constexpr int16_t position_and_buttons = 3;
-constexpr int16_t wheel_support = 0x11;
-constexpr int16_t wheel_known = 0x574D;  // "WM"
-
-// The driver counts 8 points per text cell in both directions.
-constexpr int16_t points_per_cell = 8;
+namespace function = pc::mouse_function;
 
 // Driver points to a cell position counted from 1: exact division, rounded
 // down, also for a (never reported) negative position.
 int16_t cell_of(int16_t points) {
-    int quotient = points / points_per_cell;
-    if (points % points_per_cell < 0) --quotient;
+    int quotient = points / pc::mouse_points_per_cell;
+    if (points % pc::mouse_points_per_cell < 0) --quotient;
     return static_cast<int16_t>(quotient + 1);
 }
 
@@ -33,7 +25,7 @@ int16_t buttons_of(int16_t bx) { return static_cast<int16_t>(bx & 0xFF); }
 void MOUSECALL(int16_t& func, int16_t& b, int16_t& c, int16_t& d) {
     // Until a mouse has been found, every request first asks for one.
     if (MousePresent == 0) {
-        const MouseRegisters status = machine().mouse_request({reset_and_status, 0, 0, 0});
+        const MouseRegisters status = machine().mouse_request({function::reset, 0, 0, 0});
         if (status.ax != 0) MousePresent = -1;
     }
     // The request goes out whether or not a mouse was found.
@@ -45,7 +37,7 @@ void MOUSECALL(int16_t& func, int16_t& b, int16_t& c, int16_t& d) {
 }
 
 void MOUSEPOS(int16_t& horiz, int16_t& vert, int16_t& buttons, int16_t unit) {
-    int16_t func = position_and_buttons, b = 0, c = 0, d = 0;
+    int16_t func = function::buttons_and_position, b = 0, c = 0, d = 0;
     MOUSECALL(func, b, c, d);
     if (unit == 0) {
         horiz = c;
@@ -60,13 +52,13 @@ void MOUSEPOS(int16_t& horiz, int16_t& vert, int16_t& buttons, int16_t unit) {
 }
 
 bool ask_for_wheel() {
-    int16_t func = wheel_support, b = 0, c = 0, d = 0;
+    int16_t func = function::wheel_support, b = 0, c = 0, d = 0;
     MOUSECALL(func, b, c, d);
-    return func == wheel_known && (c & 1) != 0;
+    return func == function::wheel_known && (c & 1) != 0;
 }
 
 MouseReading read_mouse() {
-    int16_t func = position_and_buttons, b = 0, c = 0, d = 0;
+    int16_t func = function::buttons_and_position, b = 0, c = 0, d = 0;
     MOUSECALL(func, b, c, d);
     return {cell_of(c), cell_of(d), buttons_of(b), static_cast<int8_t>(static_cast<uint16_t>(b) >> 8)};
 }
@@ -76,10 +68,10 @@ void MOUSECURSOR(int16_t on) {
     // The flag says what was asked for, whether or not a mouse answers.
     if (on == 0) {
         MouseVisible = 0;
-        func = hide_cursor;
+        func = function::hide_cursor;
     } else {
         MouseVisible = -1;
-        func = show_cursor;
+        func = function::show_cursor;
     }
     MOUSECALL(func, b, c, d);
 }

@@ -3,6 +3,7 @@
 // driver's functions. Every layer and machine takes them from here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace kombi::pc {
@@ -13,6 +14,8 @@ inline constexpr int16_t text_columns = 80;
 inline constexpr uint16_t page_cells = 2000;
 inline constexpr uint16_t page_bytes = 4000;
 static_assert(page_cells == text_rows * text_columns && page_bytes == 2 * page_cells);
+// One page's cell words in reading order.
+using PageCells = std::array<uint16_t, page_cells>;
 
 // Video memory: physical B0000h to C7FFFh holds every offset of both text
 // segments (B000h for the monochrome adapter's mode 7, B800h otherwise). A
@@ -23,6 +26,7 @@ inline constexpr uint32_t video_memory_size = 0x18000;
 inline constexpr uint16_t color_segment = 0xB800;
 inline constexpr uint16_t mono_segment = 0xB000;
 inline constexpr uint16_t blank_cell = 0x0720;
+inline constexpr uint8_t color_video_mode = 3;  // 80 x 25 in 16 colours
 inline constexpr uint8_t mono_video_mode = 7;
 
 // The display status ports and their bits: bit 0 while the display is in a
@@ -40,6 +44,11 @@ inline constexpr int64_t tick_period_ns = 54'925'439;
 inline constexpr uint16_t equipment_video_bits = 0x0030;
 inline constexpr uint16_t equipment_mono_display = 0x0030;
 inline constexpr uint16_t equipment_color_display = 0x0020;
+
+// The mouse driver counts 8 points per text cell in both directions and
+// reports three buttons.
+inline constexpr int16_t mouse_points_per_cell = 8;
+inline constexpr int16_t mouse_buttons = 3;
 
 // The mouse driver's functions (INT 33h, AX).
 namespace mouse_function {

@@ -76,7 +76,7 @@ public:
     ~MemoryMachine() override;
 
     // --- settings --------------------------------------------------------
-    void set_video_mode(uint8_t mode, uint8_t columns = 80) { mode_ = {mode, columns}; }
+    void set_video_mode(uint8_t mode, uint8_t columns = pc::text_columns) { mode_ = {mode, columns}; }
     void set_equipment_word(uint16_t word) { equipment_ = word; }
 
     // --- video memory ----------------------------------------------------
@@ -191,8 +191,8 @@ private:
     // B0000h to C7FFFh, blanks in light grey on black at the start.
     std::unique_ptr<VideoMemory> memory_;
 
-    VideoMode mode_{3, 80};
-    uint16_t equipment_ = 0x0020;
+    VideoMode mode_{pc::color_video_mode, pc::text_columns};
+    uint16_t equipment_ = pc::equipment_color_display;
     int video_mode_calls_ = 0;
     int equipment_calls_ = 0;
 
