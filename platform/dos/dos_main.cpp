@@ -1,7 +1,7 @@
-#include "platform/dos/dos_main.h"
-
 #include "kombi/base/the_machine.h"
+#include "kombi/dos/dos.h"
 #include "platform/dos/dos_machine.h"
+#include "platform/dos/dos_storage.h"
 #include "platform/dos/program_end.h"
 #include "platform/dos/way_back.h"
 
@@ -24,10 +24,10 @@ DosMachine& the_dos_machine() {
 
 void keep_files_in(Storage& storage) { the_dos_machine().use_storage(storage); }
 
-int run(void (*program)(), void (*fresh_state)()) {
+int run(const Program& program) {
     DosMachine& machine = the_dos_machine();
-    running = program;
-    fresh_state_of_running = fresh_state;
+    running = program.function;
+    fresh_state_of_running = program.fresh_state;
     keep_cursor_shape();
     install_machine(machine);
     keep_start_directory();

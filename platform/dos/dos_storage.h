@@ -18,4 +18,9 @@ public:
     void release() override {}
 };
 
+// Called before run (kombi/dos/dos.h): the program keeps its files in
+// storage, a DosStorage. A program that does not call it keeps none, and
+// carries no file code.
+void keep_files_in(Storage& storage);
+
 }  // namespace kombi::dos

@@ -34,7 +34,7 @@ void say(const std::string& text) {
 
 }  // namespace
 
-int run(void (*program)()) {
+int run(const Program& program) {
     // Outside text, as the file may be named anything.
     const std::string name = visible_text(program_invocation_short_name);
     const Environment environment = Environment::from_process();
@@ -62,7 +62,7 @@ int run(void (*program)()) {
         return 1;
     }
     install_machine(*machine);
-    program();
+    program.function();
     machine->end_program(0);
 }
 

@@ -84,14 +84,14 @@ WebMachine::WebMachine()
     output_.use_repeat(true, true);
 }
 
-void WebMachine::add_program(const std::string& path, Program program) {
+void WebMachine::add_program(const std::string& path, ProgramFunction program) {
     make_directories(path);
     if (FILE* file = std::fopen(path.c_str(), "w")) std::fclose(file);
     chmod(path.c_str(), 0755);
     programs_[path] = program;
 }
 
-std::string WebMachine::path_of(Program program) const {
+std::string WebMachine::path_of(ProgramFunction program) const {
     for (const auto& [path, known] : programs_)
         if (known == program) return path;
     return "";

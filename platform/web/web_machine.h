@@ -42,12 +42,12 @@
 
 namespace kombi::web {
 
-using Program = void (*)();
+using ProgramFunction = void (*)();
 
 // Thrown by a start_program that found its program: it takes the place of
 // the one running.
 struct ProgramStart {
-    Program program;
+    ProgramFunction program;
     std::string name;  // the file's name, for the page's title and reports
 };
 
@@ -76,9 +76,9 @@ public:
 
     // A program start will find program at path (absolute): the file is made
     // in the page's file system, with its directories.
-    void add_program(const std::string& path, Program program);
+    void add_program(const std::string& path, ProgramFunction program);
     // The path of a program in the table, "" for one that is not.
-    std::string path_of(Program program) const;
+    std::string path_of(ProgramFunction program) const;
 
     // A fresh run: blank video memory, the terminal cleared, no keys waiting,
     // the mouse driver as the run found it.
@@ -144,7 +144,7 @@ private:
 
     VideoMemory memory_;
 
-    std::map<std::string, Program> programs_;  // by the path of the program's file
+    std::map<std::string, ProgramFunction> programs_;  // by the path of the program's file
 
     PageTime time_;
     terminal::DisplayClock clock_;

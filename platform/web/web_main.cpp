@@ -28,16 +28,13 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
-void add_program(std::string_view path, void (*program)()) {
-    page_machine().add_program(std::string(path), program);
-}
-
-int run(void (*program)()) {
+int run(const Program& program) {
     WebMachine& machine = page_machine();
+    for (const ProgramFile& file : program.files) machine.add_program(std::string(file.path), file.function);
     install_machine(machine);
     // A program of the table starts in its own folder, as it would be started
     // from there; any other where the page's file system starts.
-    const std::string path = machine.path_of(program);
+    const std::string path = machine.path_of(program.function);
     std::string home = "/";
     if (!path.empty()) {
         home = folder_of(path);
@@ -47,14 +44,17 @@ int run(void (*program)()) {
     }
     // A program outside the table goes by the page's own title.
     const std::string first_name = path.empty() ? "" : path.substr(path.rfind('/') + 1);
+    bool ran = false;
     for (;;) {
         machine.begin_run();
         if (chdir(home.c_str()) != 0) home = "/";
-        Program current = program;
+        ProgramFunction current = program.function;
         std::string name = first_name;
         int status = 0;
         for (;;) {
             page::program_started(name);
+            if (ran && program.fresh_state != nullptr) program.fresh_state();
+            ran = true;
             try {
                 current();
                 machine.end_program(0);

@@ -6,6 +6,6 @@
 
 namespace kombi::terminal {
 
-int run(void (*program)()) { return windows::run(program); }
+int run(const Program& program) { return windows::run(program); }
 
 }  // namespace kombi::terminal

@@ -35,6 +35,7 @@
 
 #include "kombi/base/machine.h"
 #include "kombi/base/pc.h"
+#include "kombi/base/program.h"
 #include "kombi/common/teletype.h"
 #include "platform/common/mouse_driver.h"
 #include "platform/common/video_memory.h"
@@ -220,8 +221,8 @@ struct StartAgain {};
 // Opens the console (the standard handles where they are one, else CONIN$
 // and CONOUT$), installs the machine and runs program, which ends through
 // the machine; 1 with a word on standard error when there is no console.
-// When a program it started comes back, fresh_state (if any) sets the
-// program's state as before its first start, and program runs again.
-int run_windows_machine(void (*install)(Machine&), void (*program)(), void (*fresh_state)());
+// When a program it started comes back, the program's fresh_state (if any)
+// sets its state as before its first start, and it runs again.
+int run_windows_machine(void (*install)(Machine&), const Program& program);
 
 }  // namespace kombi::windows

@@ -59,7 +59,7 @@ void say(const std::string& text) {
 
 }  // namespace
 
-int run_windows_machine(void (*install)(Machine&), void (*program)(), void (*fresh_state)()) {
+int run_windows_machine(void (*install)(Machine&), const Program& program) {
     const std::string name = program_name();
     const HANDLE in = console_handle(STD_INPUT_HANDLE, L"CONIN$");
     const HANDLE out = console_handle(STD_OUTPUT_HANDLE, L"CONOUT$");
@@ -75,19 +75,17 @@ int run_windows_machine(void (*install)(Machine&), void (*program)(), void (*fre
     install(*running);
     for (;;) {
         try {
-            program();
+            program.function();
             running->end_program(0);
         } catch (const StartAgain&) {
             // A program it started came back: its stack is unwound, its
             // state and the machine's are as at the start, and it runs anew.
             running->begin_again();
-            if (fresh_state) fresh_state();
+            if (program.fresh_state != nullptr) program.fresh_state();
         }
     }
 }
 
-int run(void (*program)(), void (*fresh_state)()) {
-    return run_windows_machine(install_machine, program, fresh_state);
-}
+int run(const Program& program) { return run_windows_machine(install_machine, program); }
 
 }  // namespace kombi::windows

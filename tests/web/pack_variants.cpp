@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "app/launcher.h"
@@ -20,27 +21,28 @@
 
 namespace {
 
-template <void (*program)()>
-void fresh() {
-    kombi::reset_program_state();
-    program();
-}
+// The pack's own page's table: the variants without venda take the first two.
+constexpr kombi::ProgramFile pack[] = {
+    {"/pack/kombi", kombi::run_launcher},
+    {"/pack/dükat/duekat", kombi::games::duekat::play_duekat},
+    {"/pack/venda/venda", kombi::games::venda::play_venda},
+};
 
 }  // namespace
 
 int main() {
     const std::string variant = emscripten_run_script_string("location.hash");
     if (variant == "#retrace") return kombi::web::run(kombi::testing::retrace_probe);
-    kombi::web::add_program("/pack/kombi", fresh<kombi::run_launcher>);
-    kombi::web::add_program("/pack/dükat/duekat", fresh<kombi::games::duekat::play_duekat>);
-    if (variant == "#no-program") {
+    if (variant != "#no-venda" && variant != "#no-program" && variant != "#not-a-program")
+        return kombi::web::run({kombi::run_launcher, kombi::reset_program_state, pack});
+    if (variant != "#no-venda") {
+        mkdir("/pack", 0755);
         mkdir("/pack/venda", 0755);
-    } else if (variant == "#not-a-program") {
-        mkdir("/pack/venda", 0755);
+    }
+    if (variant == "#not-a-program") {
         if (FILE* file = std::fopen("/pack/venda/venda", "w")) std::fclose(file);
         chmod("/pack/venda/venda", 0755);
-    } else if (variant != "#no-venda") {
-        kombi::web::add_program("/pack/venda/venda", fresh<kombi::games::venda::play_venda>);
     }
-    return kombi::web::run(fresh<kombi::run_launcher>);
+    const std::span<const kombi::ProgramFile> without_venda = std::span(pack).first(2);
+    return kombi::web::run({kombi::run_launcher, kombi::reset_program_state, without_venda});
 }

@@ -4,21 +4,22 @@
 // built with Emscripten and linked with kombi::web (see the README).
 #pragma once
 
-#include <string_view>
+#include "kombi/base/program.h"
 
 namespace kombi::web {
 
-// Installs the web machine and runs program in the page's terminal. When it
-// ends (status 0 when it returns) the page says so, with the explanation of a
-// fatal error, and offers to run it again. Never returns while the page
+// Installs the web machine and runs the program in the page's terminal. When
+// it ends (status 0 when it returns) the page says so, with the explanation
+// of a fatal error, and offers to run it again. Never returns while the page
 // lives.
-int run(void (*program)());
-
-// A program that another can start: the file at path (absolute, UTF-8) is
-// made in the page's file system, and starting it runs program in place of
-// the one that started it, on the same screen. A page cannot start a host
-// program, so every program that can be started is in the page's module and
-// named here, before run().
-void add_program(std::string_view path, void (*program)());
+//
+// A page cannot start a host program: the programs that a program start can
+// find are the program's files (kombi/base/program.h), all in the page's
+// module. Each file is made in the page's file system, and starting it runs
+// its function in place of the program that started it, on the same screen;
+// before every run but the first, the program's fresh_state sets the state
+// as at a first start. The program's own function, where it is one of its
+// files, starts in that file's folder and under its name.
+int run(const Program& program);
 
 }  // namespace kombi::web

@@ -1,7 +1,7 @@
 // KOMBI.COM: the launcher on DOS. A game that comes back has it start again
 // with the toolkit's state as at its first start.
 #include "app/launcher.h"
+#include "kombi/dos/dos.h"
 #include "kombi/services/program_state.h"
-#include "platform/dos/dos_main.h"
 
-int main() { return kombi::dos::run(kombi::run_launcher, kombi::reset_program_state); }
+int main() { return kombi::dos::run({kombi::run_launcher, kombi::reset_program_state}); }

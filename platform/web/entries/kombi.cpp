@@ -6,21 +6,10 @@
 #include "kombi/services/program_state.h"
 #include "kombi/web/web.h"
 
-namespace {
+constexpr kombi::ProgramFile pack[] = {
+    {"/pack/kombi", kombi::run_launcher},
+    {"/pack/dükat/duekat", kombi::games::duekat::play_duekat},
+    {"/pack/venda/venda", kombi::games::venda::play_venda},
+};
 
-// Each program starts as a fresh process would, with every global of the
-// toolkit as at a program's start.
-template <void (*program)()>
-void fresh() {
-    kombi::reset_program_state();
-    program();
-}
-
-}  // namespace
-
-int main() {
-    kombi::web::add_program("/pack/kombi", fresh<kombi::run_launcher>);
-    kombi::web::add_program("/pack/dükat/duekat", fresh<kombi::games::duekat::play_duekat>);
-    kombi::web::add_program("/pack/venda/venda", fresh<kombi::games::venda::play_venda>);
-    return kombi::web::run(fresh<kombi::run_launcher>);
-}
+int main() { return kombi::web::run({kombi::run_launcher, kombi::reset_program_state, pack}); }

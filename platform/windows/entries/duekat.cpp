@@ -4,4 +4,4 @@
 #include "kombi/services/program_state.h"
 #include "kombi/windows/windows.h"
 
-int main() { return kombi::windows::run(kombi::games::duekat::play_duekat, kombi::reset_program_state); }
+int main() { return kombi::windows::run({kombi::games::duekat::play_duekat, kombi::reset_program_state}); }

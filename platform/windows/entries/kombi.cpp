@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
                              kombi::error::path_not_found);
                 return kombi::error::path_not_found;
             }
-            return kombi::windows::run(kombi::run_launcher, kombi::reset_program_state);
+            return kombi::windows::run({kombi::run_launcher, kombi::reset_program_state});
         case kombi::CommandLine::Action::answer: std::fputs(line.text.c_str(), stdout); return line.status;
         case kombi::CommandLine::Action::refuse: std::fputs(line.text.c_str(), stderr); return line.status;
     }
