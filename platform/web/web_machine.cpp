@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "kombi/base/pc.h"
+#include "platform/common/program_unwind.h"
 #include "platform/terminal/host_calendar.h"
 #include "platform/terminal/host_dos.h"
 #include "platform/terminal/terminal_modes.h"
@@ -305,7 +306,7 @@ DosResult WebMachine::start_program(std::string_view name) {
     }
     // It starts on the picture exactly as it is.
     present(true);
-    throw ProgramStart{known->second, program};
+    unwind_to_start(known->second, program);
 }
 
 void WebMachine::end_after_fatal_error(int number) {
@@ -315,7 +316,7 @@ void WebMachine::end_after_fatal_error(int number) {
 
 void WebMachine::end_program(int status) {
     present(true);
-    throw ProgramEnd{status};
+    unwind_to_end(status);
 }
 
 }  // namespace kombi::web

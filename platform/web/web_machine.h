@@ -15,8 +15,8 @@
 // waiting for a key uses no processor time; the file system is the page's own
 // in memory; and since a page cannot start another process, a program start
 // finds the program's function in a table (add_program) and unwinds the
-// program that started it: start_program and end_program throw, and run()
-// catches what they throw.
+// program that started it: start_program and end_program unwind to run()
+// (platform/common/program_unwind.h).
 #pragma once
 
 #include <cstdint>
@@ -43,18 +43,6 @@
 namespace kombi::web {
 
 using ProgramFunction = void (*)();
-
-// Thrown by a start_program that found its program: it takes the place of
-// the one running.
-struct ProgramStart {
-    ProgramFunction program;
-    std::string name;  // the file's name, for the page's title and reports
-};
-
-// Thrown by end_program.
-struct ProgramEnd {
-    int status;
-};
 
 // The page's clock, and sleeps that give the page its turn.
 class PageTime final : public terminal::RealTime {

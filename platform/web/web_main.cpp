@@ -7,6 +7,7 @@
 
 #include "kombi/base/the_machine.h"
 #include "kombi/web/web.h"
+#include "platform/common/program_unwind.h"
 #include "platform/web/page.h"
 #include "platform/web/web_machine.h"
 
@@ -44,29 +45,13 @@ int run(const Program& program) {
     }
     // A program outside the table goes by the page's own title.
     const std::string first_name = path.empty() ? "" : path.substr(path.rfind('/') + 1);
-    bool ran = false;
+    ProgramRuns runs(program.fresh_state, [](const std::string& name, bool) { page::program_started(name); });
     for (;;) {
         machine.begin_run();
         if (chdir(home.c_str()) != 0) home = "/";
-        ProgramFunction current = program.function;
-        std::string name = first_name;
-        int status = 0;
-        for (;;) {
-            page::program_started(name);
-            if (ran && program.fresh_state != nullptr) program.fresh_state();
-            ran = true;
-            try {
-                current();
-                machine.end_program(0);
-            } catch (const ProgramStart& start) {
-                current = start.program;
-                name = start.name;
-            } catch (const ProgramEnd& end) {
-                status = end.status;
-                break;
-            }
-        }
+        const int status = runs.run(program.function, first_name);
         machine.finish_run();
+        const std::string& name = runs.name();
         page::show_end(status, machine.explanation(name.empty() ? "the program" : name, status));
         page::wait_for_restart();
     }

@@ -6,6 +6,7 @@
 #include "kombi/base/pc.h"
 #include "kombi/base/visible_text.h"
 #include "kombi/base/way_back.h"
+#include "platform/common/program_unwind.h"
 #include "platform/windows/console_input.h"
 #include "platform/windows/way_back.h"
 
@@ -557,7 +558,7 @@ DosResult WindowsMachine::start_program(std::string_view name) {
         DWORD status = 0;
         GetExitCodeProcess(process.hProcess, &status);
         CloseHandle(process.hProcess);
-        if (status == status_back_to_launcher) throw StartAgain{};
+        if (status == status_back_to_launcher) unwind_to_start_again();
         ExitProcess(status);
     }
     const DWORD error = GetLastError();

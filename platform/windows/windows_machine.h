@@ -35,7 +35,6 @@
 
 #include "kombi/base/machine.h"
 #include "kombi/base/pc.h"
-#include "kombi/base/program.h"
 #include "kombi/common/teletype.h"
 #include "platform/common/mouse_driver.h"
 #include "platform/common/video_memory.h"
@@ -109,9 +108,9 @@ public:
     // last screen.
     [[noreturn]] void end_after_fatal_error(int number) override;
 
-    // After a program this one started came back (StartAgain): the machine
-    // as at its start, the console taken again, back in the folder it
-    // started in, the video memory blank.
+    // After a program this one started came back: the machine as at its
+    // start, the console taken again, back in the folder it started in, the
+    // video memory blank.
     void begin_again();
 
     // From the console's control handler, on its own thread.
@@ -212,17 +211,5 @@ private:
     std::string failure_reason_;  // Windows' words for a program that did not start
     WindowsStorage storage_;
 };
-
-// Thrown by start_program when the program it started came back with
-// status_back_to_launcher; run_windows_machine catches it and starts the
-// program again from its beginning.
-struct StartAgain {};
-
-// Opens the console (the standard handles where they are one, else CONIN$
-// and CONOUT$), installs the machine and runs program, which ends through
-// the machine; 1 with a word on standard error when there is no console.
-// When a program it started comes back, the program's fresh_state (if any)
-// sets its state as before its first start, and it runs again.
-int run_windows_machine(void (*install)(Machine&), const Program& program);
 
 }  // namespace kombi::windows

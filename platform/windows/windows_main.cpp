@@ -6,6 +6,7 @@
 #include "kombi/base/the_machine.h"
 #include "kombi/base/visible_text.h"
 #include "kombi/windows/windows.h"
+#include "platform/common/program_unwind.h"
 #include "platform/windows/windows_machine.h"
 
 namespace kombi::windows {
@@ -59,7 +60,7 @@ void say(const std::string& text) {
 
 }  // namespace
 
-int run_windows_machine(void (*install)(Machine&), const Program& program) {
+int run(const Program& program) {
     const std::string name = program_name();
     const HANDLE in = console_handle(STD_INPUT_HANDLE, L"CONIN$");
     const HANDLE out = console_handle(STD_OUTPUT_HANDLE, L"CONOUT$");
@@ -72,20 +73,13 @@ int run_windows_machine(void (*install)(Machine&), const Program& program) {
     SetConsoleCtrlHandler(on_control, TRUE);
     SetUnhandledExceptionFilter(on_crash);
     std::signal(SIGABRT, on_abort);
-    install(*running);
-    for (;;) {
-        try {
-            program.function();
-            running->end_program(0);
-        } catch (const StartAgain&) {
-            // A program it started came back: its stack is unwound, its
-            // state and the machine's are as at the start, and it runs anew.
-            running->begin_again();
-            if (program.fresh_state != nullptr) program.fresh_state();
-        }
-    }
+    install_machine(*running);
+    // A program it started came back: its stack is unwound, and the machine
+    // is as at the start before the program's state and the program run anew.
+    ProgramRuns runs(program.fresh_state, [](const std::string&, bool again) {
+        if (again) running->begin_again();
+    });
+    return runs.run(program.function, name);
 }
-
-int run(const Program& program) { return run_windows_machine(install_machine, program); }
 
 }  // namespace kombi::windows
