@@ -308,6 +308,20 @@ const cases = {
       const said = await panelText(page);
       assert.match(said, new RegExp(`kombi ist mit dem Status ${number} zu Ende gegangen\\.`));
       assert.match(said, words);
+      // Started again, the same error: the heap the same after the second
+      // and the third.
+      const heaps = [];
+      for (let again = 0; again < 3; again++) {
+        await page.click('#again');
+        await page.waitForFunction(() => {
+          const rows = Array.from({ length: 25 }, (_, y) => Module.kombi.screen.text(y)).join('\n');
+          return rows.includes('<Ende>') && !rows.includes('pgm-ctr');
+        }, { timeout: 30000, polling: 50 });
+        await press(page, 'ArrowDown', 'Enter');
+        await panelText(page);
+        heaps.push(await heapInUse(page));
+      }
+      assert.equal(heaps[2], heaps[1], `the heap grew from error to error: ${heaps.join(', ')} bytes`);
       assertQuietConsole(messages);
       await page.close();
     }

@@ -17,7 +17,9 @@ int16_t error_number_of(DosResult result) {
     return error::cannot_start_program;
 }
 
-void fatal_error(int16_t number, std::string_view where) {
+namespace {
+
+void write_report(int16_t number, std::string_view where) {
     std::string report = "Error ";
     report += decimal(number).view();
     if (number >= 0 && number < 256) {
@@ -26,6 +28,14 @@ void fatal_error(int16_t number, std::string_view where) {
     }
     machine().console_write_line("");
     machine().console_write_line(report);
+}
+
+}  // namespace
+
+void fatal_error(int16_t number, std::string_view where) {
+    // The report is gone before the end unwinds: where the toolkit is built
+    // without exceptions (the page), the unwind runs no destructor of its.
+    write_report(number, where);
     machine().end_after_fatal_error(number);
     __builtin_trap();  // a machine's end never returns
 }
