@@ -17,9 +17,8 @@ set(kombi_web_source_dir ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The web machi
 set(kombi_web_page_dir ${CMAKE_CURRENT_LIST_DIR}/page CACHE INTERNAL "The page's files")
 
 if(EMSCRIPTEN)
-  # A program start or end unwinds the program that ran, through every layer:
-  # the whole build must run destructors on the way, so every object is
-  # compiled with exceptions.
+  # A program start or end unwinds the program that ran: the programs and the
+  # machine are compiled with exceptions, so that destructors run on the way.
   set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} -fexceptions")
   # Built for speed: a paste's keys run through the toolkit's drawing one by
   # one. Under Asyncify -O2 makes the module and its script together hardly
@@ -47,6 +46,16 @@ if(EMSCRIPTEN)
   endforeach()
   target_link_libraries(kombi_web PUBLIC kombi_machine_common)
   target_compile_options(kombi_web PUBLIC -fexceptions)
+  # The toolkit is built without: it neither throws nor catches, and a
+  # program start or end is thrown by the machine when the launcher or a game
+  # asks, with no toolkit function on the way. Only a fatal error ends from
+  # inside the toolkit: its report is gone by then, and what a caller inside
+  # the toolkit holds at such a programming error is not given back (the run
+  # ends there). Compiled with exceptions, each call made while a string is
+  # alive would go through a JavaScript wrapper (invoke_*) and back: nine
+  # for each key typed into a field, a quarter of a paste's time
+  # (bench/web_paste_bench.mjs).
+  target_compile_options(kombi PRIVATE -fno-exceptions)
   # The waits that suspend the program (platform/web/page.cpp); a wait not
   # named here would trap.
   target_link_options(kombi_web INTERFACE
