@@ -31,8 +31,16 @@ EM_JS(void, kombi_page_drop_input, (), {
     Module.kombi.dropInput();
 });
 
+// A sleep of 0 ms is a turn of the event loop: a message to the page itself,
+// for a timer of 0 ms that a timer's callback sets waits 4 ms (and a program
+// taking a paste has its turns from a timer's callback).
 EM_JS(void, kombi_page_sleep, (int milliseconds), {
-    return Asyncify.handleSleep(function(wakeUp) { setTimeout(wakeUp, milliseconds); });
+    return Asyncify.handleSleep(function(wakeUp) {
+        if (milliseconds > 0) return setTimeout(wakeUp, milliseconds);
+        const turn = Module.kombiTurn || (Module.kombiTurn = new MessageChannel());
+        turn.port1.onmessage = function() { wakeUp(); };
+        turn.port2.postMessage(0);
+    });
 });
 
 EM_JS(void, kombi_page_program_started, (const char* name), {
