@@ -33,13 +33,20 @@ void snapshot_take() {
 // still at work, for keys typed ahead. It waits only where it gives its time
 // slice back (interrupt 2Fh, AX = 1680h) between two looks that found
 // nothing, so the multiplex hook notes each such release, and the note holds
-// until the program reads a key. A look (function 01h or 11h) that finds the snapshot key at the front
-// of the buffer takes it, and every one behind it, only once the note is
-// there; before that it answers "no key", so that the program finishes its
-// work and goes on to its wait. A read (function 00h or 10h) first takes
-// every snapshot key at the front: the BIOS would wait in it for the next.
+// until the program reads a key. A look (function 01h or 11h) that finds the
+// snapshot key at the front of the buffer takes it, and every one behind it,
+// only once the note is there; before that it answers "no key", so that the
+// program finishes its work and goes on to its wait. A read (function 00h or
+// 10h) takes every snapshot key it gets and reads on.
+//
+// The BIOS takes keys from the keyboard while it runs, so a snapshot key may
+// arrive between two calls of the hook to it: the hook answers the program
+// with its own last call, never hands a look on, and looks again when that
+// call met a snapshot key. A look that answers "a key" thus always leaves a
+// key for the read behind it, as the BIOS alone does.
+//
 // Each snapshot runs on a stack of its own with DS and ES set to this
-// program; then the request goes to the BIOS as it came.
+// program.
 asm(R"(
     .code16
     .text
@@ -62,28 +69,54 @@ snapshot_hook:
     cmpb $0x11, %ah
     je .Llook
     ljmp *%cs:snapshot_previous_handler
+
+# The caller's AX stays on the stack while the hook asks the BIOS, and the
+# request goes out with it as it came.
 .Lread:
     pushw %ax
-    movb $1, %cs:snapshot_program_waits
-    call .Ltake_waiting
-    movb $0, %cs:snapshot_program_waits
+.Lread_again:
     popw %ax
-    ljmp *%cs:snapshot_previous_handler
+    pushw %ax
+    pushfw
+    lcall *%cs:snapshot_previous_handler
+    cmpb $0x60, %al
+    jne .Lread_done
+    call .Lsnapshot
+    jmp .Lread_again
+.Lread_done:
+    addw $2, %sp
+    movb $0, %cs:snapshot_program_waits
+    iret
+
 .Llook:
     pushw %ax
+.Llook_again:
     call .Ltake_waiting
-    jnc .Lhand_on
-    # The snapshot key is at the front while the program is still at work:
-    # no key, the zero flag set in the flags that IRET restores.
+    jc .Lanswer_none
+    popw %ax
+    pushw %ax
+    pushfw
+    lcall *%cs:snapshot_previous_handler
+    jz .Lanswer_none
+    cmpb $0x60, %al
+    je .Llook_again
+    # A key: AX as the BIOS gave it, the zero flag clear in the flags that
+    # IRET restores.
+    addw $2, %sp
+    pushw %bp
+    movw %sp, %bp
+    andw $0xFFBF, 6(%bp)
+    popw %bp
+    iret
+.Lanswer_none:
+    # No key, or the snapshot key at the front while the program is still
+    # at work: the zero flag set.
     popw %ax
     pushw %bp
     movw %sp, %bp
     orw $0x0040, 6(%bp)
     popw %bp
     iret
-.Lhand_on:
-    popw %ax
-    ljmp *%cs:snapshot_previous_handler
 
 # Takes the snapshot keys at the front of the buffer while the program
 # waits; the carry is set when one is left there because it does not.
@@ -99,6 +132,17 @@ snapshot_hook:
     movb $0x00, %ah
     pushfw
     lcall *%cs:snapshot_previous_handler
+    call .Lsnapshot
+    jmp .Ltake_waiting
+.Lnone_left:
+    clc
+    ret
+.Lleft:
+    stc
+    ret
+
+# One snapshot, every register kept.
+.Lsnapshot:
     pushal
     pushw %ds
     pushw %es
@@ -118,12 +162,6 @@ snapshot_hook:
     popw %es
     popw %ds
     popal
-    jmp .Ltake_waiting
-.Lnone_left:
-    clc
-    ret
-.Lleft:
-    stc
     ret
     .code16gcc
 )");
