@@ -1,8 +1,11 @@
 // Everything a program built on the toolkit uses, in one include: the screen
 // primitives, boxes and the window stack, the mouse, the input wait and the
 // menu, the start-up, the field editor, the string and window helpers and the
-// dialogs. The machines have their own headers: kombi/terminal/terminal.h for the
-// terminal, kombi/memory/memory_machine.h for tests.
+// dialogs. The machines have their own headers, each with the same
+// run(Program) (kombi/base/program.h): kombi/terminal/terminal.h for the
+// terminal, kombi/web/web.h for a page, kombi/windows/windows.h for the
+// Windows console, kombi/dos/dos.h for DOS; kombi/memory/memory_machine.h
+// for tests.
 #pragma once
 
 #include "kombi/base/decimal.h"
