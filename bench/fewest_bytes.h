@@ -25,10 +25,10 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/terminal/colors.h"
-#include "platform/terminal/glyph_set.h"
-#include "platform/terminal/presenter.h"
-#include "platform/terminal/presenter_moves.h"
+#include "platform/vt/colors.h"
+#include "platform/vt/glyph_set.h"
+#include "platform/vt/presenter.h"
+#include "platform/vt/presenter_moves.h"
 
 namespace kombi::bench {
 

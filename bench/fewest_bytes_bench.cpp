@@ -31,8 +31,8 @@
 #include "kombi/base/the_machine.h"
 #include "kombi/memory/memory_machine.h"
 #include "kombi/services/program_state.h"
-#include "platform/terminal/display_clock.h"
-#include "platform/terminal/presenter.h"
+#include "platform/common/display_clock.h"
+#include "platform/vt/presenter.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ public:
         const uint8_t status = inner_.read_port(port);
         // As the display clock counts: a line every second read (the retrace
         // bit goes on and off once a line).
-        if (port == 0x3DA && ++reads_ % (2 * kombi::terminal::DisplayClock::lines_per_frame) == 0) take(true);
+        if (port == 0x3DA && ++reads_ % (2 * kombi::DisplayClock::lines_per_frame) == 0) take(true);
         return status;
     }
     void release_time_slice() override {

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "bench/bench_programs.h"
-#include "platform/terminal/glyph_set.h"
 #include "platform/terminal/terminal_machine.h"
+#include "platform/vt/glyph_set.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "kombi/base/the_machine.h"
 #include "kombi/memory/memory_machine.h"
 #include "kombi/services/program_state.h"
-#include "platform/terminal/presenter.h"
+#include "platform/vt/presenter.h"
 #include "tests/support/launcher_frames.h"
 
 namespace {

@@ -21,13 +21,13 @@
 
 #include "fuzz/fuzz_target.h"
 #include "kombi/base/bios_keys.h"
-#include "platform/terminal/key_decoder.h"
-#include "platform/terminal/terminal_input.h"
+#include "platform/vt/key_decoder.h"
+#include "platform/vt/terminal_input.h"
 
 namespace {
 
 using kombi::BiosKey;
-using kombi::terminal::InputEvent;
+using kombi::InputEvent;
 using kombi::terminal::InputSource;
 using kombi::terminal::KeyDecoder;
 using kombi::terminal::TerminalFamily;

@@ -19,10 +19,11 @@ core="base screen window startup interaction services launcher games"
 declare -A stands_on=(
   [common]="base"
   [memory]="base common"
-  [terminal]="base common"
+  [vt]="base common"
+  [terminal]="base common vt"
   [dos]="base"
-  [web]="base common terminal"
-  [windows]="base common terminal"
+  [web]="base common vt terminal"
+  [windows]="base common"
   [testing]="base screen window startup interaction services common memory"
 )
 # What a DOS build does not have: host headers, streams, clocks, threads,

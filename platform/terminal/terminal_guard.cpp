@@ -14,9 +14,9 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/terminal/cursor_style.h"
-#include "platform/terminal/terminal_modes.h"
 #include "platform/terminal/terminal_output.h"
+#include "platform/vt/cursor_style.h"
+#include "platform/vt/terminal_modes.h"
 
 namespace kombi::terminal {
 

@@ -42,7 +42,7 @@
 
 #include "kombi/base/pc.h"
 #include "platform/terminal/terminal_answers.h"
-#include "platform/terminal/terminal_family.h"
+#include "platform/vt/terminal_family.h"
 
 namespace kombi::terminal {
 

@@ -11,12 +11,12 @@
 #include <ctime>
 
 #include "kombi/base/pc.h"
-#include "platform/terminal/cursor_style.h"
-#include "platform/terminal/host_calendar.h"
-#include "platform/terminal/host_dos.h"
+#include "platform/common/host_calendar.h"
+#include "platform/common/host_dos.h"
 #include "platform/terminal/keys_ahead.h"
-#include "platform/terminal/repeat_probe.h"
 #include "platform/terminal/terminal_query.h"
+#include "platform/vt/cursor_style.h"
+#include "platform/vt/repeat_probe.h"
 
 extern char** environ;
 

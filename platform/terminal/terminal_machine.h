@@ -28,16 +28,17 @@
 #include "kombi/base/machine.h"
 #include "kombi/base/pc.h"
 #include "kombi/common/teletype.h"
+#include "platform/common/display_clock.h"
+#include "platform/common/error_report.h"
 #include "platform/common/mouse_driver.h"
 #include "platform/common/video_memory.h"
-#include "platform/terminal/display_clock.h"
-#include "platform/terminal/error_report.h"
 #include "platform/terminal/host_storage.h"
-#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/host_time.h"
 #include "platform/terminal/terminal_guard.h"
-#include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_output.h"
 #include "platform/terminal/terminal_profile.h"
+#include "platform/vt/key_decoder.h"
+#include "platform/vt/terminal_input.h"
 
 namespace kombi::terminal {
 

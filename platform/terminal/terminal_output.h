@@ -22,9 +22,9 @@
 #include <string_view>
 
 #include "kombi/base/pc.h"
-#include "platform/terminal/display_clock.h"
+#include "platform/common/display_clock.h"
 #include "platform/terminal/frame_pacing.h"
-#include "platform/terminal/presenter.h"
+#include "platform/vt/presenter.h"
 
 namespace kombi::terminal {
 

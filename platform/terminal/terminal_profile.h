@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/key_decoder.h"
-#include "platform/terminal/locale_charset.h"
-#include "platform/terminal/presenter.h"
-#include "platform/terminal/terminal_family.h"
+#include "platform/vt/key_decoder.h"
+#include "platform/vt/locale_charset.h"
+#include "platform/vt/presenter.h"
+#include "platform/vt/terminal_family.h"
 
 namespace kombi::terminal {
 

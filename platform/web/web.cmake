@@ -25,17 +25,15 @@ if(EMSCRIPTEN)
   # larger than -Oz (0.5 %) and a key a fifth faster (bench/web_paste_bench.mjs).
   set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
-  # The terminal machine's parts that serve the page as well: the presenter,
-  # the key decoder, the terminal input, the mouse driver, the display clock
-  # and frame pacing; not what only a host's terminal has.
+  # The page is a VT terminal: the VT part serves it as it serves a host's,
+  # with the output's pacing, which still stands in the terminal's folder.
+  kombi_component(vt FOLDERS platform/vt)
   set(kombi_web_terminal_sources)
-  foreach(part colors display_clock error_report glyph_set host_calendar host_dos key_decoder locale_charset
-      presenter presenter_moves presenter_painter presenter_view terminal_family terminal_input terminal_profile
-      terminal_output frame_pacing terminal_answers terminal_modes)
+  foreach(part terminal_profile terminal_output frame_pacing terminal_answers)
     list(APPEND kombi_web_terminal_sources ${PROJECT_SOURCE_DIR}/platform/terminal/${part}.cpp)
   endforeach()
   kombi_component(web FOLDERS platform/web)
-  kombi_add_library(web ${kombi_web_sources} ${kombi_web_terminal_sources})
+  kombi_add_library(web ${kombi_web_sources} ${kombi_vt_sources} ${kombi_web_terminal_sources})
   # clang's -Wconversion also warns of every change of signedness, which g++
   # (the host's and the DOS build's compiler) does not; the core is held to
   # g++'s.

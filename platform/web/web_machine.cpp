@@ -9,11 +9,11 @@
 #include <cstdlib>
 
 #include "kombi/base/pc.h"
+#include "platform/common/host_calendar.h"
+#include "platform/common/host_dos.h"
 #include "platform/common/program_unwind.h"
-#include "platform/terminal/host_calendar.h"
-#include "platform/terminal/host_dos.h"
-#include "platform/terminal/terminal_modes.h"
 #include "platform/terminal/terminal_profile.h"
+#include "platform/vt/terminal_modes.h"
 #include "platform/web/page.h"
 
 namespace kombi::web {
@@ -42,7 +42,7 @@ constexpr std::size_t most_keys_waiting = 4096;
 
 // How long a program that takes keys as fast as it can (a paste) runs
 // before the page has its turn: three frames.
-constexpr int64_t page_turn_every_ns = 3 * terminal::DisplayClock::frame_ns;
+constexpr int64_t page_turn_every_ns = 3 * kombi::DisplayClock::frame_ns;
 
 std::string current_folder() {
     char* folder = getcwd(nullptr, 0);
@@ -58,7 +58,7 @@ void make_directories(const std::string& path) {
 
 }  // namespace
 
-PageOutput::PageOutput(const terminal::TerminalCapabilities& capabilities, terminal::RealTime& time)
+PageOutput::PageOutput(const terminal::TerminalCapabilities& capabilities, kombi::RealTime& time)
     : TerminalOutput(-1, capabilities, "", time) {}
 
 bool PageOutput::send(std::string_view bytes) {
@@ -124,7 +124,7 @@ void WebMachine::finish_run() {
 
 std::string WebMachine::explanation(std::string_view program, int status) const {
     if (!fatal_error_) return "";
-    return terminal::error_explanation(program, status, last_failure_);
+    return kombi::error_explanation(program, status, last_failure_);
 }
 
 // --- video memory and the status port ------------------------------------------
@@ -181,7 +181,7 @@ void WebMachine::frame_ended() {
     // shows the picture only then, and answers the requests that pace it.
     clock_.keep_up();
     const int64_t now = time_.now_ns();
-    if (now - output_.last_present_ns() >= terminal::DisplayClock::frame_ns) present();
+    if (now - output_.last_present_ns() >= kombi::DisplayClock::frame_ns) present();
     if (now - page_turn_ns_ >= page_turn_every_ns) {
         page::sleep_ms(0);
         page_turn_ns_ = time_.now_ns();
@@ -190,9 +190,9 @@ void WebMachine::frame_ended() {
 
 // --- keyboard and mouse --------------------------------------------------------------
 
-void WebMachine::deliver(const std::vector<terminal::InputEvent>& events) {
-    using Kind = terminal::InputEvent::Kind;
-    for (const terminal::InputEvent& event : events) {
+void WebMachine::deliver(const std::vector<kombi::InputEvent>& events) {
+    using Kind = kombi::InputEvent::Kind;
+    for (const kombi::InputEvent& event : events) {
         switch (event.kind) {
             case Kind::key: keyboard_.push_back(event.key); break;
             case Kind::mouse: mouse_.report(event.mouse); break;
@@ -202,7 +202,7 @@ void WebMachine::deliver(const std::vector<terminal::InputEvent>& events) {
 }
 
 void WebMachine::take_input(int timeout_ms) {
-    std::vector<terminal::InputEvent> events;
+    std::vector<kombi::InputEvent> events;
     input_.take(*this, timeout_ms, events);
     deliver(events);
     // The terminal has shown the last picture: the one held back goes now.
@@ -240,7 +240,7 @@ MouseRegisters WebMachine::mouse_request(MouseRegisters in) {
     return out;
 }
 
-Date WebMachine::today() { return terminal::host_today(); }
+Date WebMachine::today() { return kombi::host_today(); }
 
 void WebMachine::release_time_slice() {
     mouse_.time_slice_released();
@@ -274,25 +274,25 @@ uint32_t WebMachine::ticks() { return static_cast<uint32_t>(time_.now_ns() / pc:
 
 // --- DOS in the page's file system ----------------------------------------------------
 
-void WebMachine::remember_failure(terminal::DosFailure::What what, std::string name, int host_error) {
-    last_failure_ = terminal::DosFailure{what, std::move(name), current_folder(), host_error};
+void WebMachine::remember_failure(kombi::DosFailure::What what, std::string name, int host_error) {
+    last_failure_ = kombi::DosFailure{what, std::move(name), current_folder(), host_error};
 }
 
 DosResult WebMachine::change_directory(std::string_view name) {
-    const std::string host = terminal::host_name(name);
+    const std::string host = kombi::host_name(name);
     const int error = chdir(host.c_str()) == 0 ? 0 : errno;
-    const DosResult result = terminal::change_directory_result(error);
-    if (result != DosResult::ok) remember_failure(terminal::DosFailure::What::directory, host, error);
+    const DosResult result = kombi::change_directory_result(error);
+    if (result != DosResult::ok) remember_failure(kombi::DosFailure::What::directory, host, error);
     return result;
 }
 
 DosResult WebMachine::start_program(std::string_view name) {
-    const std::string program = terminal::host_name(name);
+    const std::string program = kombi::host_name(name);
     struct stat file {};
-    if (stat(terminal::program_path(name).c_str(), &file) != 0) {
+    if (stat(kombi::program_path(name).c_str(), &file) != 0) {
         const int error = errno;
-        remember_failure(terminal::DosFailure::What::program, program, error);
-        return terminal::program_lookup_result(error);
+        remember_failure(kombi::DosFailure::What::program, program, error);
+        return kombi::program_lookup_result(error);
     }
     // Found: it starts when it is a program of this page, executable.
     std::string path = current_folder();
@@ -301,7 +301,7 @@ DosResult WebMachine::start_program(std::string_view name) {
     const auto known = programs_.find(path);
     const bool executable = S_ISREG(file.st_mode) && (file.st_mode & S_IXUSR) != 0;
     if (known == programs_.end() || !executable) {
-        remember_failure(terminal::DosFailure::What::program, program, executable ? ENOEXEC : EACCES);
+        remember_failure(kombi::DosFailure::What::program, program, executable ? ENOEXEC : EACCES);
         return DosResult::cannot_start;
     }
     // It starts on the picture exactly as it is.

@@ -30,14 +30,14 @@
 #include "kombi/base/machine.h"
 #include "kombi/base/pc.h"
 #include "kombi/common/teletype.h"
+#include "platform/common/display_clock.h"
+#include "platform/common/error_report.h"
 #include "platform/common/mouse_driver.h"
 #include "platform/common/video_memory.h"
-#include "platform/terminal/display_clock.h"
-#include "platform/terminal/error_report.h"
-#include "platform/terminal/key_decoder.h"
-#include "platform/terminal/presenter.h"
-#include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_output.h"
+#include "platform/vt/key_decoder.h"
+#include "platform/vt/presenter.h"
+#include "platform/vt/terminal_input.h"
 #include "platform/web/page_storage.h"
 
 namespace kombi::web {
@@ -45,7 +45,7 @@ namespace kombi::web {
 using ProgramFunction = void (*)();
 
 // The page's clock, and sleeps that give the page its turn.
-class PageTime final : public terminal::RealTime {
+class PageTime final : public kombi::RealTime {
 public:
     int64_t now_ns() override;
     void sleep_until_ns(int64_t deadline) override;
@@ -54,7 +54,7 @@ public:
 // The terminal machine's output, its bytes into the page's terminal.
 class PageOutput final : public terminal::TerminalOutput {
 public:
-    PageOutput(const terminal::TerminalCapabilities& capabilities, terminal::RealTime& time);
+    PageOutput(const terminal::TerminalCapabilities& capabilities, kombi::RealTime& time);
     bool send(std::string_view bytes) override;
 };
 
@@ -123,19 +123,19 @@ private:
     void present(bool final = false);
     void frame_ended();
     void take_input(int timeout_ms);
-    void deliver(const std::vector<terminal::InputEvent>& events);
+    void deliver(const std::vector<kombi::InputEvent>& events);
     bool wait_for_bytes(int timeout_ms) override;
     std::size_t read_bytes(uint8_t* buffer, std::size_t size) override;
     int64_t now_ms() override { return time_.now_ns() / 1'000'000; }
     bool answer_on_its_way() override { return output_.answer_on_its_way(); }
-    void remember_failure(terminal::DosFailure::What what, std::string name, int host_error);
+    void remember_failure(kombi::DosFailure::What what, std::string name, int host_error);
 
     VideoMemory memory_;
 
     std::map<std::string, ProgramFunction> programs_;  // by the path of the program's file
 
     PageTime time_;
-    terminal::DisplayClock clock_;
+    kombi::DisplayClock clock_;
     PageOutput output_;
     terminal::KeyDecoder decoder_;
     terminal::TerminalInput input_;
@@ -149,7 +149,7 @@ private:
     bool cursor_block_ = false;
     bool fatal_error_ = false;  // the program ended through a fatal error
     int64_t page_turn_ns_ = 0;  // when the page's event loop last ran
-    std::optional<terminal::DosFailure> last_failure_;
+    std::optional<kombi::DosFailure> last_failure_;
 };
 
 }  // namespace kombi::web

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "kombi/base/cp437.h"
-#include "platform/terminal/key_sequences.h"
+#include "platform/common/pc_keyboard.h"
 
 namespace kombi::windows {
 
 namespace {
 
-using terminal::keys::Key;
+using kombi::keyboard::Key;
 
 // The virtual keys that matter here.
 namespace vk {
@@ -91,7 +91,7 @@ bool shift_held(uint32_t modifiers) { return (modifiers & modifier::shift) != 0;
 // (Alt over Ctrl over Shift) picks the code, and where the PC has none for
 // that combination the key counts as if the modifier were not held.
 uint8_t extended_code(Key key, uint32_t modifiers) {
-    const terminal::keys::BiosCodes& codes = terminal::keys::bios_codes[static_cast<std::size_t>(key)];
+    const kombi::keyboard::BiosCodes& codes = kombi::keyboard::bios_codes[static_cast<std::size_t>(key)];
     uint8_t code = 0;
     if (alt_held(modifiers)) {
         code = codes.with_alt;

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "kombi/base/machine.h"
-#include "platform/terminal/input_event.h"
+#include "platform/common/input_event.h"
 
 namespace kombi::windows {
 

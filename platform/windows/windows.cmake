@@ -9,13 +9,9 @@
 
 if(WIN32)
   kombi_component(windows FOLDERS platform/windows)
-  # What the terminal machine has that any machine can use: the display
-  # clock, the words for an error, where the picture stands in a window.
-  set(kombi_windows_shared_sources
-    ${PROJECT_SOURCE_DIR}/platform/terminal/display_clock.cpp
-    ${PROJECT_SOURCE_DIR}/platform/terminal/error_report.cpp
-    ${PROJECT_SOURCE_DIR}/platform/terminal/presenter_view.cpp)
-  kombi_add_library(windows ${kombi_windows_sources} ${kombi_windows_shared_sources})
+  # With the terminal's way in (entries/terminal_run.cpp): a program written
+  # for the terminal machine runs on the console machine.
+  kombi_add_library(windows ${kombi_windows_sources} ${CMAKE_CURRENT_LIST_DIR}/entries/terminal_run.cpp)
   target_link_libraries(kombi_windows PUBLIC kombi_machine_common)
   # A program on it needs nothing but Windows: the C++ run-time linked in.
   target_link_options(kombi_windows INTERFACE -static)

@@ -36,7 +36,7 @@ constexpr int status_console_gone = 129;
 constexpr DWORD size_poll_ms = 250;
 
 // The VGA turns blinking cells every 16 frames.
-constexpr int64_t blink_half_ns = 16 * terminal::DisplayClock::frame_ns;
+constexpr int64_t blink_half_ns = 16 * kombi::DisplayClock::frame_ns;
 
 // Windows 10's timer of high resolution; older systems refuse it.
 constexpr DWORD high_resolution_timer = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
@@ -236,7 +236,7 @@ void WindowsMachine::frame_ended() {
     }
     // Keys are waiting: no sleep for the display, the newest picture at its pace.
     clock_.keep_up();
-    if (time_.now_ns() - last_present_ns_ >= terminal::DisplayClock::frame_ns) present();
+    if (time_.now_ns() - last_present_ns_ >= kombi::DisplayClock::frame_ns) present();
 }
 
 bool WindowsMachine::input_waiting() {
@@ -299,9 +299,9 @@ void WindowsMachine::place_picture(const uint8_t* page) {
         pc::PageCells cells{};
         for (std::size_t i = 0; i < cells.size(); ++i)
             cells[i] = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
-        first_row = terminal::first_row_to_show(cells, cursor_visible_, console_.row());
+        first_row = kombi::first_row_to_show(cells, cursor_visible_, console_.row());
     }
-    const terminal::PictureView view = terminal::view_in(window_columns_, window_rows_, first_row);
+    const kombi::PictureView view = kombi::view_in(window_columns_, window_rows_, first_row);
     if (view == view_) return;
     view_ = view;
     repaint_ = true;
@@ -514,9 +514,8 @@ uint32_t WindowsMachine::ticks() { return static_cast<uint32_t>(time_.now_ns() /
 
 // --- DOS -------------------------------------------------------------------------------------
 
-void WindowsMachine::remember_failure(terminal::DosFailure::What what, std::u16string name,
-                                      std::string reason) {
-    last_failure_ = terminal::DosFailure{what, utf8_from(name), utf8_from(current_folder()), 0};
+void WindowsMachine::remember_failure(kombi::DosFailure::What what, std::u16string name, std::string reason) {
+    last_failure_ = kombi::DosFailure{what, utf8_from(name), utf8_from(current_folder()), 0};
     failure_reason_ = std::move(reason);
 }
 
@@ -525,7 +524,7 @@ DosResult WindowsMachine::change_directory(std::string_view name) {
     const DWORD error = SetCurrentDirectoryW(wide(host)) ? 0 : GetLastError();
     const DosResult result = change_directory_result(error);
     if (result != DosResult::ok)
-        remember_failure(terminal::DosFailure::What::directory, host, system_words(error, host));
+        remember_failure(kombi::DosFailure::What::directory, host, system_words(error, host));
     return result;
 }
 
@@ -535,7 +534,7 @@ DosResult WindowsMachine::start_program(std::string_view name) {
     const DWORD attributes = GetFileAttributesW(wide(path));
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
-        remember_failure(terminal::DosFailure::What::program, file, system_words(error, file));
+        remember_failure(kombi::DosFailure::What::program, file, system_words(error, file));
         return program_start_result(error);
     }
     if (is_waiting_parent(path)) back_to_waiting_parent();
@@ -563,7 +562,7 @@ DosResult WindowsMachine::start_program(std::string_view name) {
     }
     const DWORD error = GetLastError();
     take_console();
-    remember_failure(terminal::DosFailure::What::program, file, system_words(error, file));
+    remember_failure(kombi::DosFailure::What::program, file, system_words(error, file));
     const DosResult result = program_start_result(error);
     return result == DosResult::ok ? DosResult::cannot_start : result;
 }
@@ -600,10 +599,10 @@ void WindowsMachine::end(int status, bool fatal_error) {
     // A fatal error's report stays on the last screen, and is told once more
     // in words below it.
     if (fatal_error) {
-        std::string words = terminal::error_explanation(program_name_, status, last_failure_);
+        std::string words = kombi::error_explanation(program_name_, status, last_failure_);
         if (status == 75 && !failure_reason_.empty() && !words.empty() && words.back() == '\n')
             words.insert(words.size() - 1, ": " + visible_text(failure_reason_));
-        tell_user(words + terminal::demo_pack_hint(program_name_, status, last_failure_));
+        tell_user(words + kombi::demo_pack_hint(program_name_, status, last_failure_));
     }
     std::exit(status);
 }

@@ -36,18 +36,18 @@
 #include "kombi/base/machine.h"
 #include "kombi/base/pc.h"
 #include "kombi/common/teletype.h"
+#include "platform/common/display_clock.h"
+#include "platform/common/error_report.h"
 #include "platform/common/mouse_driver.h"
+#include "platform/common/picture_view.h"
 #include "platform/common/video_memory.h"
-#include "platform/terminal/display_clock.h"
-#include "platform/terminal/error_report.h"
-#include "platform/terminal/presenter_view.h"
 #include "platform/windows/console_text.h"
 #include "platform/windows/windows_storage.h"
 
 namespace kombi::windows {
 
 // Real time from the performance counter; sleeps on a waitable timer.
-class PerformanceTime final : public terminal::RealTime {
+class PerformanceTime final : public kombi::RealTime {
 public:
     PerformanceTime();
     ~PerformanceTime() override;
@@ -149,7 +149,7 @@ private:
     // of the program that reads the console next.
     void hand_on_keys();
     void look_at_size();
-    bool too_small() const { return !terminal::window_fits(window_columns_, window_rows_); }
+    bool too_small() const { return !kombi::window_fits(window_columns_, window_rows_); }
     // Where the picture stands in the window (presenter_view.h), for its
     // cells as they are now; a new place repaints the window.
     void place_picture(const uint8_t* page);
@@ -160,7 +160,7 @@ private:
     [[noreturn]] void end_while_too_small();
     // The way back to the program that waits for this one.
     [[noreturn]] void back_to_waiting_parent();
-    void remember_failure(terminal::DosFailure::What what, std::u16string name, std::string reason);
+    void remember_failure(kombi::DosFailure::What what, std::u16string name, std::string reason);
     void tell_user(const std::string& text);
 
     VideoMemory memory_;
@@ -179,10 +179,10 @@ private:
     volatile LONG ctrl_c_ = 0;      // Ctrl+C or Ctrl+Break pressed, not yet taken
 
     PerformanceTime time_;
-    terminal::DisplayClock clock_;
+    kombi::DisplayClock clock_;
     MouseDriver mouse_;
-    terminal::PictureMouse picture_mouse_;
-    terminal::PictureView view_;  // where the picture was last painted
+    kombi::PictureMouse picture_mouse_;
+    kombi::PictureView view_;  // where the picture was last painted
     Teletype console_;
     struct TypedKey {
         BiosKey key;
@@ -207,7 +207,7 @@ private:
     bool any_blink_ = false;
     bool blink_on_ = true;
 
-    std::optional<terminal::DosFailure> last_failure_;
+    std::optional<kombi::DosFailure> last_failure_;
     std::string failure_reason_;  // Windows' words for a program that did not start
     WindowsStorage storage_;
 };

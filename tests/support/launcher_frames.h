@@ -9,7 +9,7 @@
 
 #include "kombi/base/cp437.h"
 #include "kombi/base/utf8.h"
-#include "platform/terminal/presenter.h"
+#include "platform/vt/presenter.h"
 
 namespace kombi::testing::frames {
 

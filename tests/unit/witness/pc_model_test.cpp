@@ -20,7 +20,7 @@
 #include "kombi/base/pc.h"
 #include "kombi/memory/memory_machine.h"
 #include "platform/terminal/terminal_machine.h"
-#include "tests/unit/terminal/presenter/virtual_terminal.h"
+#include "tests/unit/vt/presenter/virtual_terminal.h"
 
 namespace kombi {
 namespace {

@@ -3,7 +3,7 @@
 // replayed in order as a terminal would keep them: after the way out none
 // may be left on (a shell in bracketed-paste mode, or with mouse reports,
 // would be unusable).
-#include "platform/terminal/terminal_modes.h"
+#include "platform/vt/terminal_modes.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

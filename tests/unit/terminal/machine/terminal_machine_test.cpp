@@ -19,8 +19,8 @@
 
 #include "kombi/base/bios_keys.h"
 #include "kombi/base/text.h"
-#include "tests/unit/terminal/presenter/cursor_model.h"
 #include "tests/unit/terminal/pty_output.h"
+#include "tests/unit/vt/presenter/cursor_model.h"
 
 namespace kombi::terminal {
 namespace {
