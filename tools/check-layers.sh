@@ -22,7 +22,7 @@ declare -A stands_on=(
   [vt]="base common"
   [terminal]="base common vt"
   [dos]="base"
-  [web]="base common vt terminal"
+  [web]="base common vt"
   [windows]="base common"
   [testing]="base screen window startup interaction services common memory"
 )

@@ -8,6 +8,9 @@
 
 namespace kombi::terminal {
 
+// The monotonic clock in nanoseconds (async-signal-safe).
+int64_t monotonic_now_ns();
+
 class HostTime final : public RealTime {
 public:
     int64_t now_ns() override;

@@ -14,7 +14,8 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/terminal/terminal_output.h"
+#include "platform/terminal/descriptor_output.h"
+#include "platform/terminal/input_drain.h"
 #include "platform/vt/cursor_style.h"
 #include "platform/vt/terminal_modes.h"
 
@@ -64,6 +65,8 @@ struct GuardState {
     volatile std::size_t held_size = 0;
 };
 GuardState state;
+// How the answers record holds the handlers above off while it changes.
+HeldSignals answers_hold;
 
 // Under 64 KiB the crash handler would not fit a deep-stack crash well; this
 // stack is only for writing a few bytes and a mode change.
@@ -209,10 +212,10 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
     if (state.taken && state.answers) {
         const int64_t answers_until = monotonic_ns() + AnswersOwed::way_out_wait_ns;
         if (ending == Ending::end) {
-            state.answers->take(state.in_fd, answers_until);
+            drain_input(*state.answers, state.in_fd, answers_until);
         } else {
             KeptInput kept{state.held.data(), state.held.size(), state.held_size};
-            state.answers->take(state.in_fd, answers_until, &kept);
+            drain_input(*state.answers, state.in_fd, answers_until, &kept);
             state.held_size = kept.size;
         }
     }
@@ -403,6 +406,7 @@ TerminalGuard::TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool 
 
 void TerminalGuard::take_answers_from(AnswersOwed& answers) {
     SignalsHeld held;
+    answers.hold_signals_with(&answers_hold);
     state.answers = &answers;
 }
 

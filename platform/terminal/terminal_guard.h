@@ -41,7 +41,7 @@
 #include <string_view>
 
 #include "kombi/base/pc.h"
-#include "platform/terminal/terminal_answers.h"
+#include "platform/vt/terminal_answers.h"
 #include "platform/vt/terminal_family.h"
 
 namespace kombi::terminal {

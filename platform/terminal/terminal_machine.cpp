@@ -13,6 +13,7 @@
 #include "kombi/base/pc.h"
 #include "platform/common/host_calendar.h"
 #include "platform/common/host_dos.h"
+#include "platform/terminal/input_drain.h"
 #include "platform/terminal/keys_ahead.h"
 #include "platform/terminal/terminal_query.h"
 #include "platform/vt/cursor_style.h"
@@ -77,7 +78,7 @@ bool TerminalMachine::start() {
     std::optional<KeysAhead> ahead = KeysAhead::take();
     if (!guard_.take()) return false;
     guard_.take_answers_from(output_.answers());
-    if (ahead) output_.answers().follow(ahead->bytes.data(), ahead->bytes.size());
+    if (ahead) output_.answers().follow(ahead->bytes.data(), ahead->bytes.size(), monotonic_now_ns());
     output_.look_at_size();
     const std::string answers = ask_at_start();
     // A terminal too small is asked to grow before the keys typed meanwhile
@@ -236,7 +237,7 @@ void TerminalMachine::present(bool final) {
 }
 
 void TerminalMachine::await_answers() {
-    output_.answers().take(in_fd_, monotonic_now_ns() + AnswersOwed::way_out_wait_ns);
+    drain_input(output_.answers(), in_fd_, monotonic_now_ns() + AnswersOwed::way_out_wait_ns);
 }
 
 void TerminalMachine::send(std::string_view bytes) {
@@ -325,7 +326,7 @@ std::size_t TerminalMachine::read_bytes(uint8_t* buffer, std::size_t size) {
         decoder_.read_together(now_ms());
         return held;
     }
-    const ssize_t n = output_.answers().read_for_input(in_fd_, buffer, size);
+    const ssize_t n = read_for_input(output_.answers(), in_fd_, buffer, size);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) hang_up();
     drop_answer_finished_elsewhere();
     return n > 0 ? static_cast<std::size_t>(n) : 0;
@@ -425,7 +426,7 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     // Keys typed while the last answer was on its way are keys for the
     // program, like those read past the Enter.
     std::string typed;
-    output_.answers().take(in_fd_, monotonic_now_ns() + AnswersOwed::way_out_wait_ns, typed);
+    drain_input(output_.answers(), in_fd_, monotonic_now_ns() + AnswersOwed::way_out_wait_ns, typed);
     drop_answer_finished_elsewhere();
     std::vector<InputEvent> events;
     decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(typed.data()), typed.size()),

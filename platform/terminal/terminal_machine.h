@@ -32,13 +32,13 @@
 #include "platform/common/error_report.h"
 #include "platform/common/mouse_driver.h"
 #include "platform/common/video_memory.h"
+#include "platform/terminal/descriptor_output.h"
 #include "platform/terminal/host_storage.h"
 #include "platform/terminal/host_time.h"
 #include "platform/terminal/terminal_guard.h"
-#include "platform/terminal/terminal_output.h"
-#include "platform/terminal/terminal_profile.h"
 #include "platform/vt/key_decoder.h"
 #include "platform/vt/terminal_input.h"
+#include "platform/vt/terminal_profile.h"
 
 namespace kombi::terminal {
 
@@ -141,7 +141,7 @@ private:
     HostTime time_;
     DisplayClock clock_;
     TerminalGuard guard_;
-    TerminalOutput output_;
+    DescriptorOutput output_;
     KeyDecoder decoder_;
     TerminalInput input_;
     MouseDriver mouse_;

@@ -9,8 +9,8 @@
 #include "kombi/base/the_machine.h"
 #include "kombi/base/visible_text.h"
 #include "kombi/terminal/terminal.h"
+#include "platform/terminal/process_environment.h"
 #include "platform/terminal/terminal_machine.h"
-#include "platform/terminal/terminal_profile.h"
 
 namespace kombi::terminal {
 
@@ -37,7 +37,7 @@ void say(const std::string& text) {
 int run(const Program& program) {
     // Outside text, as the file may be named anything.
     const std::string name = visible_text(program_invocation_short_name);
-    const Environment environment = Environment::from_process();
+    const Environment environment = environment_of_process();
     if (terminal_cannot_address(environment.term)) {
         // Without cursor addressing no picture can be shown; the terminal is
         // left as it is.

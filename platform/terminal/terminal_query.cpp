@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "platform/terminal/terminal_output.h"
+#include "platform/terminal/descriptor_output.h"
+#include "platform/terminal/host_time.h"
+#include "platform/terminal/input_drain.h"
 
 namespace kombi::terminal {
 
@@ -71,7 +73,7 @@ TerminalAnswers ask_terminal(int in_fd, int out_fd, std::string_view question, A
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) break;
         uint8_t buffer[256];
-        const ssize_t n = owed.read_for_input(in_fd, buffer, sizeof buffer);
+        const ssize_t n = read_for_input(owed, in_fd, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) break;  // the hang-up is seen by the input loop
         answers.bytes.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));

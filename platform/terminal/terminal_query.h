@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/terminal_answers.h"
+#include "platform/vt/terminal_answers.h"
 
 namespace kombi::terminal {
 

@@ -25,15 +25,10 @@ if(EMSCRIPTEN)
   # larger than -Oz (0.5 %) and a key a fifth faster (bench/web_paste_bench.mjs).
   set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
-  # The page is a VT terminal: the VT part serves it as it serves a host's,
-  # with the output's pacing, which still stands in the terminal's folder.
+  # The page is a VT terminal: the VT part serves it as it serves a host's.
   kombi_component(vt FOLDERS platform/vt)
-  set(kombi_web_terminal_sources)
-  foreach(part terminal_profile terminal_output frame_pacing terminal_answers)
-    list(APPEND kombi_web_terminal_sources ${PROJECT_SOURCE_DIR}/platform/terminal/${part}.cpp)
-  endforeach()
   kombi_component(web FOLDERS platform/web)
-  kombi_add_library(web ${kombi_web_sources} ${kombi_vt_sources} ${kombi_web_terminal_sources})
+  kombi_add_library(web ${kombi_web_sources} ${kombi_vt_sources})
   # clang's -Wconversion also warns of every change of signedness, which g++
   # (the host's and the DOS build's compiler) does not; the core is held to
   # g++'s.

@@ -12,8 +12,8 @@
 #include "platform/common/host_calendar.h"
 #include "platform/common/host_dos.h"
 #include "platform/common/program_unwind.h"
-#include "platform/terminal/terminal_profile.h"
 #include "platform/vt/terminal_modes.h"
+#include "platform/vt/terminal_profile.h"
 #include "platform/web/page.h"
 
 namespace kombi::web {
@@ -59,7 +59,7 @@ void make_directories(const std::string& path) {
 }  // namespace
 
 PageOutput::PageOutput(const terminal::TerminalCapabilities& capabilities, kombi::RealTime& time)
-    : TerminalOutput(-1, capabilities, "", time) {}
+    : TerminalOutput(capabilities, "", time) {}
 
 bool PageOutput::send(std::string_view bytes) {
     page::write(bytes);

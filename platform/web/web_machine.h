@@ -34,10 +34,10 @@
 #include "platform/common/error_report.h"
 #include "platform/common/mouse_driver.h"
 #include "platform/common/video_memory.h"
-#include "platform/terminal/terminal_output.h"
 #include "platform/vt/key_decoder.h"
 #include "platform/vt/presenter.h"
 #include "platform/vt/terminal_input.h"
+#include "platform/vt/terminal_output.h"
 #include "platform/web/page_storage.h"
 
 namespace kombi::web {

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "kombi/base/bios_keys.h"
-#include "platform/terminal/terminal_answers.h"
+#include "platform/terminal/host_time.h"
+#include "platform/terminal/input_drain.h"
+#include "platform/vt/terminal_answers.h"
 #include "tests/unit/terminal/pty_output.h"
 
 namespace kombi::terminal {
@@ -203,7 +205,7 @@ TEST(KeysAhead, KeysTypedWhileTheLastAnswerIsOnItsWayAreKept) {
     AnswersOwed answers;
     answers.asked(monotonic_now_ns() + 2'000'000'000);
     std::string kept;
-    answers.take(slave, monotonic_now_ns() + AnswersOwed::way_out_wait_ns, kept);
+    drain_input(answers, slave, monotonic_now_ns() + AnswersOwed::way_out_wait_ns, kept);
     EXPECT_FALSE(answers.owed());
     EXPECT_EQ(kept, "ab\x1b[Bcd");
     EXPECT_EQ(read_until_quiet(slave, 50), "");

@@ -1,7 +1,7 @@
 // Frames paced by the terminal's answers: a device-attributes request goes
 // behind each frame, later frames wait while its answer is on its way, and
 // then only the newest picture goes out.
-#include "platform/terminal/frame_pacing.h"
+#include "platform/vt/frame_pacing.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -15,8 +15,10 @@
 #include <string>
 #include <thread>
 
+#include "platform/terminal/host_time.h"
+#include "platform/terminal/input_drain.h"
 #include "platform/terminal/terminal_machine.h"
-#include "platform/terminal/terminal_output.h"
+#include "platform/vt/terminal_output.h"
 #include "tests/unit/terminal/pty_output.h"
 
 namespace kombi::terminal {
@@ -115,7 +117,7 @@ TEST(TerminalOutput, AnUnpacedPictureStillDrawnWaitsForABusyLine) {
     } time;
     class QueuedOutput final : public TerminalOutput {
     public:
-        explicit QueuedOutput(RealTime& time) : TerminalOutput(-1, TerminalCapabilities{}, "kombi", time) {}
+        explicit QueuedOutput(RealTime& time) : TerminalOutput(TerminalCapabilities{}, "kombi", time) {}
         int queued = 0;
         std::string sent;
         bool send(std::string_view bytes) override {
@@ -181,14 +183,14 @@ TEST(AnswersOwed, ATakeReadsEverythingAndDropsOnlyTheAnswers) {
     owed.asked(monotonic_now_ns() + 1000 * ms);
     EXPECT_TRUE(owed.owed());
     std::string kept;
-    owed.take(fds[0], monotonic_now_ns() + 1000 * ms, kept);
+    drain_input(owed, fds[0], monotonic_now_ns() + 1000 * ms, kept);
     EXPECT_FALSE(owed.owed());
     EXPECT_EQ(kept, "ab\x1b[2;2Rxyz");
     EXPECT_EQ(read_until_quiet(fds[0], 10), "");
 
     // An answer that does not come is waited for until the bound, then forgotten.
     owed.asked(monotonic_now_ns() + 1000 * ms);
-    owed.take(fds[0], monotonic_now_ns() + 20 * ms);
+    drain_input(owed, fds[0], monotonic_now_ns() + 20 * ms);
     EXPECT_FALSE(owed.owed());
     EXPECT_FALSE(owed.unanswered());
 
@@ -199,7 +201,7 @@ TEST(AnswersOwed, ATakeReadsEverythingAndDropsOnlyTheAnswers) {
     const std::string late = std::string(xterm_answer) + "x";
     ASSERT_EQ(write(fds[1], late.data(), late.size()), static_cast<ssize_t>(late.size()));
     kept.clear();
-    owed.take(fds[0], monotonic_now_ns() + 1000 * ms, kept);
+    drain_input(owed, fds[0], monotonic_now_ns() + 1000 * ms, kept);
     EXPECT_EQ(kept, "x");
     EXPECT_EQ(read_until_quiet(fds[0], 10), "");
     close(fds[0]);
@@ -223,7 +225,7 @@ TEST(AnswersOwed, APasteIsNoAnswerAndIsReadToItsEnd) {
         ASSERT_EQ(write(fds[1], end.data(), end.size()), static_cast<ssize_t>(end.size()));
     });
     std::string kept;
-    owed.take(fds[0], monotonic_now_ns() + 1000 * ms, kept);
+    drain_input(owed, fds[0], monotonic_now_ns() + 1000 * ms, kept);
     rest.join();
     EXPECT_EQ(kept, forged + "z\x1b[200~echo INJECTED\r\x1b[201~");
     EXPECT_EQ(read_until_quiet(fds[0], 10), "");
@@ -244,7 +246,7 @@ TEST(AnswersOwed, AnAnswerBehindAnEscTypedJustBeforeItIsDroppedAlone) {
         AnswersOwed owed;
         owed.asked(monotonic_now_ns() + 2000 * ms);
         std::string kept;
-        owed.take(fds[0], monotonic_now_ns() + 2000 * ms, kept);
+        drain_input(owed, fds[0], monotonic_now_ns() + 2000 * ms, kept);
         EXPECT_EQ(kept, std::string(before) + "xyz");
         close(fds[0]);
         close(fds[1]);
@@ -262,11 +264,11 @@ TEST(AnswersOwed, ATakeGoesOnWithAnAnswerTheInputBegan) {
     AnswersOwed owed;
     owed.asked(monotonic_now_ns() + 2000 * ms);
     uint8_t start[4];  // in two reads: "a", Esc, '[', '?', then "64;1"
-    ASSERT_EQ(owed.read_for_input(fds[0], start, sizeof start), 4);
-    ASSERT_EQ(owed.read_for_input(fds[0], start, sizeof start), 4);
+    ASSERT_EQ(read_for_input(owed, fds[0], start, sizeof start), 4);
+    ASSERT_EQ(read_for_input(owed, fds[0], start, sizeof start), 4);
     const int heard = owed.heard();
     std::string kept;
-    owed.take(fds[0], monotonic_now_ns() + 2000 * ms, kept);
+    drain_input(owed, fds[0], monotonic_now_ns() + 2000 * ms, kept);
     EXPECT_EQ(owed.heard(), heard + 1);
     EXPECT_EQ(kept, "xyz");
     EXPECT_TRUE(owed.take_finished_elsewhere());
@@ -276,7 +278,7 @@ TEST(AnswersOwed, ATakeGoesOnWithAnAnswerTheInputBegan) {
     ASSERT_EQ(write(fds[1], more.data(), more.size()), static_cast<ssize_t>(more.size()));
     owed.asked(monotonic_now_ns() + 2000 * ms);
     kept.clear();
-    owed.take(fds[0], monotonic_now_ns() + 2000 * ms, kept);
+    drain_input(owed, fds[0], monotonic_now_ns() + 2000 * ms, kept);
     EXPECT_FALSE(owed.take_finished_elsewhere());
     EXPECT_EQ(kept, "uv");
     close(fds[0]);

@@ -1,23 +1,14 @@
-#include "platform/terminal/terminal_profile.h"
-
-#include <langinfo.h>
+#include "platform/vt/terminal_profile.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <clocale>
-#include <cstdlib>
 
 #include "kombi/base/pc.h"
 
 namespace kombi::terminal {
 
 namespace {
-
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 bool ends_with(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -54,26 +45,7 @@ bool is_xterm_itself(const Environment& env, TerminalFamily family) {
     return family == TerminalFamily::xterm && !env.xterm_version.empty() && env.multiplexer.empty();
 }
 
-// The character set that the user's locale (LC_ALL, LC_CTYPE, LANG) gives,
-// looked at without leaving the process in that locale.
-std::string locale_codeset() {
-    const char* before = std::setlocale(LC_CTYPE, nullptr);
-    const std::string saved = before ? before : "C";
-    if (!std::setlocale(LC_CTYPE, "")) return "ANSI_X3.4-1968";  // an unknown locale is the C locale
-    const std::string codeset = nl_langinfo(CODESET);
-    std::setlocale(LC_CTYPE, saved.c_str());
-    return codeset;
-}
-
 }  // namespace
-
-Environment Environment::from_process() {
-    const std::string tmux = variable("TMUX");
-    return {variable("TERM"),          variable("COLORTERM"),
-            variable("NO_COLOR"),      variable("VTE_VERSION"),
-            variable("XTERM_VERSION"), variable("ESCDELAY"),
-            locale_codeset(),          tmux.empty() ? variable("STY") : tmux};
-}
 
 bool terminal_cannot_address(std::string_view term) { return term == "dumb"; }
 

@@ -23,16 +23,21 @@
 
 #include "kombi/base/pc.h"
 #include "platform/common/display_clock.h"
-#include "platform/terminal/frame_pacing.h"
+#include "platform/vt/frame_pacing.h"
 #include "platform/vt/presenter.h"
 
 namespace kombi::terminal {
 
+// A terminal's size in cells; 0 where it does not say.
+struct TerminalSize {
+    int columns = 0;
+    int rows = 0;
+};
+
 class TerminalOutput {
 public:
     // program_name names the program in the size message.
-    TerminalOutput(int out_fd, const TerminalCapabilities& capabilities, std::string program_name,
-                   RealTime& time);
+    TerminalOutput(const TerminalCapabilities& capabilities, std::string program_name, RealTime& time);
     virtual ~TerminalOutput() = default;
 
     // --- the terminal's answers ------------------------------------------------
@@ -86,18 +91,18 @@ public:
         repaint_pending_ = false;
     }
 
-    // --- bytes -----------------------------------------------------------------
-    // Writes everything to the terminal; false when it is gone. A terminal
-    // that is no file (the web page's) takes the bytes in its own way.
-    [[nodiscard]] virtual bool send(std::string_view bytes);
+    // --- the terminal's side: bytes and size ------------------------------------
+    // Writes everything to the terminal; false when it is gone.
+    [[nodiscard]] virtual bool send(std::string_view bytes) = 0;
     // The bytes written that the device has not yet sent on (0 where it
     // does not say).
-    virtual int bytes_queued();
+    virtual int bytes_queued() { return 0; }
+    // The terminal's size as it says it (taken as large enough where it does not).
+    virtual TerminalSize terminal_size() { return {}; }
 
 private:
     PictureView view_for(const Frame& frame) const;
 
-    int out_fd_;
     std::string program_name_;
     RealTime& time_;
     Presenter presenter_;
@@ -115,8 +120,5 @@ private:
 // The text shown while the terminal is smaller than the screen: what is
 // needed, how to get it, and the way out, in lines that fit its width.
 std::string size_message(std::string_view program, int columns, int rows);
-
-// Writes everything, riding out interruptions; false when the terminal is gone.
-bool write_all(int fd, const char* data, std::size_t size);
 
 }  // namespace kombi::terminal

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/terminal_profile.h"
 #include "platform/vt/terminal_family.h"
+#include "platform/vt/terminal_profile.h"
 
 namespace kombi::terminal {
 namespace {

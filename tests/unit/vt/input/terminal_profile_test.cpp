@@ -1,5 +1,5 @@
 // What the machine makes of the environment it runs in.
-#include "platform/terminal/terminal_profile.h"
+#include "platform/vt/terminal_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/terminal/terminal_guard.h"
-#include "platform/terminal/terminal_output.h"
+#include "platform/vt/terminal_output.h"
 
 namespace kombi::terminal {
 namespace {

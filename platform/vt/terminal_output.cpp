@@ -1,11 +1,6 @@
-#include "platform/terminal/terminal_output.h"
-
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
+#include "platform/vt/terminal_output.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace kombi::terminal {
 
@@ -48,15 +43,15 @@ std::string wrapped(std::string_view text, int width) {
 
 }  // namespace
 
-TerminalOutput::TerminalOutput(int out_fd, const TerminalCapabilities& capabilities, std::string program_name,
+TerminalOutput::TerminalOutput(const TerminalCapabilities& capabilities, std::string program_name,
                                RealTime& time)
-    : out_fd_(out_fd), program_name_(std::move(program_name)), time_(time), presenter_(capabilities) {}
+    : program_name_(std::move(program_name)), time_(time), presenter_(capabilities) {}
 
 void TerminalOutput::look_at_size() {
-    winsize size{};
-    if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-        columns_ = size.ws_col;
-        rows_ = size.ws_row;
+    const TerminalSize size = terminal_size();
+    if (size.columns > 0 && size.rows > 0) {
+        columns_ = size.columns;
+        rows_ = size.rows;
     } else {
         columns_ = pc::text_columns;  // a terminal that does not say is taken as large enough
         rows_ = pc::text_rows;
@@ -121,13 +116,6 @@ PictureView TerminalOutput::view_for(const Frame& frame) const {
     return view_in(columns_, rows_, first_row);
 }
 
-bool TerminalOutput::send(std::string_view bytes) { return write_all(out_fd_, bytes.data(), bytes.size()); }
-
-int TerminalOutput::bytes_queued() {
-    int queued = 0;
-    return ioctl(out_fd_, TIOCOUTQ, &queued) == 0 ? queued : 0;
-}
-
 std::string size_message(std::string_view program, int columns, int rows) {
     std::string text(program);
     text += " needs a terminal of at least 80 x 24; this one is ";
@@ -136,24 +124,6 @@ std::string size_message(std::string_view program, int columns, int rows) {
     text += std::string(program) + " goes on when it fits.";
     text += " Esc or Ctrl+C ends " + std::string(program) + " here.";
     return wrapped(text, columns);
-}
-
-bool write_all(int fd, const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(fd, data + done, size - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && errno == EAGAIN) {
-            pollfd p{fd, POLLOUT, 0};
-            poll(&p, 1, -1);
-        } else {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace kombi::terminal

@@ -1,4 +1,4 @@
-#include "platform/terminal/frame_pacing.h"
+#include "platform/vt/frame_pacing.h"
 
 #include <algorithm>
 
