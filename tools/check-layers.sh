@@ -29,6 +29,10 @@ declare -A stands_on=(
 # What a DOS build does not have: host headers, streams, clocks, threads,
 # locales, C I/O and exceptions.
 forbidden='iostream|ostream|istream|sstream|fstream|cstdio|stdio\.h|chrono|thread|mutex|atomic|future|locale|clocale|regex|filesystem|ctime|time\.h|csignal|signal\.h|unistd\.h|fcntl\.h|termios\.h|sys/.*|poll\.h|random|typeinfo|stdexcept|exception'
+# The machines' parts that serve more than one host include no host's own
+# headers (POSIX, Windows, Emscripten): the host reads and writes for them.
+host_free="vt"
+host_headers='unistd\.h|fcntl\.h|termios\.h|poll\.h|signal\.h|langinfo\.h|pwd\.h|dirent\.h|sys/.*|windows\.h|emscripten.*'
 
 below=""
 for layer in $core; do
@@ -72,6 +76,9 @@ while IFS= read -r file; do
       problems+=("$file ($layer) includes \"$included\" of a layer it does not stand on, $target_layer")
     fi
   done < <(sed -n 's/^#include "\(.*\)".*/\1/p' "$file")
+  if [[ " $host_free " == *" $layer "* ]] && grep -qE "^#include <($host_headers)>" "$file"; then
+    problems+=("$file ($layer) includes a host's own header: $(grep -hE "^#include <($host_headers)>" "$file" | tr '\n' ' ')")
+  fi
   if [[ " $core " == *" $layer "* ]] && grep -qE "^#include <($forbidden)>" "$file"; then
     problems+=("$file ($layer) includes what a DOS build does not have: $(grep -hE "^#include <($forbidden)>" "$file" | tr '\n' ' ')")
   fi
@@ -82,4 +89,4 @@ if ((${#problems[@]})); then
   printf '  %s\n' "${problems[@]}" | sort
   exit 1
 fi
-echo "every layer includes only its own and the layers below it; the core only what a DOS build has"
+echo "every layer includes only its own and the layers below it; the core only what a DOS build has; the VT part no host header"

@@ -42,6 +42,29 @@ expect fail "a new header that includes what does not exist" \
   "$(plant missing include/kombi/window/x.h '#include "kombi/window/nowhere.h"')"
 expect fail "a terminal machine's file that includes the toolkit's menu" \
   "$(plant machine platform/terminal/x.cpp '#include "kombi/interaction/menu.h"')"
+# hosted TREE FILE INCLUDED: a tree with a POSIX host's header, a VT part's
+# and the common part's, and FILE including INCLUDED.
+hosted() {
+  local tree
+  tree=$(plant "$1" "$2" "#include \"$3\"")
+  mkdir -p "$tree/platform/terminal" "$tree/platform/vt" "$tree/platform/common"
+  printf '#pragma once\n' >"$tree/platform/terminal/terminal_guard.h"
+  printf '#pragma once\n' >"$tree/platform/vt/presenter.h"
+  printf '#pragma once\n' >"$tree/platform/common/video_memory.h"
+  echo "$tree"
+}
+expect fail "a web machine's file that includes the POSIX host" \
+  "$(hosted web-host platform/web/x.cpp platform/terminal/terminal_guard.h)"
+expect pass "a web machine's file that includes the VT part" \
+  "$(hosted web-vt platform/web/x.cpp platform/vt/presenter.h)"
+expect fail "a VT part's file that includes the POSIX host" \
+  "$(hosted vt-host platform/vt/x.cpp platform/terminal/terminal_guard.h)"
+expect fail "a Windows machine's file that includes the VT part" \
+  "$(hosted windows-vt platform/windows/x.cpp platform/vt/presenter.h)"
+expect pass "a Windows machine's file that includes the common part" \
+  "$(hosted windows-common platform/windows/x.cpp platform/common/video_memory.h)"
+expect fail "a VT part's file that includes a POSIX header" \
+  "$(plant vt-posix platform/vt/x.cpp '#include <unistd.h>')"
 expect pass "a program's entry, which stands on everything" \
   "$(plant entry games/x/main.cpp '#include "kombi/interaction/menu.h"' '#include <cstdio>')"
 
