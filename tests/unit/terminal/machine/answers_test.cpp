@@ -7,23 +7,30 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "kombi/base/text.h"
 #include "platform/terminal/keys_ahead.h"
 #include "platform/terminal/terminal_machine.h"
 #include "tests/unit/terminal/pty_output.h"
 
 namespace kombi::terminal {
 namespace {
+
+using namespace kombi::literals;
 
 // The answers of an xterm to the start's questions: the cursor style, then
 // the device attributes.
@@ -410,6 +417,38 @@ TEST_F(AnswersOnPty, KeysHandedOverCountAsTypedAtTheStart) {
         }
         left_for_the_shell();  // an Esc not read, which the next case must not get
     }
+}
+
+// A program start hands the keys the program has not read on to the
+// program it starts, in order.
+TEST_F(AnswersOnPty, AProgramStartHandsTheKeysNotYetReadOn) {
+    std::string folder = (std::filesystem::temp_directory_path() / "kombi-start-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    // The started program keeps the hand-over it inherits as it found it.
+    std::ofstream(folder + "/probe") << "#!/bin/sh\nexec cat \"/proc/$$/fd/${" << KeysAhead::variable
+                                     << "%%:*}\" > handed\n";
+    ASSERT_EQ(chmod((folder + "/probe").c_str(), 0755), 0);
+    start([folder](TerminalMachine& machine) {
+        if (chdir(folder.c_str()) != 0) _exit(92);
+        while (!machine.key_waiting()) machine.release_time_slice();
+        if (machine.read_key() != BiosKey::character('x')) _exit(93);
+        machine.start_program("probe"_cp437);
+        _exit(94);  // the start failed
+    });
+    read_until(request);
+    type(cursor_answer);
+    type(attributes_answer);
+    type("xyz");
+    const int status = status_of_child();
+    EXPECT_TRUE(ended_with(status, 0)) << "status " << status;
+    std::ifstream file(folder + "/handed", std::ios::binary);
+    const std::string handed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto key = [](char c) {
+        const BiosKey k = BiosKey::character(static_cast<uint8_t>(c));
+        return std::string{static_cast<char>(k.kind), static_cast<char>(k.code)};
+    };
+    EXPECT_EQ(handed, "K2\n" + key('y') + key('z'));
+    std::filesystem::remove_all(folder);
 }
 
 // --- pastes ------------------------------------------------------------------------
