@@ -18,7 +18,7 @@ void rectangle(int16_t row, int16_t col, int16_t height, int16_t width, uint16_t
     for (int16_t y = 0; y < height; ++y) {
         m.disable_interrupts();
         for (int16_t k = 0; k < width; ++k) {
-            retrace_wait(screen.status_port);
+            retrace_wait(m, screen.status_port);
             const auto at = static_cast<uint16_t>(p + 2 * k);
             if (what == RowWrite::whole_cell) {
                 m.write_word(screen.segment, at, cell);
@@ -52,7 +52,7 @@ void recolor(int16_t old_attr, int16_t new_attr) {
     const auto to = static_cast<uint8_t>(new_attr);
     m.disable_interrupts();
     for (uint16_t offset = 1; offset < pc::page_bytes; offset += 2) {
-        retrace_wait(screen.status_port);
+        retrace_wait(m, screen.status_port);
         if (m.read_byte(screen.segment, offset) == from) m.write_byte(screen.segment, offset, to);
     }
     m.enable_interrupts();

@@ -13,7 +13,7 @@ void write_text(const ScreenLookup& screen, uint16_t offset, std::string_view te
     const auto a = static_cast<uint8_t>(attr);
     m.disable_interrupts();
     for (const char ch : text) {
-        retrace_wait(screen.status_port);
+        retrace_wait(m, screen.status_port);
         m.write_byte(screen.segment, offset, static_cast<uint8_t>(ch));
         m.write_byte(screen.segment, static_cast<uint16_t>(offset + 1), a);
         offset = static_cast<uint16_t>(offset + 2);

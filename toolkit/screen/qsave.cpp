@@ -21,7 +21,7 @@ void copy(int16_t row, int16_t col, int16_t height, int16_t width, std::span<Wor
     for (int16_t y = 0; y < height && d < block.size(); ++y) {
         m.disable_interrupts();
         for (int16_t k = 0; k < width && d < block.size(); ++k, ++d) {
-            retrace_wait(screen.status_port);
+            retrace_wait(m, screen.status_port);
             const auto at = static_cast<uint16_t>(p + 2 * k);
             if constexpr (std::is_const_v<Word>) {
                 m.write_word(screen.segment, at, block[d]);

@@ -17,12 +17,6 @@ ScreenLookup screen_lookup() {
     return {pc::color_segment, pc::color_status_port, mode.columns};
 }
 
-void retrace_wait(uint16_t status_port) {
-    Machine& m = machine();
-    while (m.read_port(status_port) & pc::status_retrace) {
-    }
-    while (!(m.read_port(status_port) & pc::status_retrace)) {
-    }
-}
+void retrace_wait(uint16_t status_port) { retrace_wait(machine(), status_port); }
 
 }  // namespace kombi

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "kombi/base/machine.h"
+#include "kombi/base/pc.h"
+
 namespace kombi {
 
 struct ScreenLookup {
@@ -19,5 +22,14 @@ inline constexpr uint16_t bytes_per_row = 160;
 
 ScreenLookup screen_lookup();             // asks the BIOS for the current mode
 void retrace_wait(uint16_t status_port);  // returns at the start of a retrace
+
+// The same on the machine m, written out where it is called: a primitive's
+// loop waits before every cell.
+inline void retrace_wait(Machine& m, uint16_t status_port) {
+    while (m.read_port(status_port) & pc::status_retrace) {
+    }
+    while (!(m.read_port(status_port) & pc::status_retrace)) {
+    }
+}
 
 }  // namespace kombi
