@@ -2,7 +2,8 @@
 // Chromium, as paste_bench pastes it on the terminal machine: from the
 // paste to the harbour's menu that follows the name (the paste ends in
 // Enter), and the module's memory before and after. Compare with
-// paste_bench's "name box" line; the goal is at most twice its time.
+// paste_bench's "name box" line (taken on the same machine at the same
+// load); the goal is at most twice its time. The last line is the median.
 //   node bench/web_paste_bench.mjs BUILD/web/page [runs]
 import path from 'node:path';
 import { serve, launch, waitForText } from '../tests/web/browser.mjs';
@@ -15,6 +16,7 @@ const server = await serve(folder);
 const chromium = await launch();
 try {
   console.log(`VENDA's name box in the page: ${pasteBytes} bytes pasted (the last one Enter), until the harbour shows`);
+  const times = [];
   for (let run = 1; run <= runs; run++) {
     const page = await chromium.browser.newPage();
     await page.goto(server.url, { waitUntil: 'load' });
@@ -38,11 +40,14 @@ try {
       while (!harbour()) await new Promise((resolve) => setTimeout(resolve, 5));
       return performance.now() - start;
     }, pasteBytes);
+    times.push(ms);
     const after = await page.evaluate(() => Module.HEAPU8.buffer.byteLength);
     console.log(`name box, run ${run} ${ms.toFixed(1).padStart(10)} ms ${(ms * 1000 / pasteBytes).toFixed(2).padStart(8)} us per key` +
       `   memory ${before} -> ${after} bytes`);
     await page.close();
   }
+  const median = times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
+  console.log(`name box, median ${median.toFixed(1).padStart(9)} ms ${(median * 1000 / pasteBytes).toFixed(2).padStart(8)} us per key`);
 } finally {
   await chromium.close();
   server.close();
