@@ -7,32 +7,12 @@
 #include <csignal>
 
 #include "platform/terminal/host_time.h"
+#include "platform/terminal/signals_blocked.h"
 
 namespace kombi::terminal {
 
-namespace {
-
-// Every signal held for a scope, the mask before given back at its end.
-class AllSignalsHeld {
-public:
-    AllSignalsHeld() {
-        sigset_t all;
-        sigfillset(&all);
-        sigprocmask(SIG_BLOCK, &all, &before_);
-    }
-    ~AllSignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-    AllSignalsHeld(const AllSignalsHeld&) = delete;
-    AllSignalsHeld& operator=(const AllSignalsHeld&) = delete;
-
-private:
-    sigset_t before_{};
-};
-
-}  // namespace
-
 void HeldSignals::hold() {
-    sigset_t all;
-    sigfillset(&all);
+    const sigset_t all = all_signals();
     sigprocmask(SIG_BLOCK, &all, &before_);
 }
 
@@ -44,7 +24,7 @@ ssize_t read_for_input(AnswersOwed& owed, int in_fd, uint8_t* buffer, std::size_
     {
         // A handler between the read and the record would go on from where
         // the bytes before these ended.
-        const AllSignalsHeld held;
+        const SignalsBlocked held(all_signals());
         n = read(in_fd, buffer, size);
         read_errno = errno;
         if (n > 0) owed.input_read(buffer, static_cast<std::size_t>(n), monotonic_now_ns());
@@ -69,7 +49,7 @@ void drain_input(AnswersOwed& owed, int in_fd, int64_t answers_until_ns, KeptInp
             {
                 // A handler's drain between the read and the record would go
                 // on from where the bytes before these ended.
-                const AllSignalsHeld held;
+                const SignalsBlocked held(all_signals());
                 n = read(in_fd, chunk, sizeof chunk);
                 again = n < 0 && (errno == EINTR || errno == EAGAIN);
                 if (n > 0) drain.read(chunk, static_cast<std::size_t>(n), monotonic_now_ns());

@@ -15,7 +15,9 @@
 #include <string_view>
 
 #include "platform/terminal/descriptor_output.h"
+#include "platform/terminal/host_time.h"
 #include "platform/terminal/input_drain.h"
+#include "platform/terminal/signals_blocked.h"
 #include "platform/vt/cursor_style.h"
 #include "platform/vt/terminal_modes.h"
 
@@ -104,42 +106,24 @@ sigset_t handled_signals() {
 }
 
 // Blocks the handled signals for its lifetime (async-signal-safe).
-class SignalsHeld {
+class SignalsHeld : public SignalsBlocked {
 public:
-    SignalsHeld() {
-        const sigset_t set = handled_signals();
-        sigprocmask(SIG_BLOCK, &set, &before_);
-    }
-    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t before_;
+    SignalsHeld() : SignalsBlocked(handled_signals()) {}
 };
 
 // Blocks SIGTTOU for its lifetime (async-signal-safe).
-class BackgroundAllowed {
+class BackgroundAllowed : public SignalsBlocked {
 public:
-    BackgroundAllowed() {
+    BackgroundAllowed() : SignalsBlocked(background_signals()) {}
+
+private:
+    static sigset_t background_signals() {
         sigset_t set;
         sigemptyset(&set);
         sigaddset(&set, SIGTTOU);
-        sigprocmask(SIG_BLOCK, &set, &before_);
+        return set;
     }
-    ~BackgroundAllowed() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-    BackgroundAllowed(const BackgroundAllowed&) = delete;
-    BackgroundAllowed& operator=(const BackgroundAllowed&) = delete;
-
-private:
-    sigset_t before_;
 };
-
-int64_t monotonic_ns() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
 
 void wake_up() {
     const char byte = 0;
@@ -156,12 +140,12 @@ constexpr char fresh_line[] = "\x1b[25;1H\r\n";
 // terminal with less room would block.
 class BoundedWriter {
 public:
-    BoundedWriter() : deadline_(monotonic_ns() + restore_write_bound_ns) {}
+    BoundedWriter() : deadline_(monotonic_now_ns() + restore_write_bound_ns) {}
 
     void put(const char* data, std::size_t size) {
         std::size_t done = 0;
         while (done < size && !given_up_) {
-            const int64_t left_ms = (deadline_ - monotonic_ns()) / 1'000'000;
+            const int64_t left_ms = (deadline_ - monotonic_now_ns()) / 1'000'000;
             pollfd p{state.out_fd, POLLOUT, 0};
             const int ready = left_ms > 0 ? poll(&p, 1, static_cast<int>(left_ms)) : 0;
             if (ready < 0 && errno == EINTR) continue;
@@ -210,7 +194,7 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
     // would hand it to the shell as typed. A suspension keeps it for the
     // program, a hand-over for the started program; an end drops it.
     if (state.taken && state.answers) {
-        const int64_t answers_until = monotonic_ns() + AnswersOwed::way_out_wait_ns;
+        const int64_t answers_until = monotonic_now_ns() + AnswersOwed::way_out_wait_ns;
         if (ending == Ending::end) {
             drain_input(*state.answers, state.in_fd, answers_until);
         } else {
