@@ -56,18 +56,15 @@ void tell_user(const std::string& text) {
 
 TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile,
                                  std::string program_name)
-    : in_fd_(in_fd),
+    : HostedPc(std::make_unique<HostTime>(), profile.monochrome),
+      in_fd_(in_fd),
       out_fd_(out_fd),
       profile_(profile),
       program_name_(std::move(program_name)),
-      mode_(video_mode_for(profile.monochrome)),
-      clock_(time_),
       guard_(in_fd, out_fd, profile.family, profile.alt_prefix_mode, profile.alternate_screen),
-      output_(out_fd, profile.capabilities, program_name_, time_),
+      output_(out_fd, profile.capabilities, program_name_, *time_),
       decoder_(profile.family, profile.escape_delay_ms, profile.charset),
       input_(decoder_),
-      mouse_(true),
-      console_(*this),
       storage_(storage_folder_from(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {}
 
 Date TerminalMachine::today() { return host_today(); }
@@ -94,7 +91,7 @@ bool TerminalMachine::start() {
     // The answers are fed as the terminal's answers: their strings are no
     // Alt keys. Behind them, the keys typed meanwhile are keys.
     if (profile_.questions == StartQuestions::all) {
-        string_answers_until_ns_ = time_.now_ns() + string_answers_ns;
+        string_answers_until_ns_ = time_->now_ns() + string_answers_ns;
         decoder_.expect_string_answers(true);
     }
     decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(answers.data()), answers.size()),
@@ -143,13 +140,6 @@ void TerminalMachine::ask_to_grow() {
 
 // --- video memory and the status port ------------------------------------------
 
-uint8_t TerminalMachine::read_port(uint16_t port) {
-    if (!VideoMemory::is_status_port(port)) return 0xFF;
-    const uint8_t status = clock_.read_status();
-    if (clock_.take_frame_end()) frame_ended();
-    return status;
-}
-
 bool TerminalMachine::input_waiting() {
     if (!keyboard_.empty() || guard_.holds_input()) return true;
     pollfd watched{in_fd_, POLLIN, 0};
@@ -176,37 +166,15 @@ void TerminalMachine::frame_presents() {
     // Keys are waiting: no sleep for the display, and the newest picture at
     // the display's pace, not one frame a key.
     clock_.keep_up();
-    if (time_.now_ns() - output_.last_present_ns() >= DisplayClock::frame_ns) present();
+    if (time_->now_ns() - output_.last_present_ns() >= DisplayClock::frame_ns) present();
 }
-
-uint8_t TerminalMachine::read_byte(uint16_t segment, uint16_t offset) {
-    return memory_.read_byte(segment, offset);
-}
-
-void TerminalMachine::write_byte(uint16_t segment, uint16_t offset, uint8_t value) {
-    memory_.write_byte(segment, offset, value);
-}
-
-uint16_t TerminalMachine::read_word(uint16_t segment, uint16_t offset) {
-    return memory_.read_word(segment, offset);
-}
-
-void TerminalMachine::write_word(uint16_t segment, uint16_t offset, uint16_t value) {
-    memory_.write_word(segment, offset, value);
-}
-
-uint16_t TerminalMachine::read_cell(uint16_t offset) { return read_word(page_segment(), offset); }
-
-void TerminalMachine::write_cell(uint16_t offset, uint16_t word) { write_word(page_segment(), offset, word); }
 
 // --- the picture -----------------------------------------------------------------
 
 Frame TerminalMachine::current_frame() {
     Frame frame;
-    const uint8_t* page = memory_.at(page_segment(), 0);
-    for (std::size_t i = 0; i < frame.cells.size(); ++i)
-        frame.cells[i] = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
-    frame.monochrome_attributes = mode_ == pc::mono_video_mode;
+    frame.cells = page_cells();
+    frame.monochrome_attributes = monochrome();
     frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};
     if (const auto cell = mouse_.cursor_cell())
         frame.mouse_cursor = std::array<int16_t, 2>{cell->first, cell->second};
@@ -292,7 +260,7 @@ void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
 }
 
 void TerminalMachine::take_input(int timeout_ms) {
-    if (decoder_.string_answers_expected() && time_.now_ns() >= string_answers_until_ns_)
+    if (decoder_.string_answers_expected() && time_->now_ns() >= string_answers_until_ns_)
         decoder_.expect_string_answers(false);
     decoder_.expect_answers(output_.answers().unanswered());
     std::vector<InputEvent> events;
@@ -332,25 +300,6 @@ std::size_t TerminalMachine::read_bytes(uint8_t* buffer, std::size_t size) {
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
-BiosKey TerminalMachine::read_key() {
-    if (keyboard_.empty()) take_input(0);
-    if (keyboard_.empty()) return BiosKey::nothing();
-    const BiosKey key = keyboard_.front();
-    keyboard_.pop_front();
-    return key;
-}
-
-bool TerminalMachine::key_waiting() {
-    if (keyboard_.empty()) take_input(0);
-    return !keyboard_.empty();
-}
-
-MouseRegisters TerminalMachine::mouse_request(MouseRegisters in) {
-    const MouseRegisters out = mouse_.request(in);
-    if (mouse_.reporting_wanted()) guard_.enable_mouse_reporting();
-    return out;
-}
-
 void TerminalMachine::release_time_slice() {
     mouse_.time_slice_released();
     present();
@@ -360,25 +309,15 @@ void TerminalMachine::release_time_slice() {
     int timeout_ms = -1;
     if (output_.held())
         timeout_ms = static_cast<int>(
-            std::max<int64_t>(1, (output_.answer_deadline_ns() - time_.now_ns()) / ns_per_ms + 1));
+            std::max<int64_t>(1, (output_.answer_deadline_ns() - time_->now_ns()) / ns_per_ms + 1));
     take_input(timeout_ms);
     if (output_.held()) present();
 }
 
 // --- console, cursor, speaker, time -------------------------------------------------
 
-void TerminalMachine::cursor_show(int16_t visibility, int16_t start_line) {
-    cursor_visible_ = visibility != 0;
-    cursor_block_ = cursor_is_block(start_line, profile_.monochrome);
-}
-
 void TerminalMachine::beep() {
     output_.bell();  // with the next frame: one bell a frame however many keys are refused
-}
-
-uint32_t TerminalMachine::ticks() {
-    // The PC's timer, from the host's clock.
-    return static_cast<uint32_t>(time_.now_ns() / pc::tick_period_ns);
 }
 
 void TerminalMachine::pause(uint16_t milliseconds) {
@@ -386,10 +325,10 @@ void TerminalMachine::pause(uint16_t milliseconds) {
     // The pause waits on the terminal, not in a sleep: the answers that pace
     // the frames are taken as they come, and a picture held back for one
     // goes out then, at its time. Keys typed meanwhile wait in the keyboard.
-    const int64_t until = time_.now_ns() + static_cast<int64_t>(milliseconds) * ns_per_ms;
-    for (int64_t left = until - time_.now_ns(); left > 0; left = until - time_.now_ns()) {
+    const int64_t until = time_->now_ns() + static_cast<int64_t>(milliseconds) * ns_per_ms;
+    for (int64_t left = until - time_->now_ns(); left > 0; left = until - time_->now_ns()) {
         int64_t wait_ns = left;
-        if (output_.held()) wait_ns = std::min(wait_ns, output_.answer_deadline_ns() - time_.now_ns());
+        if (output_.held()) wait_ns = std::min(wait_ns, output_.answer_deadline_ns() - time_->now_ns());
         take_input(static_cast<int>(std::max<int64_t>(1, (wait_ns + ns_per_ms - 1) / ns_per_ms)));
         // A picture whose answer is overdue goes out all the same.
         if (output_.held()) present();
@@ -398,15 +337,11 @@ void TerminalMachine::pause(uint16_t milliseconds) {
 
 // --- DOS ---------------------------------------------------------------------------
 
-void TerminalMachine::remember_failure(DosFailure::What what, std::string name, int host_error) {
-    last_failure_ = DosFailure{what, std::move(name), current_folder(), host_error};
-}
-
 DosResult TerminalMachine::change_directory(std::string_view name) {
     const std::string host = host_name(name);
     const int error = chdir(host.c_str()) == 0 ? 0 : errno;
     const DosResult result = change_directory_result(error);
-    if (result != DosResult::ok) remember_failure(DosFailure::What::directory, host, error);
+    if (result != DosResult::ok) remember_failure(DosFailure::What::directory, host, current_folder(), error);
     return result;
 }
 
@@ -416,7 +351,7 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     struct stat file {};
     if (stat(path.c_str(), &file) != 0) {
         const int error = errno;
-        remember_failure(DosFailure::What::program, program, error);
+        remember_failure(DosFailure::What::program, program, current_folder(), error);
         return program_lookup_result(error);
     }
 
@@ -451,11 +386,9 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     KeysAhead::withdraw();
     guard_.retake();
     output_.repaint();
-    remember_failure(DosFailure::What::program, program, error);
+    remember_failure(DosFailure::What::program, program, current_folder(), error);
     return DosResult::cannot_start;
 }
-
-void TerminalMachine::console_write_line(std::string_view text) { console_.write_line(text); }
 
 void TerminalMachine::end_program(int status) { end(status, false); }
 

@@ -26,12 +26,9 @@
 #include <vector>
 
 #include "kombi/base/machine.h"
-#include "kombi/base/pc.h"
-#include "kombi/common/teletype.h"
 #include "platform/common/display_clock.h"
 #include "platform/common/error_report.h"
-#include "platform/common/mouse_driver.h"
-#include "platform/common/video_memory.h"
+#include "platform/common/hosted_pc.h"
 #include "platform/terminal/descriptor_output.h"
 #include "platform/terminal/host_storage.h"
 #include "platform/terminal/host_time.h"
@@ -42,7 +39,7 @@
 
 namespace kombi::terminal {
 
-class TerminalMachine final : public Machine, private TeletypeScreen, private InputSource {
+class TerminalMachine final : public HostedPc, private InputSource {
 public:
     // in_fd and out_fd are the terminal (often the same); program_name names
     // the program in the message shown on a terminal that is too small.
@@ -51,26 +48,9 @@ public:
     // Takes the terminal: raw mode, signal handlers. False when it cannot.
     bool start();
 
-    // --- the Machine interface -----------------------------------------------
-    VideoMode video_mode() override { return {mode_, pc::text_columns}; }
-    uint8_t read_port(uint16_t port) override;
-    uint8_t read_byte(uint16_t segment, uint16_t offset) override;
-    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override;
-    uint16_t read_word(uint16_t segment, uint16_t offset) override;
-    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override;
-    void disable_interrupts() override {}
-    void enable_interrupts() override {}
-    uint16_t equipment_word() override { return equipment_word_for(profile_.monochrome); }
-    BiosKey read_key() override;
-    bool key_waiting() override;
-    MouseRegisters mouse_request(MouseRegisters in) override;
-    void console_write_line(std::string_view text) override;
-    void cursor_place(int16_t row, int16_t col) override { console_.place(row, col); }
-    void cursor_show(int16_t visibility, int16_t start_line) override;
-    void cursor_hide() override { cursor_visible_ = false; }
+    // --- the Machine interface, the terminal's part ----------------------------
     void beep() override;
     void pause(uint16_t milliseconds) override;
-    uint32_t ticks() override;
     void release_time_slice() override;
     Date today() override;
     Storage& storage() override { return storage_; }
@@ -82,13 +62,6 @@ public:
     [[noreturn]] void end_after_fatal_error(int number) override;
 
 private:
-    // The first display page, for the console.
-    uint16_t read_cell(uint16_t offset) override;
-    void write_cell(uint16_t offset, uint16_t word) override;
-
-    uint16_t page_segment() const {
-        return mode_ == pc::mono_video_mode ? pc::mono_segment : pc::color_segment;
-    }
     Frame current_frame();
     // The picture as it stands; held back while the terminal has not yet
     // shown the last one, unless this is the last picture before an end or a
@@ -99,7 +72,9 @@ private:
     void look_at_signals();
     // At a frame end: keys waiting are taken at once, the picture follows at
     // the display's pace.
-    void frame_ended();
+    void frame_ended() override;
+    void collect_input() override { take_input(0); }
+    void mouse_reporting_wanted() override { guard_.enable_mouse_reporting(); }
     void frame_presents();
     bool input_waiting();
     // Before the terminal is given back: the answers on their way are read,
@@ -115,7 +90,7 @@ private:
     // The terminal as an InputSource.
     bool wait_for_bytes(int timeout_ms) override;
     std::size_t read_bytes(uint8_t* buffer, std::size_t size) override;
-    int64_t now_ms() override { return time_.now_ns() / 1'000'000; }
+    int64_t now_ms() override { return time_->now_ns() / 1'000'000; }
     bool answer_on_its_way() override { return output_.answer_on_its_way(); }
     void send(std::string_view bytes);
     [[noreturn]] void hang_up();
@@ -128,39 +103,26 @@ private:
     // The end of every program: the last picture, the answers on their way,
     // the terminal given back, and a fatal error explained.
     [[noreturn]] void end(int status, bool fatal_error);
-    void remember_failure(DosFailure::What what, std::string name, int host_error);
-
-    VideoMemory memory_;
 
     int in_fd_;
     int out_fd_;
     TerminalProfile profile_;
     std::string program_name_;
-    uint8_t mode_;
 
-    HostTime time_;
-    DisplayClock clock_;
     TerminalGuard guard_;
     DescriptorOutput output_;
     KeyDecoder decoder_;
     TerminalInput input_;
-    MouseDriver mouse_;
     PictureMouse picture_mouse_;
     int picture_bottom_ = picture_rows;  // the terminal's row of the picture's last row shown
-    Teletype console_;
     HostStorage storage_;
 
-    std::deque<BiosKey> keyboard_;
     // Until then the start's questions may still be answered with strings
     // (a terminal that never answers must not swallow Alt keys for good).
     int64_t string_answers_until_ns_ = 0;
 
-    bool cursor_visible_ = false;
-    bool cursor_block_ = false;
     // At a frame end: the program is still drawing.
     bool drawing_ = false;
-
-    std::optional<DosFailure> last_failure_;
 };
 
 }  // namespace kombi::terminal

@@ -4,8 +4,6 @@
 #include <array>
 #include <charconv>
 
-#include "kombi/base/pc.h"
-
 namespace kombi::terminal {
 
 namespace {
@@ -94,17 +92,6 @@ TerminalProfile profile_from_environment(const Environment& env) {
     caps.console_cursor = profile.family == TerminalFamily::linux_console;
     caps.line_drawing = profile.charset != LocaleCharset::utf8 && has_line_drawing(profile.family);
     return profile;
-}
-
-uint16_t equipment_word_for(bool monochrome) {
-    return monochrome ? pc::equipment_mono_display : pc::equipment_color_display;
-}
-
-uint8_t video_mode_for(bool monochrome) { return monochrome ? pc::mono_video_mode : pc::color_video_mode; }
-
-bool cursor_is_block(int16_t start_line, bool monochrome) {
-    const int16_t lines_in_cell = monochrome ? 14 : 8;
-    return start_line < lines_in_cell / 2;
 }
 
 }  // namespace kombi::terminal

@@ -66,12 +66,4 @@ bool terminal_lacks_color(std::string_view term);
 
 TerminalProfile profile_from_environment(const Environment& env);
 
-// The BIOS equipment word and video mode of the display type.
-uint16_t equipment_word_for(bool monochrome);
-uint8_t video_mode_for(bool monochrome);
-
-// A start scan line in the top half of the cell gives a block, one near the
-// bottom an underline. A colour cell has scan lines 0-7, a monochrome one 0-13.
-bool cursor_is_block(int16_t start_line, bool monochrome);
-
 }  // namespace kombi::terminal

@@ -20,8 +20,6 @@ namespace kombi::web {
 
 namespace {
 
-constexpr uint16_t page_segment = pc::color_segment;
-
 // The page's terminal is an xterm in all it is asked here: colours by the
 // sixteen ANSI numbers (the page's palette is the VGA one), erase and repeat,
 // UTF-8, and xterm's mouse reports.
@@ -74,12 +72,10 @@ void PageTime::sleep_until_ns(int64_t deadline) {
 }
 
 WebMachine::WebMachine()
-    : clock_(time_),
-      output_(page_terminal, time_),
+    : HostedPc(std::make_unique<PageTime>(), false),
+      output_(page_terminal, *time_),
       decoder_(terminal::TerminalFamily::xterm),
-      input_(decoder_),
-      mouse_(true),
-      console_(*this) {
+      input_(decoder_) {
     // xterm.js answers device attributes, and repeats any character.
     output_.pace_by_answers(true);
     output_.use_repeat(true, true);
@@ -99,17 +95,10 @@ std::string WebMachine::path_of(ProgramFunction program) const {
 }
 
 void WebMachine::begin_run() {
-    memory_.blank();
-    keyboard_.clear();
+    switch_on_again();
     decoder_ = terminal::KeyDecoder(terminal::TerminalFamily::xterm);
-    mouse_ = MouseDriver(true);
     mouse_reporting_ = false;
-    console_.place(1, 1);
-    console_.set_attribute(0x07);
-    cursor_visible_ = false;
-    cursor_block_ = false;
     fatal_error_ = false;
-    last_failure_.reset();
     output_.answers().forget();
     output_.repaint();
     page::drop_input();
@@ -127,30 +116,11 @@ std::string WebMachine::explanation(std::string_view program, int status) const 
     return kombi::error_explanation(program, status, last_failure_);
 }
 
-// --- video memory and the status port ------------------------------------------
-
-uint8_t WebMachine::read_port(uint16_t port) {
-    if (!VideoMemory::is_status_port(port)) return 0xFF;
-    const uint8_t status = clock_.read_status();
-    if (clock_.take_frame_end()) frame_ended();
-    return status;
-}
-
-uint16_t WebMachine::read_cell(uint16_t offset) { return memory_.read_word(page_segment, offset); }
-
-void WebMachine::write_cell(uint16_t offset, uint16_t word) {
-    memory_.write_word(page_segment, offset, word);
-}
-
-uint16_t WebMachine::equipment_word() { return terminal::equipment_word_for(false); }
-
 // --- the picture -----------------------------------------------------------------
 
 terminal::Frame WebMachine::current_frame() {
     terminal::Frame frame;
-    const uint8_t* cells = memory_.at(page_segment, 0);
-    for (std::size_t i = 0; i < frame.cells.size(); ++i)
-        frame.cells[i] = static_cast<uint16_t>(cells[2 * i] | cells[2 * i + 1] << 8);
+    frame.cells = page_cells();
     frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};
     if (const auto cell = mouse_.cursor_cell())
         frame.mouse_cursor = std::array<int16_t, 2>{cell->first, cell->second};
@@ -173,18 +143,18 @@ void WebMachine::frame_ended() {
     if (keyboard_.empty() && !page::input_waiting()) {
         clock_.pace();
         present();
-        page_turn_ns_ = time_.now_ns();
+        page_turn_ns_ = time_->now_ns();
         return;
     }
     // Keys are waiting: they are taken at once, the picture follows at the
     // display's pace. The page has its turn now and then all the same: it
     // shows the picture only then, and answers the requests that pace it.
     clock_.keep_up();
-    const int64_t now = time_.now_ns();
-    if (now - output_.last_present_ns() >= kombi::DisplayClock::frame_ns) present();
+    const int64_t now = time_->now_ns();
+    if (now - output_.last_present_ns() >= DisplayClock::frame_ns) present();
     if (now - page_turn_ns_ >= page_turn_every_ns) {
         page::sleep_ms(0);
-        page_turn_ns_ = time_.now_ns();
+        page_turn_ns_ = time_->now_ns();
     }
 }
 
@@ -218,26 +188,10 @@ std::size_t WebMachine::read_bytes(uint8_t* buffer, std::size_t size) {
     return page::read_input(buffer, std::min(size, room));
 }
 
-BiosKey WebMachine::read_key() {
-    if (keyboard_.empty()) take_input(0);
-    if (keyboard_.empty()) return BiosKey::nothing();
-    const BiosKey key = keyboard_.front();
-    keyboard_.pop_front();
-    return key;
-}
-
-bool WebMachine::key_waiting() {
-    if (keyboard_.empty()) take_input(0);
-    return !keyboard_.empty();
-}
-
-MouseRegisters WebMachine::mouse_request(MouseRegisters in) {
-    const MouseRegisters out = mouse_.request(in);
-    if (mouse_.reporting_wanted() && !mouse_reporting_) {
-        mouse_reporting_ = true;
-        page::write(terminal::modes_mouse_on());
-    }
-    return out;
+void WebMachine::mouse_reporting_wanted() {
+    if (mouse_reporting_) return;
+    mouse_reporting_ = true;
+    page::write(terminal::modes_mouse_on());
 }
 
 Date WebMachine::today() { return kombi::host_today(); }
@@ -251,38 +205,25 @@ void WebMachine::release_time_slice() {
     int timeout_ms = -1;
     if (output_.held())
         timeout_ms = static_cast<int>(
-            std::max<int64_t>(1, (output_.answer_deadline_ns() - time_.now_ns()) / 1'000'000 + 1));
+            std::max<int64_t>(1, (output_.answer_deadline_ns() - time_->now_ns()) / 1'000'000 + 1));
     take_input(timeout_ms);
     if (output_.held()) present();
 }
 
 // --- console, cursor, time ---------------------------------------------------------
 
-void WebMachine::console_write_line(std::string_view text) { console_.write_line(text); }
-
-void WebMachine::cursor_show(int16_t visibility, int16_t start_line) {
-    cursor_visible_ = visibility != 0;
-    cursor_block_ = terminal::cursor_is_block(start_line, false);
-}
-
 void WebMachine::pause(uint16_t milliseconds) {
     present();
     page::sleep_ms(milliseconds);
 }
 
-uint32_t WebMachine::ticks() { return static_cast<uint32_t>(time_.now_ns() / pc::tick_period_ns); }
-
 // --- DOS in the page's file system ----------------------------------------------------
-
-void WebMachine::remember_failure(kombi::DosFailure::What what, std::string name, int host_error) {
-    last_failure_ = kombi::DosFailure{what, std::move(name), current_folder(), host_error};
-}
 
 DosResult WebMachine::change_directory(std::string_view name) {
     const std::string host = kombi::host_name(name);
     const int error = chdir(host.c_str()) == 0 ? 0 : errno;
-    const DosResult result = kombi::change_directory_result(error);
-    if (result != DosResult::ok) remember_failure(kombi::DosFailure::What::directory, host, error);
+    const DosResult result = change_directory_result(error);
+    if (result != DosResult::ok) remember_failure(DosFailure::What::directory, host, current_folder(), error);
     return result;
 }
 
@@ -291,8 +232,8 @@ DosResult WebMachine::start_program(std::string_view name) {
     struct stat file {};
     if (stat(kombi::program_path(name).c_str(), &file) != 0) {
         const int error = errno;
-        remember_failure(kombi::DosFailure::What::program, program, error);
-        return kombi::program_lookup_result(error);
+        remember_failure(DosFailure::What::program, program, current_folder(), error);
+        return program_lookup_result(error);
     }
     // Found: it starts when it is a program of this page, executable.
     std::string path = current_folder();
@@ -301,7 +242,7 @@ DosResult WebMachine::start_program(std::string_view name) {
     const auto known = programs_.find(path);
     const bool executable = S_ISREG(file.st_mode) && (file.st_mode & S_IXUSR) != 0;
     if (known == programs_.end() || !executable) {
-        remember_failure(kombi::DosFailure::What::program, program, executable ? ENOEXEC : EACCES);
+        remember_failure(DosFailure::What::program, program, current_folder(), executable ? ENOEXEC : EACCES);
         return DosResult::cannot_start;
     }
     // It starts on the picture exactly as it is.

@@ -28,12 +28,9 @@
 #include <vector>
 
 #include "kombi/base/machine.h"
-#include "kombi/base/pc.h"
-#include "kombi/common/teletype.h"
 #include "platform/common/display_clock.h"
 #include "platform/common/error_report.h"
-#include "platform/common/mouse_driver.h"
-#include "platform/common/video_memory.h"
+#include "platform/common/hosted_pc.h"
 #include "platform/vt/key_decoder.h"
 #include "platform/vt/presenter.h"
 #include "platform/vt/terminal_input.h"
@@ -58,7 +55,7 @@ public:
     bool send(std::string_view bytes) override;
 };
 
-class WebMachine final : public Machine, private TeletypeScreen, private terminal::InputSource {
+class WebMachine final : public HostedPc, private terminal::InputSource {
 public:
     WebMachine();
 
@@ -77,34 +74,9 @@ public:
     // The explanation of a fatal error the program ended with ("" for none).
     std::string explanation(std::string_view program, int status) const;
 
-    // --- the Machine interface -----------------------------------------------
-    VideoMode video_mode() override { return {pc::color_video_mode, pc::text_columns}; }
-    uint8_t read_port(uint16_t port) override;
-    uint8_t read_byte(uint16_t segment, uint16_t offset) override {
-        return memory_.read_byte(segment, offset);
-    }
-    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override {
-        memory_.write_byte(segment, offset, value);
-    }
-    uint16_t read_word(uint16_t segment, uint16_t offset) override {
-        return memory_.read_word(segment, offset);
-    }
-    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override {
-        memory_.write_word(segment, offset, value);
-    }
-    void disable_interrupts() override {}
-    void enable_interrupts() override {}
-    uint16_t equipment_word() override;
-    BiosKey read_key() override;
-    bool key_waiting() override;
-    MouseRegisters mouse_request(MouseRegisters in) override;
-    void console_write_line(std::string_view text) override;
-    void cursor_place(int16_t row, int16_t col) override { console_.place(row, col); }
-    void cursor_show(int16_t visibility, int16_t start_line) override;
-    void cursor_hide() override { cursor_visible_ = false; }
+    // --- the Machine interface, the page's part --------------------------------
     void beep() override { output_.bell(); }
     void pause(uint16_t milliseconds) override;
-    uint32_t ticks() override;
     void release_time_slice() override;
     Date today() override;
     Storage& storage() override { return storage_; }
@@ -114,42 +86,30 @@ public:
     [[noreturn]] void end_after_fatal_error(int number) override;
 
 private:
-    uint16_t read_cell(uint16_t offset) override;
-    void write_cell(uint16_t offset, uint16_t word) override;
-
     terminal::Frame current_frame();
     // The picture as it stands; held back while the terminal has not shown
     // the last one, unless final (before an end or a program start).
     void present(bool final = false);
-    void frame_ended();
+    void frame_ended() override;
+    void collect_input() override { take_input(0); }
+    void mouse_reporting_wanted() override;
     void take_input(int timeout_ms);
     void deliver(const std::vector<kombi::InputEvent>& events);
     bool wait_for_bytes(int timeout_ms) override;
     std::size_t read_bytes(uint8_t* buffer, std::size_t size) override;
-    int64_t now_ms() override { return time_.now_ns() / 1'000'000; }
+    int64_t now_ms() override { return time_->now_ns() / 1'000'000; }
     bool answer_on_its_way() override { return output_.answer_on_its_way(); }
-    void remember_failure(kombi::DosFailure::What what, std::string name, int host_error);
-
-    VideoMemory memory_;
 
     std::map<std::string, ProgramFunction> programs_;  // by the path of the program's file
 
-    PageTime time_;
-    kombi::DisplayClock clock_;
     PageOutput output_;
     terminal::KeyDecoder decoder_;
     terminal::TerminalInput input_;
-    MouseDriver mouse_;
-    Teletype console_;
     PageStorage storage_;
-    std::deque<BiosKey> keyboard_;
 
     bool mouse_reporting_ = false;
-    bool cursor_visible_ = false;
-    bool cursor_block_ = false;
     bool fatal_error_ = false;  // the program ended through a fatal error
     int64_t page_turn_ns_ = 0;  // when the page's event loop last ran
-    std::optional<kombi::DosFailure> last_failure_;
 };
 
 }  // namespace kombi::web

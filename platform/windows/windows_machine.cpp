@@ -14,7 +14,6 @@ namespace kombi::windows {
 
 namespace {
 
-constexpr uint16_t page_segment = pc::color_segment;
 constexpr WORD blank_attributes = 0x07;
 
 // While the machine runs: window and mouse events, no line input, no echo, no
@@ -147,13 +146,11 @@ void PerformanceTime::sleep_until_ns(int64_t deadline) {
 // --- the machine ------------------------------------------------------------------------
 
 WindowsMachine::WindowsMachine(HANDLE in, HANDLE out, std::string program_name)
-    : in_(in),
+    : HostedPc(std::make_unique<PerformanceTime>(), false),
+      in_(in),
       out_(out),
       wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
       program_name_(std::move(program_name)),
-      clock_(time_),
-      mouse_(true),
-      console_(*this),
       storage_(WindowsStorage::folder_from_environment()) {}
 
 Date WindowsMachine::today() {
@@ -173,16 +170,10 @@ bool WindowsMachine::start() {
 
 void WindowsMachine::begin_again() {
     SetCurrentDirectoryW(wide(start_folder_));
-    memory_.blank();
-    console_.place(1, 1);
-    console_.set_attribute(0x07);
-    mouse_ = MouseDriver(true);
-    keyboard_.clear();
+    switch_on_again();
+    presses_.clear();
     InterlockedExchange(&ctrl_c_, 0);
     bell_pending_ = false;
-    cursor_visible_ = false;
-    cursor_block_ = false;
-    last_failure_.reset();
     failure_reason_.clear();
     take_console();
     message_shown_ = false;
@@ -217,17 +208,6 @@ void WindowsMachine::give_back(bool fresh_line) {
 
 // --- video memory and the status port ------------------------------------------------
 
-uint16_t WindowsMachine::read_cell(uint16_t offset) { return read_word(page_segment, offset); }
-
-void WindowsMachine::write_cell(uint16_t offset, uint16_t word) { write_word(page_segment, offset, word); }
-
-uint8_t WindowsMachine::read_port(uint16_t port) {
-    if (!VideoMemory::is_status_port(port)) return 0xFF;
-    const uint8_t status = clock_.read_status();
-    if (clock_.take_frame_end()) frame_ended();
-    return status;
-}
-
 void WindowsMachine::frame_ended() {
     if (!input_waiting()) {
         clock_.pace();
@@ -236,7 +216,7 @@ void WindowsMachine::frame_ended() {
     }
     // Keys are waiting: no sleep for the display, the newest picture at its pace.
     clock_.keep_up();
-    if (time_.now_ns() - last_present_ns_ >= kombi::DisplayClock::frame_ns) present();
+    if (time_->now_ns() - last_present_ns_ >= DisplayClock::frame_ns) present();
 }
 
 bool WindowsMachine::input_waiting() {
@@ -248,7 +228,7 @@ bool WindowsMachine::input_waiting() {
 // --- the picture -----------------------------------------------------------------------
 
 void WindowsMachine::present(bool /*final*/) {
-    last_present_ns_ = time_.now_ns();
+    last_present_ns_ = time_->now_ns();
     if (too_small()) {
         if (!message_shown_) show_size_message();
     } else {
@@ -292,27 +272,22 @@ COORD WindowsMachine::window_cell(int row, int col) const {
             static_cast<SHORT>(top_ + std::clamp(view_.window_row(row), 1, window_rows_) - 1)};
 }
 
-void WindowsMachine::place_picture(const uint8_t* page) {
+void WindowsMachine::place_picture(const pc::PageCells& cells) {
     // Only a window one row short has a choice of rows.
     int first_row = 1;
-    if (window_rows_ < pc::text_rows) {
-        pc::PageCells cells{};
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            cells[i] = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
-        first_row = kombi::first_row_to_show(cells, cursor_visible_, console_.row());
-    }
-    const kombi::PictureView view = kombi::view_in(window_columns_, window_rows_, first_row);
+    if (window_rows_ < pc::text_rows) first_row = first_row_to_show(cells, cursor_visible_, console_.row());
+    const PictureView view = view_in(window_columns_, window_rows_, first_row);
     if (view == view_) return;
     view_ = view;
     repaint_ = true;
 }
 
 void WindowsMachine::paint_picture() {
-    const uint8_t* page = memory_.at(page_segment, 0);
-    place_picture(page);
+    const pc::PageCells cells = page_cells();
+    place_picture(cells);
     if (repaint_) clear_window();
     const auto mouse_cell = mouse_.cursor_cell();
-    blink_on_ = (time_.now_ns() / blink_half_ns) % 2 == 0;
+    blink_on_ = (time_->now_ns() / blink_half_ns) % 2 == 0;
     any_blink_ = false;
     std::array<CHAR_INFO, pc::text_columns> span{};
     for (int row = view_.first_row - 1; row < view_.last_row; ++row) {
@@ -320,7 +295,7 @@ void WindowsMachine::paint_picture() {
         int last = -1;
         for (int col = 0; col < pc::text_columns; ++col) {
             const std::size_t i = static_cast<std::size_t>(row * pc::text_columns + col);
-            auto word = static_cast<uint16_t>(page[2 * i] | page[2 * i + 1] << 8);
+            uint16_t word = cells[i];
             any_blink_ = any_blink_ || blinks(word);
             // The text mouse cursor inverts the colours of the cell under it.
             if (mouse_cell && mouse_cell->first == row + 1 && mouse_cell->second == col + 1)
@@ -375,7 +350,7 @@ void WindowsMachine::look_at_size() {
 
 DWORD WindowsMachine::blink_wait_ms() {
     if (!any_blink_) return INFINITE;
-    const int64_t now = time_.now_ns();
+    const int64_t now = time_->now_ns();
     const int64_t next = (now / blink_half_ns + 1) * blink_half_ns;
     return static_cast<DWORD>((next - now) / 1'000'000 + 1);
 }
@@ -389,7 +364,9 @@ void WindowsMachine::deliver(BiosKey key, const KEY_EVENT_RECORD& press) {
             end_while_too_small();
         return;
     }
-    keyboard_.push_back({key, press});
+    keyboard_.push_back(key);
+    presses_.push_back(press);
+    while (presses_.size() > keyboard_.size()) presses_.pop_front();
 }
 
 void WindowsMachine::handle(const INPUT_RECORD& record) {
@@ -437,26 +414,14 @@ void WindowsMachine::take_input(DWORD timeout_ms) {
     }
 }
 
-BiosKey WindowsMachine::read_key() {
-    if (keyboard_.empty()) take_input(0);
-    if (keyboard_.empty()) return BiosKey::nothing();
-    const BiosKey key = keyboard_.front().key;
-    keyboard_.pop_front();
-    return key;
-}
-
-bool WindowsMachine::key_waiting() {
-    if (keyboard_.empty()) take_input(0);
-    return !keyboard_.empty();
-}
-
 void WindowsMachine::hand_on_keys() {
     take_input(0);  // what the console holds comes after what was read
     std::vector<INPUT_RECORD> records;
-    for (const TypedKey& typed : keyboard_) {
+    for (auto press = presses_.end() - static_cast<std::ptrdiff_t>(keyboard_.size()); press != presses_.end();
+         ++press) {
         INPUT_RECORD record{};
         record.EventType = KEY_EVENT;
-        record.Event.KeyEvent = typed.press;
+        record.Event.KeyEvent = *press;
         record.Event.KeyEvent.wRepeatCount = 1;
         record.Event.KeyEvent.bKeyDown = TRUE;
         records.push_back(record);
@@ -464,6 +429,7 @@ void WindowsMachine::hand_on_keys() {
         records.push_back(record);
     }
     keyboard_.clear();
+    presses_.clear();
     DWORD written = 0;
     if (!records.empty())
         WriteConsoleInputW(in_, records.data(), static_cast<DWORD>(records.size()), &written);
@@ -500,31 +466,24 @@ void WindowsMachine::control_event(DWORD type) {
 
 // --- console, cursor, time ---------------------------------------------------------------
 
-void WindowsMachine::cursor_show(int16_t visibility, int16_t start_line) {
-    cursor_visible_ = visibility != 0;
-    cursor_block_ = start_line < 4;  // of the colour display's 8 lines
-}
-
 void WindowsMachine::pause(uint16_t milliseconds) {
     present();
     Sleep(milliseconds);
 }
 
-uint32_t WindowsMachine::ticks() { return static_cast<uint32_t>(time_.now_ns() / pc::tick_period_ns); }
-
 // --- DOS -------------------------------------------------------------------------------------
 
-void WindowsMachine::remember_failure(kombi::DosFailure::What what, std::u16string name, std::string reason) {
-    last_failure_ = kombi::DosFailure{what, utf8_from(name), utf8_from(current_folder()), 0};
-    failure_reason_ = std::move(reason);
+void WindowsMachine::remember_windows_failure(DosFailure::What what, const std::u16string& name,
+                                              DWORD error) {
+    remember_failure(what, utf8_from(name), utf8_from(current_folder()), 0);
+    failure_reason_ = system_words(error, name);
 }
 
 DosResult WindowsMachine::change_directory(std::string_view name) {
     const std::u16string host = host_name(name);
     const DWORD error = SetCurrentDirectoryW(wide(host)) ? 0 : GetLastError();
     const DosResult result = change_directory_result(error);
-    if (result != DosResult::ok)
-        remember_failure(kombi::DosFailure::What::directory, host, system_words(error, host));
+    if (result != DosResult::ok) remember_windows_failure(DosFailure::What::directory, host, error);
     return result;
 }
 
@@ -534,7 +493,7 @@ DosResult WindowsMachine::start_program(std::string_view name) {
     const DWORD attributes = GetFileAttributesW(wide(path));
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
-        remember_failure(kombi::DosFailure::What::program, file, system_words(error, file));
+        remember_windows_failure(DosFailure::What::program, file, error);
         return program_start_result(error);
     }
     if (is_waiting_parent(path)) back_to_waiting_parent();
@@ -562,7 +521,7 @@ DosResult WindowsMachine::start_program(std::string_view name) {
     }
     const DWORD error = GetLastError();
     take_console();
-    remember_failure(kombi::DosFailure::What::program, file, system_words(error, file));
+    remember_windows_failure(DosFailure::What::program, file, error);
     const DosResult result = program_start_result(error);
     return result == DosResult::ok ? DosResult::cannot_start : result;
 }

@@ -35,12 +35,10 @@
 
 #include "kombi/base/machine.h"
 #include "kombi/base/pc.h"
-#include "kombi/common/teletype.h"
 #include "platform/common/display_clock.h"
 #include "platform/common/error_report.h"
-#include "platform/common/mouse_driver.h"
+#include "platform/common/hosted_pc.h"
 #include "platform/common/picture_view.h"
-#include "platform/common/video_memory.h"
 #include "platform/windows/console_text.h"
 #include "platform/windows/windows_storage.h"
 
@@ -61,7 +59,7 @@ private:
     HANDLE timer_ = nullptr;
 };
 
-class WindowsMachine final : public Machine, private TeletypeScreen {
+class WindowsMachine final : public HostedPc {
 public:
     // in and out are the console's input and screen buffer; program_name
     // names the program in the messages.
@@ -70,34 +68,9 @@ public:
     // Takes the console. False when it cannot (the handles are no console).
     bool start();
 
-    // --- the Machine interface -----------------------------------------------
-    VideoMode video_mode() override { return {pc::color_video_mode, pc::text_columns}; }
-    uint8_t read_port(uint16_t port) override;
-    uint8_t read_byte(uint16_t segment, uint16_t offset) override {
-        return memory_.read_byte(segment, offset);
-    }
-    void write_byte(uint16_t segment, uint16_t offset, uint8_t value) override {
-        memory_.write_byte(segment, offset, value);
-    }
-    uint16_t read_word(uint16_t segment, uint16_t offset) override {
-        return memory_.read_word(segment, offset);
-    }
-    void write_word(uint16_t segment, uint16_t offset, uint16_t value) override {
-        memory_.write_word(segment, offset, value);
-    }
-    void disable_interrupts() override {}
-    void enable_interrupts() override {}
-    uint16_t equipment_word() override { return pc::equipment_color_display; }
-    BiosKey read_key() override;
-    bool key_waiting() override;
-    MouseRegisters mouse_request(MouseRegisters in) override { return mouse_.request(in); }
-    void console_write_line(std::string_view text) override { console_.write_line(text); }
-    void cursor_place(int16_t row, int16_t col) override { console_.place(row, col); }
-    void cursor_show(int16_t visibility, int16_t start_line) override;
-    void cursor_hide() override { cursor_visible_ = false; }
+    // --- the Machine interface, the console's part -----------------------------
     void beep() override { bell_pending_ = true; }  // one bell a frame
     void pause(uint16_t milliseconds) override;
-    uint32_t ticks() override;
     void release_time_slice() override;
     Date today() override;
     Storage& storage() override { return storage_; }
@@ -127,9 +100,6 @@ private:
         bool operator==(const Cursor&) const = default;
     };
 
-    uint16_t read_cell(uint16_t offset) override;
-    void write_cell(uint16_t offset, uint16_t word) override;
-
     void take_console();
     // The console as the user had it; once (the control handler may race the end).
     void give_back(bool fresh_line);
@@ -137,10 +107,11 @@ private:
     void paint_picture();
     void show_size_message();
     void clear_window();
-    void frame_ended();
+    void frame_ended() override;
     bool input_waiting();
     // Reads what the console holds, after waiting at most timeout_ms for it.
     void take_input(DWORD timeout_ms);
+    void collect_input() override { take_input(0); }
     void handle(const INPUT_RECORD& record);
     // A key for the program, and the console's record of its press.
     void deliver(BiosKey key, const KEY_EVENT_RECORD& press);
@@ -152,7 +123,7 @@ private:
     bool too_small() const { return !kombi::window_fits(window_columns_, window_rows_); }
     // Where the picture stands in the window (presenter_view.h), for its
     // cells as they are now; a new place repaints the window.
-    void place_picture(const uint8_t* page);
+    void place_picture(const pc::PageCells& cells);
     // The screen buffer's cell of a picture cell, kept in the window.
     COORD window_cell(int row, int col) const;
     DWORD blink_wait_ms();
@@ -160,10 +131,9 @@ private:
     [[noreturn]] void end_while_too_small();
     // The way back to the program that waits for this one.
     [[noreturn]] void back_to_waiting_parent();
-    void remember_failure(kombi::DosFailure::What what, std::u16string name, std::string reason);
+    // A DOS service failed on name with Windows' error, told in Windows' words.
+    void remember_windows_failure(DosFailure::What what, const std::u16string& name, DWORD error);
     void tell_user(const std::string& text);
-
-    VideoMemory memory_;
 
     HANDLE in_;
     HANDLE out_;
@@ -178,21 +148,13 @@ private:
     volatile LONG given_back_ = 1;  // 0 while the machine holds the console
     volatile LONG ctrl_c_ = 0;      // Ctrl+C or Ctrl+Break pressed, not yet taken
 
-    PerformanceTime time_;
-    kombi::DisplayClock clock_;
-    MouseDriver mouse_;
-    kombi::PictureMouse picture_mouse_;
-    kombi::PictureView view_;  // where the picture was last painted
-    Teletype console_;
-    struct TypedKey {
-        BiosKey key;
-        KEY_EVENT_RECORD press;
-    };
-    std::deque<TypedKey> keyboard_;
+    PictureMouse picture_mouse_;
+    PictureView view_;  // where the picture was last painted
+    // The console's records of the presses of the keys typed, the newest
+    // last: those of the keys still in the keyboard are its last ones.
+    std::deque<KEY_EVENT_RECORD> presses_;
     int64_t last_present_ns_ = 0;
     bool bell_pending_ = false;
-    bool cursor_visible_ = false;
-    bool cursor_block_ = false;
 
     // The console window: where the picture's top-left cell lies, its size.
     SHORT left_ = 0;
@@ -207,7 +169,6 @@ private:
     bool any_blink_ = false;
     bool blink_on_ = true;
 
-    std::optional<kombi::DosFailure> last_failure_;
     std::string failure_reason_;  // Windows' words for a program that did not start
     WindowsStorage storage_;
 };

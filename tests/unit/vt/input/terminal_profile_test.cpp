@@ -84,30 +84,6 @@ TEST(TerminalProfile, DisplayTypeAndWhatThePresenterMayUse) {
     }
 }
 
-TEST(TerminalProfile, EquipmentWordAndModeOfTheDisplayType) {
-    EXPECT_EQ(equipment_word_for(false) & 0x30, 0x20);
-    EXPECT_EQ(video_mode_for(false), 3);
-    EXPECT_EQ(equipment_word_for(true) & 0x30, 0x30);
-    EXPECT_EQ(video_mode_for(true), 7);
-}
-
-// The start lines the field editor uses: colour 7 (overwrite) and 0 (insert),
-// monochrome 12 for both.
-TEST(TerminalProfile, CursorShapeFromTheStartLine) {
-    struct Case {
-        int16_t start;
-        bool monochrome;
-        bool block;
-    };
-    const std::vector<Case> cases = {
-        {0, false, true}, {3, false, true}, {4, false, false}, {6, false, false}, {7, false, false},
-        {0, true, true},  {6, true, true},  {7, true, false},  {11, true, false}, {12, true, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(cursor_is_block(c.start, c.monochrome), c.block)
-            << "start " << c.start << (c.monochrome ? " mono" : " color");
-}
-
 // The message says what is needed, how to get it and the way out.
 // The message says what is needed, how to get it and the way out, in lines
 // that the terminal shows whole, broken between words.
