@@ -49,9 +49,12 @@ if(EMSCRIPTEN)
   # for each key typed into a field, a quarter of a paste's time
   # (bench/web_paste_bench.mjs).
   target_compile_options(kombi PRIVATE -fno-exceptions)
-  # The waits that suspend the program (platform/web/page.cpp); a wait not
-  # named here would trap.
+  set_property(TARGET kombi_web APPEND PROPERTY INTERFACE_LINK_DEPENDS
+    $<BUILD_INTERFACE:${kombi_web_page_dir}/kombi-bridge.js>)
+  # The functions the program calls in the page (page/kombi-bridge.js), and
+  # of them the waits that suspend the program; a wait not named here would trap.
   target_link_options(kombi_web INTERFACE
+    "SHELL:--js-library $<BUILD_INTERFACE:${kombi_web_page_dir}/kombi-bridge.js>$<INSTALL_INTERFACE:$<INSTALL_PREFIX>/${kombi_cross_root}/share/kombi/page/kombi-bridge.js>"
     -O2 -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     "-sASYNCIFY_IMPORTS=[\"kombi_page_wait_for_input\",\"kombi_page_sleep\",\"kombi_page_wait_for_restart\"]"
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0)
