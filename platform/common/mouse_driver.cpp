@@ -83,9 +83,9 @@ void MouseDriver::report(const MouseReport& report) {
     row_ = std::clamp<int16_t>(report.row, 1, pc::text_rows);
 }
 
-std::optional<std::pair<int16_t, int16_t>> MouseDriver::cursor_cell() const {
+std::optional<pc::CellPosition> MouseDriver::cursor_cell() const {
     if (cursor_level_ != 0) return std::nullopt;
-    return std::pair{row_, col_};
+    return pc::CellPosition{row_, col_};
 }
 
 }  // namespace kombi

@@ -25,7 +25,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "kombi/base/machine.h"
 #include "kombi/base/pc.h"
@@ -64,7 +63,7 @@ public:
     bool reporting_wanted() const { return reset_done_; }
 
     // The cell (row, col) of the text mouse cursor while it is shown.
-    std::optional<std::pair<int16_t, int16_t>> cursor_cell() const;
+    std::optional<pc::CellPosition> cursor_cell() const;
 
 private:
     void reset();

@@ -153,7 +153,7 @@ void MemoryMachine::install_mouse_driver(bool mouse_found) {
 
 bool MemoryMachine::mouse_cursor_shown() const { return mouse_cursor_cell().has_value(); }
 
-std::optional<std::pair<int16_t, int16_t>> MemoryMachine::mouse_cursor_cell() const {
+std::optional<pc::CellPosition> MemoryMachine::mouse_cursor_cell() const {
     if (!mouse_) return std::nullopt;
     return mouse_->cursor_cell();
 }

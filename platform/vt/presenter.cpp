@@ -117,8 +117,8 @@ void Presenter::take_looks(const Frame& frame) {
         }
     }
     int mouse = -1;
-    if (frame.mouse_cursor && on_screen((*frame.mouse_cursor)[0], (*frame.mouse_cursor)[1]))
-        mouse = ((*frame.mouse_cursor)[0] - 1) * pc::text_columns + ((*frame.mouse_cursor)[1] - 1);
+    if (frame.mouse_cursor && on_screen(frame.mouse_cursor->row, frame.mouse_cursor->col))
+        mouse = (frame.mouse_cursor->row - 1) * pc::text_columns + (frame.mouse_cursor->col - 1);
     if (mouse_at_ >= 0 && mouse_at_ != mouse) wanted_[mouse_at_] = looks_.look(cells_[mouse_at_]);
     if (mouse >= 0) wanted_[mouse] = look_of(cells_[mouse], looks_.meaning(), true);
     mouse_at_ = mouse;

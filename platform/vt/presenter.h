@@ -74,7 +74,7 @@ struct Frame {
     pc::PageCells cells{};               // character + 256 x attribute, reading order
     bool monochrome_attributes = false;  // mode 7: attributes mean intensity, underline, reverse
     TextCursor cursor{};
-    std::optional<std::array<int16_t, 2>> mouse_cursor;  // (row, col) of the inverted cell, if shown
+    std::optional<pc::CellPosition> mouse_cursor;  // the inverted cell, if shown
     // Taken while the program draws (at the end of a display frame), not
     // while it waits: cells that still hold the blank the terminal's clear
     // shows need not go out yet (see Presenter).

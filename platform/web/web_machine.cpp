@@ -122,8 +122,7 @@ terminal::Frame WebMachine::current_frame() {
     terminal::Frame frame;
     frame.cells = page_cells();
     frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};
-    if (const auto cell = mouse_.cursor_cell())
-        frame.mouse_cursor = std::array<int16_t, 2>{cell->first, cell->second};
+    frame.mouse_cursor = mouse_.cursor_cell();
     return frame;
 }
 

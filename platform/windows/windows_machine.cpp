@@ -298,7 +298,7 @@ void WindowsMachine::paint_picture() {
             uint16_t word = cells[i];
             any_blink_ = any_blink_ || blinks(word);
             // The text mouse cursor inverts the colours of the cell under it.
-            if (mouse_cell && mouse_cell->first == row + 1 && mouse_cell->second == col + 1)
+            if (mouse_cell && mouse_cell->row == row + 1 && mouse_cell->col == col + 1)
                 word = static_cast<uint16_t>(word ^ 0x7700);
             const ConsoleCell cell = console_cell(word, blink_on_);
             if (!repaint_ && cell == shown_[i]) continue;

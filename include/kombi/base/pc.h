@@ -17,6 +17,13 @@ static_assert(page_cells == text_rows * text_columns && page_bytes == 2 * page_c
 // One page's cell words in reading order.
 using PageCells = std::array<uint16_t, page_cells>;
 
+// A cell of the text display, counted from 1 (the top-left cell is 1, 1).
+struct CellPosition {
+    int16_t row = 1;
+    int16_t col = 1;
+    constexpr bool operator==(const CellPosition&) const = default;
+};
+
 // Video memory: physical B0000h to C7FFFh holds every offset of both text
 // segments (B000h for the monochrome adapter's mode 7, B800h otherwise). A
 // cell word is the character in its low byte and the attribute in its high

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "kombi/base/machine.h"
@@ -124,7 +123,7 @@ public:
     const std::vector<MouseRegisters>& mouse_requests() const { return mouse_requests_; }
     bool mouse_cursor_shown() const;
     // The cell (row, col) of the text mouse cursor while it is shown.
-    std::optional<std::pair<int16_t, int16_t>> mouse_cursor_cell() const;
+    std::optional<pc::CellPosition> mouse_cursor_cell() const;
     std::size_t keys_in_buffer() const { return keyboard_.size(); }
     int time_slices_released() const { return time_slices_; }
 

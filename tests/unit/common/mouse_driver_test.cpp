@@ -167,7 +167,7 @@ TEST(MouseDriver, ShowAndHideCountLikeARealDriver) {
         const auto cell = driver.cursor_cell();
         ASSERT_EQ(cell.has_value(), c.shown) << ::testing::PrintToString(c.calls);
         if (cell) {
-            EXPECT_EQ(*cell, (std::pair<int16_t, int16_t>{3, 7}));
+            EXPECT_EQ(*cell, (pc::CellPosition{3, 7}));
         }
     }
 }

@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "kombi/base/pc.h"
@@ -27,8 +26,7 @@ namespace {
 
 namespace function = pc::mouse_function;
 
-// A cell counted from 1: row, then column.
-using Cell = std::pair<int16_t, int16_t>;
+using Cell = pc::CellPosition;
 
 // One machine as the table drives it.
 class Witnessed {
@@ -106,7 +104,7 @@ public:
         std::vector<Cell> inverted;
         for (int16_t row = 1; row <= pc::text_rows; ++row)
             for (int16_t col = 1; col <= pc::text_columns; ++col)
-                if (terminal_.at(row, col).pen.bg != blank) inverted.emplace_back(row, col);
+                if (terminal_.at(row, col).pen.bg != blank) inverted.push_back({row, col});
         EXPECT_LE(inverted.size(), 1u) << "more than one pointer";
         if (inverted.empty()) return std::nullopt;
         return inverted.front();
@@ -224,7 +222,7 @@ const std::vector<Case> cases = {
 };
 
 std::string shown(const std::optional<Cell>& cell) {
-    return cell ? "row " + std::to_string(cell->first) + " col " + std::to_string(cell->second) : "hidden";
+    return cell ? "row " + std::to_string(cell->row) + " col " + std::to_string(cell->col) : "hidden";
 }
 
 void run_case(Witnessed& witnessed, const Case& c) {

@@ -40,7 +40,7 @@ Frame with_cursor(Frame f, bool visible, int row, int col, bool block) {
 }
 
 Frame with_mouse(Frame f, int row, int col) {
-    f.mouse_cursor = std::array<int16_t, 2>{static_cast<int16_t>(row), static_cast<int16_t>(col)};
+    f.mouse_cursor = kombi::pc::CellPosition{static_cast<int16_t>(row), static_cast<int16_t>(col)};
     return f;
 }
 
@@ -142,8 +142,8 @@ Steps random_edits() {
         if (pick(3) == 0)
             f.mouse_cursor.reset();
         else
-            f.mouse_cursor = std::array<int16_t, 2>{static_cast<int16_t>(1 + pick(25)),
-                                                    static_cast<int16_t>(1 + pick(80))};
+            f.mouse_cursor = kombi::pc::CellPosition{static_cast<int16_t>(1 + pick(25)),
+                                                     static_cast<int16_t>(1 + pick(80))};
         f.monochrome_attributes = k >= 30 && k < 35;
         steps.push_back({f, k % 13 == 12});
     }

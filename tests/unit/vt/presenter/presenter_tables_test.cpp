@@ -264,7 +264,7 @@ TEST(PresenterMonochrome, NoColorCodesAtAll) {
     for (bool monochrome_frame : {false, true}) {
         Frame frame = every_code(1);
         frame.monochrome_attributes = monochrome_frame;
-        frame.mouse_cursor = std::array<int16_t, 2>{3, 4};
+        frame.mouse_cursor = kombi::pc::CellPosition{3, 4};
         Presenter presenter({false, true, true, true});
         std::string out;
         presenter.present(frame, out);

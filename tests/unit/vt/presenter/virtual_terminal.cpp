@@ -381,7 +381,7 @@ std::string differences(const VirtualTerminal& terminal, const Frame& frame,
         const uint8_t code = static_cast<uint8_t>(frame.cells[i]);
         uint8_t attribute = static_cast<uint8_t>(frame.cells[i] >> 8);
         const bool under_mouse =
-            frame.mouse_cursor && (*frame.mouse_cursor)[0] == row && (*frame.mouse_cursor)[1] == col;
+            frame.mouse_cursor && frame.mouse_cursor->row == row && frame.mouse_cursor->col == col;
 
         Pen want;
         char32_t glyph = glyphs ? (*glyphs)[code] : kombi::cp437::glyph(code);
