@@ -1,9 +1,13 @@
 // The mouse driver as a program sees it through its software interrupt:
 // function 0 resets it and reports a mouse, 1 and 2 show and hide the text
 // mouse cursor, 3 reports the buttons held and the position in driver points
-// (8 per text cell). The host's mouse reports (a terminal's, the console's,
-// a test's) feed its state; a machine turns the host's mouse reporting on at
-// the first reset, not before.
+// (8 per text cell), 4 puts the pointer at a position, 5 and 6 tell how often
+// a button was pressed or released since they last asked for it and where,
+// and 7 and 8 keep the pointer between two columns or rows (in points; the
+// reset gives it the whole screen again). The host's mouse reports (a
+// terminal's, the console's, a test's) feed its state, kept inside those
+// bounds; a machine turns the host's mouse reporting on at the first reset,
+// not before.
 //
 // The wheel, as wheel-aware drivers extend the interface: function 11h tells
 // whether the driver knows the wheel (AX 574Dh, "WM") and whether the mouse
@@ -80,6 +84,20 @@ private:
     int16_t taken_ = 0;     // held presses that a wait has ended with
     int16_t reported_ = 0;  // what the last poll reported
     bool wait_goes_on_ = true;
+    // Functions 5 and 6: presses and releases of each button since asked.
+    struct ButtonCounts {
+        int16_t presses = 0;
+        int16_t releases = 0;
+        pc::CellPosition pressed_at{};
+        pc::CellPosition released_at{};
+    };
+    MouseRegisters button_counts(MouseRegisters in, bool presses);
+    // A report's presses and releases, against the buttons held before it.
+    void count_buttons(int16_t held);
+    void set_bounds(int16_t from_points, int16_t to_points, int16_t most, int16_t& low, int16_t& high);
+    ButtonCounts counts_[buttons_reported]{};
+    int16_t lowest_col_ = 1, highest_col_ = pc::text_columns;
+    int16_t lowest_row_ = 1, highest_row_ = pc::text_rows;
     bool wheel_asked_ = false;  // function 11h since the last reset
     int16_t wheel_ = 0;         // steps since the last poll, while asked
     int16_t col_ = 41;          // the pointer starts in the middle of the screen

@@ -63,6 +63,11 @@ inline constexpr int16_t reset = 0;
 inline constexpr int16_t show_cursor = 1;
 inline constexpr int16_t hide_cursor = 2;
 inline constexpr int16_t buttons_and_position = 3;
+inline constexpr int16_t set_position = 4;
+inline constexpr int16_t press_count = 5;    // BX the button: 0 left, 1 right, 2 middle
+inline constexpr int16_t release_count = 6;  // the same
+inline constexpr int16_t horizontal_bounds = 7;
+inline constexpr int16_t vertical_bounds = 8;
 // The wheel extension: asks for the wheel; AX 574Dh ("WM") where the driver
 // knows it, CX bit 0 set where the mouse has one.
 inline constexpr int16_t wheel_support = 0x11;

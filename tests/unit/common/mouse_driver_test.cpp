@@ -175,7 +175,7 @@ TEST(MouseDriver, ShowAndHideCountLikeARealDriver) {
 TEST(MouseDriver, UnknownFunctionsHandTheRegistersBack) {
     MouseDriver driver(true);
     call(driver, 0);
-    for (int16_t function : std::initializer_list<int16_t>{4, 7, 33, -1})
+    for (int16_t function : std::initializer_list<int16_t>{9, 0x55, -1})
         EXPECT_EQ(call(driver, function, 11, 22, 33), (MouseRegisters{function, 11, 22, 33}));
 }
 
