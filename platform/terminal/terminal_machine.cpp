@@ -1,7 +1,6 @@
 #include "platform/terminal/terminal_machine.h"
 
 #include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,8 +10,10 @@
 #include <ctime>
 
 #include "kombi/base/pc.h"
-#include "platform/common/host_calendar.h"
 #include "platform/common/host_dos.h"
+#include "platform/common/host_folders.h"
+#include "platform/terminal/descriptor_output.h"
+#include "platform/terminal/host_time.h"
 #include "platform/terminal/input_drain.h"
 #include "platform/terminal/keys_ahead.h"
 #include "platform/terminal/terminal_query.h"
@@ -25,13 +26,6 @@ namespace kombi::terminal {
 
 namespace {
 
-// The keys that end the program while the size message shows, and the status
-// it then ends with: as a shell reports a program stopped by Ctrl+C, so that
-// nobody takes the run for one that came to its end.
-constexpr uint8_t esc_key = 0x1B;
-constexpr uint8_t ctrl_c_key = 0x03;
-constexpr int status_not_finished = 130;
-
 // How long a terminal asked to grow may take before the message shows.
 constexpr int grow_wait_ms = 300;
 
@@ -41,13 +35,6 @@ constexpr int64_t string_answers_ns = 3'000'000'000;
 
 constexpr int64_t ns_per_ms = 1'000'000;
 
-std::string current_folder() {
-    char* folder = getcwd(nullptr, 0);
-    std::string text = folder ? folder : ".";
-    std::free(folder);
-    return text;
-}
-
 void tell_user(const std::string& text) {
     [[maybe_unused]] const bool written = write_all(STDERR_FILENO, text.data(), text.size());
 }
@@ -56,33 +43,31 @@ void tell_user(const std::string& text) {
 
 TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile,
                                  std::string program_name)
-    : HostedPc(std::make_unique<HostTime>(), profile.monochrome),
+    : VtMachine(std::make_unique<HostTime>(), profile.monochrome,
+                KeyDecoder(profile.family, profile.escape_delay_ms, profile.charset)),
       in_fd_(in_fd),
       out_fd_(out_fd),
       profile_(profile),
       program_name_(std::move(program_name)),
       guard_(in_fd, out_fd, profile.family, profile.alt_prefix_mode, profile.alternate_screen),
-      output_(out_fd, profile.capabilities, program_name_, *time_),
-      decoder_(profile.family, profile.escape_delay_ms, profile.charset),
-      input_(decoder_),
-      storage_(storage_folder_from(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {}
-
-Date TerminalMachine::today() { return host_today(); }
+      storage_(storage_folder_from(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {
+    output_ = std::make_unique<DescriptorOutput>(out_fd, profile.capabilities, program_name_, *time_);
+}
 
 bool TerminalMachine::start() {
     // Keys typed ahead for this program by the one that started it come
     // before anything the terminal sends now.
     std::optional<KeysAhead> ahead = KeysAhead::take();
     if (!guard_.take()) return false;
-    guard_.take_answers_from(output_.answers());
-    if (ahead) output_.answers().follow(ahead->bytes.data(), ahead->bytes.size(), monotonic_now_ns());
-    output_.look_at_size();
+    guard_.take_answers_from(output_->answers());
+    if (ahead) output_->answers().follow(ahead->bytes.data(), ahead->bytes.size(), monotonic_now_ns());
+    output_->look_at_size();
     const std::string answers = ask_at_start();
     // A terminal too small is asked to grow before the keys typed meanwhile
     // count: they go the ordinary way, on the terminal as it then is (the
     // answers themselves are skipped there). The keys handed over count as
     // typed first.
-    if (output_.short_of_picture() && profile_.size_request) ask_to_grow();
+    if (output_->short_of_picture() && profile_.size_request) ask_to_grow();
     std::vector<InputEvent> events;
     if (ahead) {
         for (const BiosKey& key : ahead->keys) events.push_back({InputEvent::Kind::key, key, {}});
@@ -111,31 +96,31 @@ std::string TerminalMachine::ask_at_start() {
     const bool all = profile_.questions == StartQuestions::all;
     std::string questions(all ? cursor_style_request : "");
     if (all) questions += repeat_probe(profile_.charset);
-    const TerminalAnswers asked = ask_terminal(in_fd_, out_fd_, questions, output_.answers());
+    const TerminalAnswers asked = ask_terminal(in_fd_, out_fd_, questions, output_->answers());
     const std::string& answers = asked.bytes;
     if (all) {
         const RepeatFound repeat = repeat_found_in(without_pastes(answers), profile_.charset);
         // Where the text has nothing beyond ASCII, what repeats ASCII repeats all.
         const bool beyond = repeat.beyond_ascii || profile_.charset == LocaleCharset::ascii;
-        output_.use_repeat(repeat.ascii, repeat.ascii && beyond);
-        output_.cursor_hidden_at_start();
+        output_->use_repeat(repeat.ascii, repeat.ascii && beyond);
+        output_->cursor_hidden_at_start();
     }
     // Answered here, or in a take while the start was suspended.
-    if (asked.answered) output_.answered();
+    if (asked.answered) output_->answered();
     if (const auto style = cursor_style_in_reply(without_pastes(answers)))
         guard_.set_cursor_restore(cursor_restore_for(*style));
     // A terminal that answered will answer the requests that pace the frames.
-    output_.pace_by_answers(asked.answered);
+    output_->pace_by_answers(asked.answered);
     return answers;
 }
 
 void TerminalMachine::ask_to_grow() {
     // Only what is too short grows; a wider or taller terminal keeps its size.
-    const int want_rows = std::max<int>(output_.rows(), pc::text_rows);
-    const int want_columns = std::max<int>(output_.columns(), pc::text_columns);
+    const int want_rows = std::max<int>(output_->rows(), pc::text_rows);
+    const int want_columns = std::max<int>(output_->columns(), pc::text_columns);
     send("\x1b[8;" + std::to_string(want_rows) + ";" + std::to_string(want_columns) + "t");
     pollfd woken{guard_.wake_fd(), POLLIN, 0};
-    if (poll(&woken, 1, grow_wait_ms) > 0 && guard_.take_resized()) output_.look_at_size();
+    if (poll(&woken, 1, grow_wait_ms) > 0 && guard_.take_resized()) output_->look_at_size();
 }
 
 // --- video memory and the status port ------------------------------------------
@@ -157,7 +142,7 @@ void TerminalMachine::frame_presents() {
     // A program that draws does not read: the terminal's answer to the last
     // request is looked for here, or the frames would wait for it until the
     // program next waits for a key. Keys read with it wait in the keyboard.
-    if (output_.answer_on_its_way()) take_input(0);
+    if (output_->answer_on_its_way()) take_input(0);
     if (!input_waiting()) {
         clock_.pace();
         present();
@@ -166,37 +151,22 @@ void TerminalMachine::frame_presents() {
     // Keys are waiting: no sleep for the display, and the newest picture at
     // the display's pace, not one frame a key.
     clock_.keep_up();
-    if (time_->now_ns() - output_.last_present_ns() >= DisplayClock::frame_ns) present();
+    if (time_->now_ns() - output_->last_present_ns() >= DisplayClock::frame_ns) present();
 }
 
 // --- the picture -----------------------------------------------------------------
 
-Frame TerminalMachine::current_frame() {
-    Frame frame;
-    frame.cells = page_cells();
-    frame.monochrome_attributes = monochrome();
-    frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};
-    frame.mouse_cursor = mouse_.cursor_cell();
-    return frame;
-}
-
 void TerminalMachine::look_at_signals() {
     // Back from a suspension the whole screen is painted anew (what was on
     // its way was taken before the stop).
-    if (guard_.take_resumed()) output_.repaint();
-    if (guard_.take_resized()) output_.look_at_size();
+    if (guard_.take_resumed()) output_->repaint();
+    if (guard_.take_resized()) output_->look_at_size();
 }
 
-void TerminalMachine::present(bool final) {
-    look_at_signals();
-    const bool in_passing = drawing_ && !final;
-    if (output_.holding(final, in_passing)) return;  // before the frame is made: most calls are held
-    Frame frame = current_frame();
-    frame.in_passing = in_passing;
-    if (!output_.present(frame, final)) hang_up();
-    if (output_.cursor_shape_sent()) guard_.cursor_shape_changed();
+void TerminalMachine::picture_sent() {
+    if (output_->cursor_shape_sent()) guard_.cursor_shape_changed();
     // An end without the alternate screen goes on below the picture.
-    const PictureView& view = output_.view();
+    const PictureView& view = output_->view();
     if (const int bottom = view.window_row(view.last_row); bottom != picture_bottom_) {
         picture_bottom_ = bottom;
         guard_.picture_ends_at(bottom);
@@ -204,11 +174,11 @@ void TerminalMachine::present(bool final) {
 }
 
 void TerminalMachine::await_answers() {
-    drain_input(output_.answers(), in_fd_, monotonic_now_ns() + AnswersOwed::way_out_wait_ns);
+    drain_input(output_->answers(), in_fd_, monotonic_now_ns() + AnswersOwed::way_out_wait_ns);
 }
 
 void TerminalMachine::send(std::string_view bytes) {
-    if (!output_.send(bytes)) hang_up();
+    if (!output_->send(bytes)) hang_up();
 }
 
 void TerminalMachine::hang_up() {
@@ -219,58 +189,23 @@ void TerminalMachine::hang_up() {
 
 // --- keyboard and mouse --------------------------------------------------------------
 
-void TerminalMachine::deliver(const std::vector<InputEvent>& events) {
+bool TerminalMachine::suspended_by(const BiosKey& key) {
     const int suspend = guard_.suspend_character();
-    for (const InputEvent& event : events) {
-        if (event.kind == InputEvent::Kind::attributes) {
-            // An answer counts whatever the screen shows.
-            output_.answered();
-            continue;
-        }
-        const bool key = event.kind == InputEvent::Kind::key;
-        // A pasted key is text, never a command: a paste holding the suspend
-        // character would stop the program and leave the rest of the paste
-        // to the shell.
-        const bool command = key && !event.pasted;
-        if (command && suspend >= 0 && event.key == BiosKey::character(static_cast<uint8_t>(suspend))) {
-            // The terminal's own suspend character suspends, as the terminal
-            // would have done: the terminal given back, then the job stopped.
-            guard_.suspend();
-            continue;
-        }
-        look_at_signals();  // a key decides on the size as it is now
-        if (output_.too_small()) {
-            // While the size message stands in place of the screen, keys and
-            // clicks would act on a picture nobody can see: they are dropped,
-            // but for the two that end the program.
-            if (command &&
-                (event.key == BiosKey::character(esc_key) || event.key == BiosKey::character(ctrl_c_key)))
-                end_while_too_small();
-            continue;
-        }
-        switch (event.kind) {
-            case InputEvent::Kind::key: keyboard_.push_back(event.key); break;
-            case InputEvent::Kind::mouse:
-                mouse_.report(picture_mouse_.report(event.mouse, output_.view()));
-                break;
-            case InputEvent::Kind::attributes: break;
-        }
-    }
+    if (suspend < 0 || key != BiosKey::character(static_cast<uint8_t>(suspend))) return false;
+    // The terminal's own suspend character suspends, as the terminal would
+    // have done: the terminal given back, then the job stopped.
+    guard_.suspend();
+    return true;
 }
 
-void TerminalMachine::take_input(int timeout_ms) {
+void TerminalMachine::brief_decoder() {
     if (decoder_.string_answers_expected() && time_->now_ns() >= string_answers_until_ns_)
         decoder_.expect_string_answers(false);
-    decoder_.expect_answers(output_.answers().unanswered());
-    std::vector<InputEvent> events;
-    input_.take(*this, timeout_ms, events);
-    deliver(events);
-    // The terminal has shown the last picture: the one held back goes now.
-    if (output_.held() && !output_.answer_on_its_way()) present();
+    decoder_.expect_answers(output_->answers().unanswered());
 }
 
 void TerminalMachine::drop_answer_finished_elsewhere() {
-    if (output_.answers().take_finished_elsewhere()) decoder_.drop_unfinished_answer();
+    if (output_->answers().take_finished_elsewhere()) decoder_.drop_unfinished_answer();
 }
 
 bool TerminalMachine::wait_for_bytes(int timeout_ms) {
@@ -293,31 +228,13 @@ std::size_t TerminalMachine::read_bytes(uint8_t* buffer, std::size_t size) {
         decoder_.read_together(now_ms());
         return held;
     }
-    const ssize_t n = read_for_input(output_.answers(), in_fd_, buffer, size);
+    const ssize_t n = read_for_input(output_->answers(), in_fd_, buffer, size);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) hang_up();
     drop_answer_finished_elsewhere();
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
-void TerminalMachine::release_time_slice() {
-    mouse_.time_slice_released();
-    present();
-    if (!keyboard_.empty()) return;
-    // A picture held back for the terminal's answer goes out when the answer
-    // comes, or when it is overdue.
-    int timeout_ms = -1;
-    if (output_.held())
-        timeout_ms = static_cast<int>(
-            std::max<int64_t>(1, (output_.answer_deadline_ns() - time_->now_ns()) / ns_per_ms + 1));
-    take_input(timeout_ms);
-    if (output_.held()) present();
-}
-
 // --- console, cursor, speaker, time -------------------------------------------------
-
-void TerminalMachine::beep() {
-    output_.bell();  // with the next frame: one bell a frame however many keys are refused
-}
 
 void TerminalMachine::pause(uint16_t milliseconds) {
     present();
@@ -327,32 +244,20 @@ void TerminalMachine::pause(uint16_t milliseconds) {
     const int64_t until = time_->now_ns() + static_cast<int64_t>(milliseconds) * ns_per_ms;
     for (int64_t left = until - time_->now_ns(); left > 0; left = until - time_->now_ns()) {
         int64_t wait_ns = left;
-        if (output_.held()) wait_ns = std::min(wait_ns, output_.answer_deadline_ns() - time_->now_ns());
+        if (output_->held()) wait_ns = std::min(wait_ns, output_->answer_deadline_ns() - time_->now_ns());
         take_input(static_cast<int>(std::max<int64_t>(1, (wait_ns + ns_per_ms - 1) / ns_per_ms)));
         // A picture whose answer is overdue goes out all the same.
-        if (output_.held()) present();
+        if (output_->held()) present();
     }
 }
 
 // --- DOS ---------------------------------------------------------------------------
 
-DosResult TerminalMachine::change_directory(std::string_view name) {
-    const std::string host = host_name(name);
-    const int error = chdir(host.c_str()) == 0 ? 0 : errno;
-    const DosResult result = change_directory_result(error);
-    if (result != DosResult::ok) remember_failure(DosFailure::What::directory, host, current_folder(), error);
-    return result;
-}
-
 DosResult TerminalMachine::start_program(std::string_view name) {
     const std::string path = program_path(name);
     std::string program = host_name(name);
-    struct stat file {};
-    if (stat(path.c_str(), &file) != 0) {
-        const int error = errno;
-        remember_failure(DosFailure::What::program, program, current_folder(), error);
-        return program_lookup_result(error);
-    }
+    bool executable = false;  // told by the start itself
+    if (const DosResult found = look_for_program(name, executable); found != DosResult::ok) return found;
 
     // The program starts on the picture exactly as it is: the terminal as the
     // user had it, the cursor where the text cursor was, nothing scrolled.
@@ -360,7 +265,7 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     // Keys typed while the last answer was on its way are keys for the
     // program, like those read past the Enter.
     std::string typed;
-    drain_input(output_.answers(), in_fd_, monotonic_now_ns() + AnswersOwed::way_out_wait_ns, typed);
+    drain_input(output_->answers(), in_fd_, monotonic_now_ns() + AnswersOwed::way_out_wait_ns, typed);
     drop_answer_finished_elsewhere();
     std::vector<InputEvent> events;
     decoder_.feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(typed.data()), typed.size()),
@@ -368,9 +273,9 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     for (const InputEvent& event : events)
         if (event.kind == InputEvent::Kind::key) keyboard_.push_back(event.key);
     // The cursor as the terminal shows it: in the window's cells, and in view.
-    const PictureView& view = output_.view();
-    guard_.hand_over(std::clamp(view.window_row(console_.row()), 1, output_.rows()),
-                     std::clamp(view.window_col(console_.col()), 1, output_.columns()));
+    const PictureView& view = output_->view();
+    guard_.hand_over(std::clamp(view.window_row(console_.row()), 1, output_->rows()),
+                     std::clamp(view.window_col(console_.col()), 1, output_->columns()));
     // Behind the bytes not yet decoded, what came while the terminal was
     // handed over.
     std::vector<uint8_t> undecoded(decoder_.undecoded().begin(), decoder_.undecoded().end());
@@ -384,7 +289,7 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     const int error = errno;
     KeysAhead::withdraw();
     guard_.retake();
-    output_.repaint();
+    output_->repaint();
     remember_failure(DosFailure::What::program, program, current_folder(), error);
     return DosResult::cannot_start;
 }
@@ -407,8 +312,8 @@ void TerminalMachine::end(int status, bool fatal_error) {
     const int words_at =
         words.empty() || guard_.on_alternate_screen() || !same_terminal(STDERR_FILENO, out_fd_)
             ? 0
-            : words_row(std::max(1, output_.view().window_row(console_.row() - 1)),
-                        rows_of(words, output_.columns()), output_.rows(), picture_bottom_);
+            : words_row(std::max(1, output_->view().window_row(console_.row() - 1)),
+                        rows_of(words, output_->columns()), output_->rows(), picture_bottom_);
     if (words_at > 0) {
         guard_.give_back_at(words_at);
     } else {
@@ -422,7 +327,7 @@ void TerminalMachine::end_while_too_small() {
     await_answers();  // the size message too had a request behind it
     guard_.give_back();
     tell_user(program_name_ + ": ended while the terminal was too small (" +
-              std::to_string(output_.columns()) + " x " + std::to_string(output_.rows()) +
+              std::to_string(output_->columns()) + " x " + std::to_string(output_->rows()) +
               ", it needs 80 x 24)\n");
     std::exit(status_not_finished);
 }

@@ -1,19 +1,15 @@
 #include "platform/web/web_machine.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
-#include "kombi/base/pc.h"
-#include "platform/common/host_calendar.h"
 #include "platform/common/host_dos.h"
+#include "platform/common/host_folders.h"
 #include "platform/common/program_unwind.h"
 #include "platform/vt/terminal_modes.h"
-#include "platform/vt/terminal_profile.h"
 #include "platform/web/page.h"
 
 namespace kombi::web {
@@ -40,14 +36,27 @@ constexpr std::size_t most_keys_waiting = 4096;
 
 // How long a program that takes keys as fast as it can (a paste) runs
 // before the page has its turn: three frames.
-constexpr int64_t page_turn_every_ns = 3 * kombi::DisplayClock::frame_ns;
+constexpr int64_t page_turn_every_ns = 3 * DisplayClock::frame_ns;
 
-std::string current_folder() {
-    char* folder = getcwd(nullptr, 0);
-    std::string text = folder ? folder : "/";
-    std::free(folder);
-    return text;
-}
+// The page's clock, and sleeps that give the page its turn.
+class PageTime final : public RealTime {
+public:
+    int64_t now_ns() override { return static_cast<int64_t>(page::now_ms() * 1'000'000.0); }
+    void sleep_until_ns(int64_t deadline) override {
+        const int64_t left_ns = deadline - now_ns();
+        if (left_ns > 0) page::sleep_ms(static_cast<int>((left_ns + 999'999) / 1'000'000));
+    }
+};
+
+// The output's bytes into the page's terminal, which never goes away.
+class PageOutput final : public terminal::TerminalOutput {
+public:
+    explicit PageOutput(RealTime& time) : TerminalOutput(page_terminal, "", time) {}
+    bool send(std::string_view bytes) override {
+        page::write(bytes);
+        return true;
+    }
+};
 
 void make_directories(const std::string& path) {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
@@ -56,29 +65,12 @@ void make_directories(const std::string& path) {
 
 }  // namespace
 
-PageOutput::PageOutput(const terminal::TerminalCapabilities& capabilities, kombi::RealTime& time)
-    : TerminalOutput(capabilities, "", time) {}
-
-bool PageOutput::send(std::string_view bytes) {
-    page::write(bytes);
-    return true;
-}
-
-int64_t PageTime::now_ns() { return static_cast<int64_t>(page::now_ms() * 1'000'000.0); }
-
-void PageTime::sleep_until_ns(int64_t deadline) {
-    const int64_t left_ns = deadline - now_ns();
-    if (left_ns > 0) page::sleep_ms(static_cast<int>((left_ns + 999'999) / 1'000'000));
-}
-
 WebMachine::WebMachine()
-    : HostedPc(std::make_unique<PageTime>(), false),
-      output_(page_terminal, *time_),
-      decoder_(terminal::TerminalFamily::xterm),
-      input_(decoder_) {
+    : VtMachine(std::make_unique<PageTime>(), false, terminal::KeyDecoder(terminal::TerminalFamily::xterm)) {
+    output_ = std::make_unique<PageOutput>(*time_);
     // xterm.js answers device attributes, and repeats any character.
-    output_.pace_by_answers(true);
-    output_.use_repeat(true, true);
+    output_->pace_by_answers(true);
+    output_->use_repeat(true, true);
 }
 
 void WebMachine::add_program(const std::string& path, ProgramFunction program) {
@@ -99,8 +91,8 @@ void WebMachine::begin_run() {
     decoder_ = terminal::KeyDecoder(terminal::TerminalFamily::xterm);
     mouse_reporting_ = false;
     fatal_error_ = false;
-    output_.answers().forget();
-    output_.repaint();
+    output_->answers().forget();
+    output_->repaint();
     page::drop_input();
 }
 
@@ -113,22 +105,7 @@ void WebMachine::finish_run() {
 
 std::string WebMachine::explanation(std::string_view program, int status) const {
     if (!fatal_error_) return "";
-    return kombi::error_explanation(program, status, last_failure_);
-}
-
-// --- the picture -----------------------------------------------------------------
-
-terminal::Frame WebMachine::current_frame() {
-    terminal::Frame frame;
-    frame.cells = page_cells();
-    frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};
-    frame.mouse_cursor = mouse_.cursor_cell();
-    return frame;
-}
-
-void WebMachine::present(bool final) {
-    // The page's terminal never goes away.
-    [[maybe_unused]] const bool sent = output_.present(current_frame(), final);
+    return error_explanation(program, status, last_failure_);
 }
 
 void WebMachine::frame_ended() {
@@ -138,7 +115,7 @@ void WebMachine::frame_ended() {
     // the answer comes after all of it, and a look each frame would read a
     // frame's worth of the paste each time (in the page an answer is nearly
     // always on its way).
-    if (output_.answer_on_its_way() && keyboard_.empty()) take_input(0);
+    if (output_->answer_on_its_way() && keyboard_.empty()) take_input(0);
     if (keyboard_.empty() && !page::input_waiting()) {
         clock_.pace();
         present();
@@ -150,32 +127,11 @@ void WebMachine::frame_ended() {
     // shows the picture only then, and answers the requests that pace it.
     clock_.keep_up();
     const int64_t now = time_->now_ns();
-    if (now - output_.last_present_ns() >= DisplayClock::frame_ns) present();
+    if (now - output_->last_present_ns() >= DisplayClock::frame_ns) present();
     if (now - page_turn_ns_ >= page_turn_every_ns) {
         page::sleep_ms(0);
         page_turn_ns_ = time_->now_ns();
     }
-}
-
-// --- keyboard and mouse --------------------------------------------------------------
-
-void WebMachine::deliver(const std::vector<kombi::InputEvent>& events) {
-    using Kind = kombi::InputEvent::Kind;
-    for (const kombi::InputEvent& event : events) {
-        switch (event.kind) {
-            case Kind::key: keyboard_.push_back(event.key); break;
-            case Kind::mouse: mouse_.report(event.mouse); break;
-            case Kind::attributes: output_.answered(); break;
-        }
-    }
-}
-
-void WebMachine::take_input(int timeout_ms) {
-    std::vector<kombi::InputEvent> events;
-    input_.take(*this, timeout_ms, events);
-    deliver(events);
-    // The terminal has shown the last picture: the one held back goes now.
-    if (output_.held() && !output_.answer_on_its_way()) present();
 }
 
 bool WebMachine::wait_for_bytes(int timeout_ms) { return page::wait_for_input(timeout_ms); }
@@ -193,59 +149,25 @@ void WebMachine::mouse_reporting_wanted() {
     page::write(terminal::modes_mouse_on());
 }
 
-Date WebMachine::today() { return kombi::host_today(); }
-
-void WebMachine::release_time_slice() {
-    mouse_.time_slice_released();
-    present();
-    if (!keyboard_.empty()) return;
-    // Nothing to do until input comes, or a picture held back for the
-    // terminal's answer is overdue: the page's event loop runs meanwhile.
-    int timeout_ms = -1;
-    if (output_.held())
-        timeout_ms = static_cast<int>(
-            std::max<int64_t>(1, (output_.answer_deadline_ns() - time_->now_ns()) / 1'000'000 + 1));
-    take_input(timeout_ms);
-    if (output_.held()) present();
-}
-
-// --- console, cursor, time ---------------------------------------------------------
-
 void WebMachine::pause(uint16_t milliseconds) {
     present();
     page::sleep_ms(milliseconds);
 }
 
-// --- DOS in the page's file system ----------------------------------------------------
-
-DosResult WebMachine::change_directory(std::string_view name) {
-    const std::string host = kombi::host_name(name);
-    const int error = chdir(host.c_str()) == 0 ? 0 : errno;
-    const DosResult result = change_directory_result(error);
-    if (result != DosResult::ok) remember_failure(DosFailure::What::directory, host, current_folder(), error);
-    return result;
-}
-
 DosResult WebMachine::start_program(std::string_view name) {
-    const std::string program = kombi::host_name(name);
-    struct stat file {};
-    if (stat(kombi::program_path(name).c_str(), &file) != 0) {
-        const int error = errno;
-        remember_failure(DosFailure::What::program, program, current_folder(), error);
-        return program_lookup_result(error);
-    }
+    bool executable = false;
+    if (const DosResult found = look_for_program(name, executable); found != DosResult::ok) return found;
     // Found: it starts when it is a program of this page, executable.
-    std::string path = current_folder();
+    const std::string program = host_name(name);
+    std::string path = terminal::current_folder();
     if (path.back() != '/') path += '/';
-    path += program;
-    const auto known = programs_.find(path);
-    const bool executable = S_ISREG(file.st_mode) && (file.st_mode & S_IXUSR) != 0;
+    const auto known = programs_.find(path + program);
     if (known == programs_.end() || !executable) {
-        remember_failure(DosFailure::What::program, program, current_folder(), executable ? ENOEXEC : EACCES);
+        remember_failure(DosFailure::What::program, program, terminal::current_folder(),
+                         executable ? ENOEXEC : EACCES);
         return DosResult::cannot_start;
     }
-    // It starts on the picture exactly as it is.
-    present(true);
+    present(true);  // it starts on the picture exactly as it is
     unwind_to_start(known->second, program);
 }
 

@@ -1,0 +1,128 @@
+#include "platform/vt/vt_machine.h"
+
+#include <algorithm>
+
+#include "platform/common/host_calendar.h"
+#include "platform/common/host_dos.h"
+#include "platform/common/host_folders.h"
+
+namespace kombi::terminal {
+
+namespace {
+
+// The keys that end the program while the size message shows.
+constexpr uint8_t esc_key = 0x1B;
+constexpr uint8_t ctrl_c_key = 0x03;
+// The status of a program whose terminal went away, as a shell reports one
+// ended by SIGHUP.
+constexpr int status_hung_up = 129;
+
+constexpr int64_t ns_per_ms = 1'000'000;
+
+}  // namespace
+
+VtMachine::VtMachine(std::unique_ptr<RealTime> time, bool monochrome, KeyDecoder decoder)
+    : HostedPc(std::move(time), monochrome), decoder_(std::move(decoder)), input_(decoder_) {}
+
+Date VtMachine::today() { return host_today(); }
+
+// --- the picture -----------------------------------------------------------------
+
+Frame VtMachine::current_frame() {
+    Frame frame;
+    frame.cells = page_cells();
+    frame.monochrome_attributes = monochrome();
+    frame.cursor = {cursor_visible_, console_.row(), console_.col(), cursor_block_};
+    frame.mouse_cursor = mouse_.cursor_cell();
+    return frame;
+}
+
+void VtMachine::present(bool final) {
+    look_at_signals();
+    const bool in_passing = drawing_ && !final;
+    if (output_->holding(final, in_passing)) return;  // before the frame is made: most calls are held
+    Frame frame = current_frame();
+    frame.in_passing = in_passing;
+    if (!output_->present(frame, final)) hang_up();
+    picture_sent();
+}
+
+// --- keyboard and mouse --------------------------------------------------------------
+
+void VtMachine::deliver(const std::vector<InputEvent>& events) {
+    for (const InputEvent& event : events) {
+        if (event.kind == InputEvent::Kind::attributes) {
+            // An answer counts whatever the screen shows.
+            output_->answered();
+            continue;
+        }
+        const bool key = event.kind == InputEvent::Kind::key;
+        // A pasted key is text, never a command: a paste holding the suspend
+        // character would stop the program and leave the rest of the paste
+        // to the shell.
+        const bool command = key && !event.pasted;
+        if (command && suspended_by(event.key)) continue;
+        look_at_signals();  // a key decides on the size as it is now
+        if (output_->too_small()) {
+            // While the size message stands in place of the screen, keys and
+            // clicks would act on a picture nobody can see: they are dropped,
+            // but for the two that end the program.
+            if (command &&
+                (event.key == BiosKey::character(esc_key) || event.key == BiosKey::character(ctrl_c_key)))
+                end_while_too_small();
+            continue;
+        }
+        if (key) {
+            keyboard_.push_back(event.key);
+        } else {
+            mouse_.report(picture_mouse_.report(event.mouse, output_->view()));
+        }
+    }
+}
+
+void VtMachine::take_input(int timeout_ms) {
+    brief_decoder();
+    std::vector<InputEvent> events;
+    input_.take(*this, timeout_ms, events);
+    deliver(events);
+    // The terminal has shown the last picture: the one held back goes now.
+    if (output_->held() && !output_->answer_on_its_way()) present();
+}
+
+void VtMachine::release_time_slice() {
+    mouse_.time_slice_released();
+    present();
+    if (!keyboard_.empty()) return;
+    // Nothing to do until input comes, or a picture held back for the
+    // terminal's answer is overdue: it goes out when the answer comes, or
+    // when it is overdue.
+    int timeout_ms = -1;
+    if (output_->held())
+        timeout_ms = static_cast<int>(
+            std::max<int64_t>(1, (output_->answer_deadline_ns() - time_->now_ns()) / ns_per_ms + 1));
+    take_input(timeout_ms);
+    if (output_->held()) present();
+}
+
+void VtMachine::hang_up() { end_program(status_hung_up); }
+
+void VtMachine::end_while_too_small() { end_program(status_not_finished); }
+
+// --- DOS on the host's files ------------------------------------------------------------
+
+DosResult VtMachine::change_directory(std::string_view name) {
+    const std::string host = host_name(name);
+    const int error = enter_directory(host);
+    const DosResult result = change_directory_result(error);
+    if (result != DosResult::ok) remember_failure(DosFailure::What::directory, host, current_folder(), error);
+    return result;
+}
+
+DosResult VtMachine::look_for_program(std::string_view name, bool& executable) {
+    const int error = look_at_program(name, executable);
+    if (error == 0) return DosResult::ok;
+    remember_failure(DosFailure::What::program, host_name(name), current_folder(), error);
+    return program_lookup_result(error);
+}
+
+}  // namespace kombi::terminal
