@@ -71,10 +71,6 @@ void AnswersOwed::input_read(const uint8_t* bytes, std::size_t count, int64_t no
     scanned_ = static_cast<sig_atomic_t>(scanner.state());
 }
 
-bool AnswersOwed::in_paste(int64_t now_ns) const {
-    return PasteMarks(paste_).open() && now_ns - last_byte_ns_ < paste_wait_ns;
-}
-
 void AnswersOwed::follow(const uint8_t* bytes, std::size_t size, int64_t now_ns) {
     PasteMarks marks(paste_);
     marks.follow(bytes, size);

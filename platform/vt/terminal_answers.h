@@ -73,8 +73,6 @@ public:
     // A string kept for a drain holds this much at most.
     static constexpr std::size_t kept_bound = std::size_t{1} << 20;
 
-    // Inside a bracketed paste, by the bytes read until now_ns.
-    bool in_paste(int64_t now_ns) const;
     // Bytes that came from the terminal by another way than the input's
     // reads (handed over by the program before), at now_ns: the paste marks
     // in them count.
