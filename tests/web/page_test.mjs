@@ -68,6 +68,16 @@ async function press(page, ...keys) {
   }
 }
 
+// Keys typed ahead: every key of the list is in the page before the program
+// has its next turn, as when a busy machine lets the program wait. Each is a
+// key of its own all the same.
+async function typeAhead(page, ...keys) {
+  await page.evaluate((names) => {
+    const box = document.getElementById('keys');
+    for (const key of names) box.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+  }, keys);
+}
+
 async function panelText(page) {
   await page.waitForSelector('#panel:not([hidden])', { timeout: 30000 });
   return page.$eval('#panel', (panel) => panel.innerText);
@@ -339,8 +349,9 @@ const cases = {
   },
 
   // examples/roster, every newer service, each screen the memory machine's
-  // after the same keys: the form, the list box, the check list, the radio
-  // list, after the gauge, the text view a page on; then End.
+  // after the same keys, each step's keys typed ahead at once (Esc among
+  // them): the form, the list box, the check list, the radio list, after the
+  // gauge, the text view a page on; then End.
   async roster(browser, server) {
     const { page, messages } = await open(browser, server.url + 'roster/');
     await waitForText(page, 'Delete a name');
@@ -354,7 +365,7 @@ const cases = {
     const pressed = [];
     await assertSamePicture(page, pressed);
     for (const step of steps) {
-      await press(page, ...step);
+      await typeAhead(page, ...step);
       pressed.push(...step);
       await assertSamePicture(page, [...pressed]);
     }

@@ -6,13 +6,18 @@
 
 var KombiInput = (function () {
   // Keys by their names in keyboard events, as xterm sends them; a key with
-  // a modifier sends CSI 1;m final or CSI n;m ~.
+  // a modifier sends CSI 1;m final or CSI n;m ~. Esc alone is the one key
+  // whose byte also begins every other key's sequence: a key that comes
+  // behind it before the program has read it (a busy machine) would be
+  // taken for Alt with that key. The page knows it is a key of its own and
+  // sends it as one, in the form CSI 27 u (with a modifier CSI 27;m u).
+  const escapeKey = '\x1b[27u';
   const keys = {
     ArrowUp: '\x1b[A', ArrowDown: '\x1b[B', ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D',
     Home: '\x1b[H', End: '\x1b[F', Insert: '\x1b[2~', Delete: '\x1b[3~', PageUp: '\x1b[5~', PageDown: '\x1b[6~',
     F1: '\x1bOP', F2: '\x1bOQ', F3: '\x1bOR', F4: '\x1bOS', F5: '\x1b[15~', F6: '\x1b[17~', F7: '\x1b[18~',
     F8: '\x1b[19~', F9: '\x1b[20~', F10: '\x1b[21~', F11: '\x1b[23~', F12: '\x1b[24~',
-    Enter: '\r', Escape: '\x1b', Backspace: '\x7f', Tab: '\t',
+    Enter: '\r', Escape: escapeKey, Backspace: '\x7f', Tab: '\t',
   };
   const longPressMs = 500;
   const chooseClickMs = 120;
@@ -21,8 +26,8 @@ var KombiInput = (function () {
     if (modifier === 1) return sequence;
     let match = /^\x1b\[([A-H])$/.exec(sequence) || /^\x1bO([P-S])$/.exec(sequence);
     if (match) return `\x1b[1;${modifier}${match[1]}`;
-    match = /^\x1b\[(\d+)~$/.exec(sequence);
-    if (match) return `\x1b[${match[1]};${modifier}~`;
+    match = /^\x1b\[(\d+)([~u])$/.exec(sequence);
+    if (match) return `\x1b[${match[1]};${modifier}${match[2]}`;
     return sequence;
   }
 
@@ -37,6 +42,7 @@ var KombiInput = (function () {
     if (event.key.length !== 1 || event.metaKey) return null;
     if (event.ctrlKey && !event.altKey) {
       const code = event.key.toUpperCase().charCodeAt(0);
+      if (code === 0x5b) return escapeKey;  // Ctrl+[ is Esc
       if (code >= 0x40 && code <= 0x5f) return String.fromCharCode(code & 0x1f);
       if (event.key === ' ') return '\0';
       return null;
