@@ -83,15 +83,43 @@ export async function cells(page) {
   });
 }
 
-// Waits until the screen's text holds what, or fails after timeout.
-export async function waitForText(page, what, timeout = 30000) {
+// The tests wait for what the page shows, never for a time. The bound of a
+// wait is there only to report a hang, and leaves a busy machine room.
+export const hangBound = 60000;
+
+// What the page shows, for a failure's report: the screen and the panel.
+export async function pageState(page) {
+  return page.evaluate(() => {
+    const rows = typeof Module !== 'undefined' && Module.kombi && Module.kombi.screen
+      ? Array.from({ length: 25 }, (_, y) => Module.kombi.screen.text(y)).join('\n') : '(no screen)';
+    const panel = document.getElementById('panel');
+    return `${rows}\npanel: ${panel && !panel.hidden ? panel.innerText : '(hidden)'}`;
+  }).catch((error) => `(the page cannot be read: ${error.message})`);
+}
+
+// Waits until the screen's text holds what; a hang fails with the page's state.
+export async function waitForText(page, what, timeout = hangBound) {
   await page.waitForFunction((wanted) => {
     if (typeof Module === 'undefined' || !Module.kombi || !Module.kombi.screen) return false;
     for (let y = 0; y < 25; y++) {
       if (Module.kombi.screen.text(y).includes(wanted)) return true;
     }
     return false;
-  }, { timeout, polling: 50 }, what);
+  }, { timeout, polling: 50 }, what).catch(async (error) => {
+    throw new Error(`"${what}" did not come (${error.message}); the page shows:\n${await pageState(page)}`);
+  });
+}
+
+// Reads with look until done says the state has come, and gives its last
+// reading; the caller asserts on it.
+export async function until(look, done) {
+  const bound = Date.now() + hangBound;
+  let seen = await look();
+  while (!done(seen) && Date.now() < bound) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    seen = await look();
+  }
+  return seen;
 }
 
 export async function screenText(page) {

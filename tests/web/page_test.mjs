@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { serve, launch, open, cells, waitForText, screenText } from './browser.mjs';
+import { serve, launch, open, cells, waitForText, screenText, hangBound, pageState, until } from './browser.mjs';
 
 const pages = process.env.KOMBI_WEB_PAGES;
 const memoryScreens = process.env.KOMBI_MEMORY_SCREENS;
@@ -43,28 +43,22 @@ function differences(want, got) {
 }
 
 // Every cell the same glyph in the same colours; a blank shows only its
-// background. The text may be there before the last attributes (the bar is
-// drawn cell by cell at the display's pace, slower on a busy machine): the
-// page has a few seconds to show the whole picture.
+// background. The picture comes at the display's pace, the text perhaps
+// before the last attributes: the test waits until the page shows it.
 async function assertSamePicture(page, moment) {
   const want = memoryPicture(moment);
-  const deadline = Date.now() + 5000;
-  let got = await cells(page);
-  let wrong = differences(want, got);
-  while (wrong.length > 0 && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    got = await cells(page);
-    wrong = differences(want, got);
-  }
+  const got = await until(() => cells(page), (seen) => differences(want, seen).length === 0);
+  const wrong = differences(want, got);
   assert.deepEqual(wrong.slice(0, 12), [], `the page differs from the memory machine at "${moment}" ` +
     `in ${wrong.length} cells; the page shows:\n${got.text.join('\n')}`);
 }
 
+// Keys typed one after the other; the page keeps them, in order, until the
+// program takes them.
 async function press(page, ...keys) {
   for (const key of keys) {
     if (key.length === 1) await page.keyboard.type(key);
     else await page.keyboard.press(key);
-    await new Promise((resolve) => setTimeout(resolve, 60));
   }
 }
 
@@ -79,7 +73,8 @@ async function typeAhead(page, ...keys) {
 }
 
 async function panelText(page) {
-  await page.waitForSelector('#panel:not([hidden])', { timeout: 30000 });
+  await page.waitForSelector('#panel:not([hidden])', { timeout: hangBound })
+    .catch(async () => assert.fail(`the page did not say that the program ended:\n${await pageState(page)}`));
   return page.$eval('#panel', (panel) => panel.innerText);
 }
 
@@ -130,7 +125,6 @@ async function tapPad(page, ...keys) {
       return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
     });
     await page.touchscreen.tap(box.x, box.y);
-    await new Promise((resolve) => setTimeout(resolve, 60));
   }
 }
 
@@ -155,8 +149,9 @@ async function assertLaidOut(page, width, height) {
 
 // Waits until the row of the cell shows the menu's bar (white on black) there.
 async function waitForBar(page, row, col) {
-  await page.waitForFunction((at) => (Module.kombi.screen.attributes[at] & 0x70) === 0, { timeout: 10000, polling: 50 },
-    row * 80 + col);
+  await page.waitForFunction((at) => (Module.kombi.screen.attributes[at] & 0x70) === 0,
+    { timeout: hangBound, polling: 50 }, row * 80 + col)
+    .catch(async () => assert.fail(`no bar at row ${row + 1} col ${col + 1}:\n${await pageState(page)}`));
 }
 
 // The accessibility tree's texts, one a node.
@@ -289,15 +284,22 @@ const cases = {
     const x = box.x + (col + 0.5) * (box.width / 80);
     const y = box.y + (row + 0.5) * (box.height / 25);
     await page.mouse.move(x, y);
+    // <Ende> asks whether the game is to end while the button is still
+    // held, and that held button does not answer the question.
     await page.mouse.down({ button: 'right' });
-    await new Promise((resolve) => setTimeout(resolve, 150));
+    await waitForText(page, 'Das Spiel beenden?')
+      .catch((error) => assert.fail(`the right click chose nothing: ${error.message}`));
     await page.mouse.up({ button: 'right' });
-    // <Ende> asks whether the game is to end, and the held button that chose
-    // it does not answer the question.
-    await waitForText(page, 'Das Spiel beenden?', 10000)
-      .catch(async () => assert.fail(`the right click chose nothing:\n${await screenText(page)}`));
-    await new Promise((resolve) => setTimeout(resolve, 400));
-    assert.match(await screenText(page), /Das Spiel beenden\?/, 'the released right button answered the question');
+    // Left moves the question's bar from "Nein" to "Ja": once it has, the
+    // program has taken the release before it too.
+    await press(page, 'ArrowLeft');
+    const asked = () => page.evaluate(() => ({
+      question: Array.from({ length: 25 }, (_, y) => Module.kombi.screen.text(y)).join('\n').includes('Das Spiel beenden?'),
+      bar: Module.kombi.screen.highlights().map((run) => run.text),
+    }));
+    const seen = await until(asked, (state) => !state.question || state.bar.includes('Ja'));
+    assert.ok(seen.question, 'the held right button answered the question');
+    assert.ok(seen.bar.includes('Ja'), `Left did not move the question's bar: ${JSON.stringify(seen.bar)}`);
     assertQuietConsole(messages);
   },
 
@@ -326,7 +328,7 @@ const cases = {
         await page.waitForFunction(() => {
           const rows = Array.from({ length: 25 }, (_, y) => Module.kombi.screen.text(y)).join('\n');
           return rows.includes('<Ende>') && !rows.includes('pgm-ctr');
-        }, { timeout: 30000, polling: 50 });
+        }, { timeout: hangBound, polling: 50 });
         await press(page, 'ArrowDown', 'Enter');
         await panelText(page);
         heaps.push(await heapInUse(page));
@@ -383,7 +385,7 @@ const cases = {
       else request.continue();
     });
     await page.goto(server.url + 'page/', { waitUntil: 'load' });
-    await page.waitForSelector('#panel.fatal:not([hidden])', { timeout: 15000 });
+    await page.waitForSelector('#panel.fatal:not([hidden])', { timeout: hangBound });
     assert.match(await page.$eval('#panel', (panel) => panel.innerText), /mit einem Fehler stehen geblieben/);
   },
   // On a touch screen, upright and turned: the launcher into VENDA by the
@@ -403,7 +405,7 @@ const cases = {
       for (const [w, h] of [[height, width], [width, height]]) {
         await page.setViewport({ width: w, height: h, hasTouch: true, isMobile: true });
         await page.waitForFunction((landscape) => document.getElementById('page').classList.contains('landscape') ===
-          landscape, { timeout: 10000 }, w > h);
+          landscape, { timeout: hangBound }, w > h);
         await assertLaidOut(page, w, h);
       }
       await tapPad(page, 'ArrowDown', 'Enter');
@@ -411,7 +413,7 @@ const cases = {
       assert.equal(await page.title(), 'VENDA');
       await tapPad(page, 'Enter');
       // The name box asks for text: the soft keyboard may come.
-      await page.waitForFunction(() => Module.kombi.screen.cursorVisible, { timeout: 10000 });
+      await page.waitForFunction(() => Module.kombi.screen.cursorVisible, { timeout: hangBound });
       assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.inputMode]),
         ['keys', 'text'], 'the name box does not bring the soft keyboard');
       for (const letter of 'xa') await page.keyboard.sendCharacter(letter);
@@ -423,8 +425,8 @@ const cases = {
       await tapCell(page, end.row, end.col + 1);
       await waitForBar(page, end.row, end.col + 1);
       await tapCell(page, end.row, end.col + 4);
-      await waitForText(page, 'Das Spiel beenden?', 10000)
-        .catch(async () => assert.fail(`the second tap chose nothing:\n${await screenText(page)}`));
+      await waitForText(page, 'Das Spiel beenden?')
+        .catch((error) => assert.fail(`the second tap chose nothing: ${error.message}`));
       // Yes (the question opens on "Nein"), the reckoning, the best list,
       // then the question of another game.
       await tapPad(page, 'ArrowLeft', 'Enter', 'Enter', 'Enter');
@@ -433,7 +435,7 @@ const cases = {
       const { x, y } = await cellCentre(page, no.row, no.col + 1);
       await page.touchscreen.touchStart(x, y);
       await page.waitForFunction(() => !Array.from({ length: 25 }, (_, y) => Module.kombi.screen.text(y)).join('')
-        .includes('Noch ein Spiel?'), { timeout: 10000, polling: 50 })
+        .includes('Noch ein Spiel?'), { timeout: hangBound, polling: 50 })
         .catch(async () => assert.fail(`the long press chose nothing:\n${await screenText(page)}`));
       await page.touchscreen.touchEnd();
       await tapPad(page, 'Enter');
@@ -452,7 +454,7 @@ const cases = {
       const registration = await navigator.serviceWorker.ready;
       const kept = await caches.open('kombi-kombi');
       return registration.active !== null && (await kept.keys()).length >= 10;
-    }, { timeout: 30000, polling: 100 });
+    }, { timeout: hangBound, polling: 100 });
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
     await waitForText(page, '<Ende>');
@@ -474,12 +476,7 @@ const cases = {
     await waitForText(page, '<Ende>');
     assert.equal(await page.$eval('html', (html) => html.lang), 'de');
     const treeHas = async (wanted) => {
-      const deadline = Date.now() + 10000;
-      let texts = await accessibleTexts(page);
-      while (!wanted.every((text) => texts.includes(text)) && Date.now() < deadline) {
-        await new Promise((resolve) => setTimeout(resolve, 100));
-        texts = await accessibleTexts(page);
-      }
+      const texts = await until(() => accessibleTexts(page), (seen) => wanted.every((text) => seen.includes(text)));
       for (const text of wanted) {
         assert.ok(texts.includes(text), `the accessibility tree lacks "${text}": ${JSON.stringify(texts)}`);
       }

@@ -15,10 +15,7 @@ let failed = false;
 try {
   const { page, messages } = await open(chromium.browser, server.url + 'page/');
   await waitForText(page, '<Ende>');
-  for (const key of ['ArrowDown', 'Enter']) {
-    await page.keyboard.press(key);
-    await new Promise((resolve) => setTimeout(resolve, 60));
-  }
+  for (const key of ['ArrowDown', 'Enter']) await page.keyboard.press(key);
   await waitForText(page, 'Eine Taste, und es geht los.');
   await page.keyboard.type('x');
   await waitForText(page, 'Wie heißt du?');
