@@ -218,7 +218,7 @@ void check_timeline(TerminalFamily family, Bytes input, std::minstd_rand& rng) {
     Events events;
     for (std::size_t look = 0; !terminal.done() || decoder.pending(); ++look) {
         terminal.pass(busy[look % busy.size()]);
-        terminal_input.take(terminal, (busy[look % busy.size()] & 1) ? 0 : -1, events);
+        terminal_input.read_events(terminal, (busy[look % busy.size()] & 1) ? 0 : -1, events);
         require(look < 100000, "the input comes to the end of what arrives");
     }
     require(events == expected, "keys at any pace, read in any pieces, give exactly those keys");
@@ -274,7 +274,7 @@ void check_split_end_mark(TerminalFamily family, Bytes input, std::minstd_rand& 
     Events events;
     for (std::size_t look = 0; !terminal.done() || decoder.pending(); ++look) {
         terminal.pass(rng() % busy_ms);
-        terminal_input.take(terminal, (rng() & 1) ? 0 : -1, events);
+        terminal_input.read_events(terminal, (rng() & 1) ? 0 : -1, events);
         require(look < 100000, "the input comes to the end of a paste");
     }
     Events expected;

@@ -130,7 +130,7 @@ void KeysAhead::withdraw() {
     unsetenv(variable);
 }
 
-std::optional<KeysAhead> KeysAhead::take() {
+std::optional<KeysAhead> KeysAhead::receive() {
     const char* value = std::getenv(variable);
     if (value == nullptr) return std::nullopt;
     long fd = -1;

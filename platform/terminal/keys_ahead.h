@@ -37,9 +37,10 @@ struct KeysAhead {
     static void hand_over(const std::deque<BiosKey>& keys, std::span<const uint8_t> bytes);
     // The start failed: the keys stay here, and nothing is handed over.
     static void withdraw();
-    // At the start of a program: what the program before it handed over, if
-    // anything; the memory file is closed and the variable removed.
-    static std::optional<KeysAhead> take();
+    // At the start of a program: receives what the program before it
+    // handed over, if anything; the memory file is closed and the variable
+    // removed.
+    static std::optional<KeysAhead> receive();
 };
 
 }  // namespace kombi::terminal

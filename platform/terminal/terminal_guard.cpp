@@ -41,15 +41,15 @@ struct GuardState {
     std::array<char, 32> cursor_restore{};  // the user's cursor shape
     std::size_t cursor_restore_size = 0;
     volatile sig_atomic_t cursor_changed = 0;  // the program has set a shape of its own
-    std::array<char, 48> take{};
-    std::size_t take_size = 0;
-    std::array<char, 48> take_entering{};  // the same, and the alternate screen entered
-    std::size_t take_entering_size = 0;
+    std::array<char, 48> entry{};
+    std::size_t entry_size = 0;
+    std::array<char, 48> entry_alternate{};  // the same, and the alternate screen entered
+    std::size_t entry_alternate_size = 0;
     bool alternate_screen = false;  // the terminal has one
     // The terminal shows the alternate screen: entered by this program, or
     // by the one that handed the terminal over to it.
     volatile sig_atomic_t on_alternate = 0;
-    volatile sig_atomic_t taken = 0;
+    volatile sig_atomic_t in_raw_mode = 0;
     // Given back for the last time (the program ends or another one takes
     // over): nothing takes the terminal again, a resume included.
     volatile sig_atomic_t final = 0;
@@ -193,7 +193,7 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
     // their way and a paste to its end included: given back, the terminal
     // would hand it to the shell as typed. A suspension keeps it for the
     // program, a hand-over for the started program; an end drops it.
-    if (state.taken && state.answers) {
+    if (state.in_raw_mode && state.answers) {
         const int64_t answers_until = monotonic_now_ns() + AnswersOwed::way_out_wait_ns;
         if (ending == Ending::end) {
             drain_input(*state.answers, state.in_fd, answers_until);
@@ -203,7 +203,7 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
             state.held_size = kept.size;
         }
     }
-    if (state.taken) {
+    if (state.in_raw_mode) {
         BoundedWriter out;
         const bool leaving = state.on_alternate && ending != Ending::program_start;
         if (leaving) {
@@ -215,7 +215,7 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
         if (state.cursor_changed) out.put(state.cursor_restore.data(), state.cursor_restore_size);
         if (!leaving) out.put(last, last_size);
         if (state.saved_valid) tcsetattr(state.in_fd, TCSANOW, &state.saved);
-        state.taken = 0;
+        state.in_raw_mode = 0;
     }
     if (ending == Ending::end && state.saved_valid) tcflush(state.in_fd, TCIFLUSH);
     errno = saved_errno;
@@ -223,20 +223,20 @@ void restore_now(Ending ending, const char* last, std::size_t last_size) {
 
 void restore_now(Ending ending) { restore_now(ending, state.end_line.data(), state.end_line_size); }
 
-// The modes of a take, the alternate screen entered where the terminal has
+// The modes on entry, the alternate screen entered where the terminal has
 // one and does not show it yet.
-void put_take(BoundedWriter& out) {
+void put_entry(BoundedWriter& out) {
     if (state.alternate_screen && !state.on_alternate) {
-        out.put(state.take_entering.data(), state.take_entering_size);
+        out.put(state.entry_alternate.data(), state.entry_alternate_size);
         state.on_alternate = 1;
     } else {
-        out.put(state.take.data(), state.take_size);
+        out.put(state.entry.data(), state.entry_size);
     }
 }
 
 // The terminal would be taken now: it was taken before, and is neither
 // taken nor given back for good.
-bool terminal_wanted() { return !state.taken && !state.final && state.saved_valid; }
+bool terminal_wanted() { return !state.in_raw_mode && !state.final && state.saved_valid; }
 
 // The program's process group is the terminal's foreground group, or the
 // terminal is not the controlling one (where job control does not apply).
@@ -252,9 +252,9 @@ void raw_now() {
     SignalsHeld held;
     if (!terminal_wanted() || !in_foreground()) return;
     if (tcsetattr(state.in_fd, TCSANOW, &state.raw) != 0) return;
-    state.taken = 1;
+    state.in_raw_mode = 1;
     BoundedWriter out;
-    put_take(out);
+    put_entry(out);
     if (state.mouse_on) out.put(state.mouse_on_bytes.data(), state.mouse_on_size);
 }
 
@@ -351,8 +351,8 @@ bool handed_over_on_alternate_screen() {
 
 }  // namespace
 
-std::string TerminalGuard::take_sequence(bool alt_prefix_mode, bool alternate_screen) {
-    return modes_take(alt_prefix_mode, alternate_screen);
+std::string TerminalGuard::entry_sequence(bool alt_prefix_mode, bool alternate_screen) {
+    return modes_entry(alt_prefix_mode, alternate_screen);
 }
 
 namespace {
@@ -382,19 +382,19 @@ TerminalGuard::TerminalGuard(int in_fd, int out_fd, TerminalFamily family, bool 
     copy_into(fresh_line, state.end_line, state.end_line_size);
     copy_into(modes_restore(alt_prefix_mode), state.restore, state.restore_size);
     copy_into(modes_restore(alt_prefix_mode, true), state.restore_leaving, state.restore_leaving_size);
-    copy_into(modes_take(alt_prefix_mode, true), state.take_entering, state.take_entering_size);
+    copy_into(modes_entry(alt_prefix_mode, true), state.entry_alternate, state.entry_alternate_size);
     copy_into(default_cursor_restore(family), state.cursor_restore, state.cursor_restore_size);
-    copy_into(take_sequence(alt_prefix_mode), state.take, state.take_size);
+    copy_into(entry_sequence(alt_prefix_mode), state.entry, state.entry_size);
     copy_into(modes_mouse_on(), state.mouse_on_bytes, state.mouse_on_size);
 }
 
-void TerminalGuard::take_answers_from(AnswersOwed& answers) {
+void TerminalGuard::drain_answers_of(AnswersOwed& answers) {
     SignalsHeld held;
     answers.hold_signals_with(&answers_hold);
     state.answers = &answers;
 }
 
-bool TerminalGuard::take() {
+bool TerminalGuard::enter_raw_mode() {
     if (tcgetattr(in_fd_, &state.saved) != 0) return false;
     state.saved_valid = true;
     termios raw = state.saved;
@@ -429,11 +429,11 @@ bool TerminalGuard::take() {
     // TCSANOW, not TCSAFLUSH: keys typed before the program started (while
     // a wrapper built or loaded it) are keys of the program.
     if (tcsetattr(in_fd_, TCSANOW, &state.raw) != 0) return false;
-    state.taken = 1;
+    state.in_raw_mode = 1;
     state.final = 0;
     state.on_alternate = handed_over_on_alternate_screen() ? 1 : 0;
     BoundedWriter out;
-    put_take(out);
+    put_entry(out);
     return true;
 }
 
@@ -478,7 +478,7 @@ void TerminalGuard::picture_ends_at(int row) {
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
-void TerminalGuard::retake() {
+void TerminalGuard::reenter_raw_mode() {
     unsetenv(alternate_screen_variable);
     {
         SignalsHeld held;
@@ -490,7 +490,7 @@ void TerminalGuard::retake() {
 void TerminalGuard::enable_mouse_reporting() {
     if (state.mouse_on) return;
     state.mouse_on = 1;
-    if (state.taken) write_all(out_fd_, state.mouse_on_bytes.data(), state.mouse_on_size);
+    if (state.in_raw_mode) write_all(out_fd_, state.mouse_on_bytes.data(), state.mouse_on_size);
 }
 
 int TerminalGuard::suspend_character() const {

@@ -59,9 +59,9 @@ public:
 
     // Saves the user's modes, goes raw and installs the signal handlers.
     // False when the terminal's modes cannot be read or set.
-    bool take();
+    bool enter_raw_mode();
     // Restores the terminal as described above (also when already given back);
-    // nothing takes it again until retake().
+    // nothing enters raw mode again until reenter_raw_mode().
     void give_back();
     // The same, with the cursor at the start of the picture's row `row`
     // (counted from 1) and the screen cleared from there down, for words
@@ -87,15 +87,15 @@ public:
     // row 25 until told).
     void picture_ends_at(int row);
     // Raw again after a program start failed; the screen must be repainted.
-    void retake();
+    void reenter_raw_mode();
 
     // Turns the terminal's mouse reporting on (the driver was reset); kept on
     // over a suspension.
     void enable_mouse_reporting();
 
     // The answers the terminal owes: each give-back, the signals' included,
-    // takes those still on their way first (within a bound).
-    void take_answers_from(AnswersOwed& answers);
+    // drains those still on their way first (within a bound).
+    void drain_answers_of(AnswersOwed& answers);
 
     // What a suspension or a hand-over read from the terminal and kept:
     // moved into buffer, as much as fits, in order; how much.
@@ -116,8 +116,8 @@ public:
     // The bytes of a final give-back with the family's default cursor, for tests.
     static std::string restore_sequence(TerminalFamily family, bool alt_prefix_mode = false,
                                         bool cursor_shape_changed = false, bool alternate_screen = false);
-    // The bytes that set the terminal's own modes while it is taken.
-    static std::string take_sequence(bool alt_prefix_mode, bool alternate_screen = false);
+    // The bytes that set the terminal's own modes on entering raw mode.
+    static std::string entry_sequence(bool alt_prefix_mode, bool alternate_screen = false);
 
 private:
     int in_fd_;

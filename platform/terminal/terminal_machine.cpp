@@ -57,9 +57,9 @@ TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& p
 bool TerminalMachine::start() {
     // Keys typed ahead for this program by the one that started it come
     // before anything the terminal sends now.
-    std::optional<KeysAhead> ahead = KeysAhead::take();
-    if (!guard_.take()) return false;
-    guard_.take_answers_from(output_->answers());
+    std::optional<KeysAhead> ahead = KeysAhead::receive();
+    if (!guard_.enter_raw_mode()) return false;
+    guard_.drain_answers_of(output_->answers());
     if (ahead) output_->answers().follow(ahead->bytes.data(), ahead->bytes.size(), monotonic_now_ns());
     output_->look_at_size();
     const std::string answers = ask_at_start();
@@ -142,7 +142,7 @@ void TerminalMachine::frame_presents() {
     // A program that draws does not read: the terminal's answer to the last
     // request is looked for here, or the frames would wait for it until the
     // program next waits for a key. Keys read with it wait in the keyboard.
-    if (output_->answer_on_its_way()) take_input(0);
+    if (output_->answer_on_its_way()) read_input(0);
     if (!input_waiting()) {
         clock_.pace();
         present();
@@ -245,7 +245,7 @@ void TerminalMachine::pause(uint16_t milliseconds) {
     for (int64_t left = until - time_->now_ns(); left > 0; left = until - time_->now_ns()) {
         int64_t wait_ns = left;
         if (output_->held()) wait_ns = std::min(wait_ns, output_->answer_deadline_ns() - time_->now_ns());
-        take_input(static_cast<int>(std::max<int64_t>(1, (wait_ns + ns_per_ms - 1) / ns_per_ms)));
+        read_input(static_cast<int>(std::max<int64_t>(1, (wait_ns + ns_per_ms - 1) / ns_per_ms)));
         // A picture whose answer is overdue goes out all the same.
         if (output_->held()) present();
     }
@@ -288,7 +288,7 @@ DosResult TerminalMachine::start_program(std::string_view name) {
 
     const int error = errno;
     KeysAhead::withdraw();
-    guard_.retake();
+    guard_.reenter_raw_mode();
     output_->repaint();
     remember_failure(DosFailure::What::program, program, current_folder(), error);
     return DosResult::cannot_start;

@@ -24,7 +24,7 @@ void FramePacing::answered(int64_t now_ns) {
     drawing_wait_until_ns_ = budget_ < slow_budget ? now_ns + std::min(took_ns, longest_drawing_wait_ns) : 0;
 }
 
-bool FramePacing::holding(int64_t now_ns, bool in_passing) {
+bool FramePacing::hold_frame_back(int64_t now_ns, bool in_passing) {
     if (!owed_.owed()) return asking_ && in_passing && now_ns < drawing_wait_until_ns_;
     if (now_ns < owed_.deadline_ns()) return asking_;
     // A terminal that does not answer in time is taken as fast.

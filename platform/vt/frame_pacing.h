@@ -67,9 +67,11 @@ public:
     bool paced() const { return asking_; }
 
     // True while the answer to a frame's request is on its way and not
-    // overdue: hold the frame back. in_passing: the frame is taken while the
-    // program draws, which over a slow link waits a little past the answer.
-    bool holding(int64_t now_ns, bool in_passing = false);
+    // overdue: hold the frame back. An answer found overdue is forgotten,
+    // and the frames are no longer paced. in_passing: the frame is taken
+    // while the program draws, which over a slow link waits a little past
+    // the answer.
+    bool hold_frame_back(int64_t now_ns, bool in_passing = false);
     // A frame of out.size() bytes is about to go out: the request goes behind it.
     void frame_sent(std::string& out, int64_t now_ns);
     // An answer came.

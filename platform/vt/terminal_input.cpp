@@ -10,7 +10,7 @@ void TerminalInput::read(InputSource& source, std::vector<InputEvent>& out) {
     decoder_.feed(std::span<const uint8_t>(buffer, n), source.now_ms(), out);
 }
 
-void TerminalInput::take(InputSource& source, int timeout_ms, std::vector<InputEvent>& out) {
+void TerminalInput::read_events(InputSource& source, int timeout_ms, std::vector<InputEvent>& out) {
     if (decoder_.pending()) {
         const int64_t left = decoder_.decision_due_ms(source.answer_on_its_way()) - source.now_ms();
         if (left <= 0) {

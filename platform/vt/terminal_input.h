@@ -40,11 +40,11 @@ class TerminalInput {
 public:
     explicit TerminalInput(KeyDecoder& decoder) : decoder_(decoder) {}
 
-    // Takes what the terminal has sent, waiting at most timeout_ms for it (-1
-    // until something comes or a signal wakes the wait), and appends the
-    // events to out. A wait while something is pending ends when its time is
-    // up, with the decision.
-    void take(InputSource& source, int timeout_ms, std::vector<InputEvent>& out);
+    // Reads what the terminal has sent and decodes it, waiting at most
+    // timeout_ms for it (-1 until something comes or a signal wakes the
+    // wait), and appends the events to out. A wait while something is
+    // pending ends when its time is up, with the decision.
+    void read_events(InputSource& source, int timeout_ms, std::vector<InputEvent>& out);
 
     static constexpr std::size_t read_chunk = 4096;
 

@@ -28,7 +28,7 @@ bool given_back(const TerminalMode& mode, bool alt_prefix_mode, bool alternate_s
 
 }  // namespace
 
-std::string modes_take(bool alt_prefix_mode, bool alternate_screen) {
+std::string modes_entry(bool alt_prefix_mode, bool alternate_screen) {
     std::string bytes;
     for (const TerminalMode& mode : terminal_modes)
         if (set_on_take(mode, alt_prefix_mode, alternate_screen)) bytes += mode.set;

@@ -58,7 +58,7 @@ inline constexpr std::array<TerminalMode, 9> terminal_modes = {{
 // The bytes that take the terminal: the modes set on taking it (the
 // alternate screen only where asked: the terminal has one and does not show
 // it yet).
-std::string modes_take(bool alt_prefix_mode, bool alternate_screen = false);
+std::string modes_entry(bool alt_prefix_mode, bool alternate_screen = false);
 // The bytes that turn the mouse reports on, and those that turn them off
 // again (for a machine that gives the terminal back only at its very end,
 // as the page does between programs).

@@ -69,16 +69,16 @@ void TerminalOutput::repaint() {
     message_shown_ = false;
 }
 
-bool TerminalOutput::holding(bool final, bool in_passing) {
+bool TerminalOutput::hold_picture_back(bool final, bool in_passing) {
     if (final) return false;
     const bool line_busy = in_passing && !pacing_.paced() && bytes_queued() > 0;
-    if (!line_busy && !pacing_.holding(time_.now_ns(), in_passing)) return false;
+    if (!line_busy && !pacing_.hold_frame_back(time_.now_ns(), in_passing)) return false;
     held_ = true;  // the terminal has not shown the last one yet
     return true;
 }
 
 bool TerminalOutput::present(const Frame& frame, bool final) {
-    if (holding(final, frame.in_passing)) return true;
+    if (hold_picture_back(final, frame.in_passing)) return true;
     const int64_t now = time_.now_ns();
     last_present_ns_ = now;
     out_.clear();

@@ -63,10 +63,11 @@ public:
     int rows() const { return rows_; }
 
     // --- pictures --------------------------------------------------------------
-    // True while the next picture must wait for the terminal's answer; a
+    // Holds the next picture back while it must wait for the terminal's
+    // answer: true then, and held() says so until a picture goes out. A
     // final picture (before an end or a program start) never waits.
     // in_passing: the picture is taken while the program draws.
-    bool holding(bool final = false, bool in_passing = false);
+    bool hold_picture_back(bool final = false, bool in_passing = false);
     // Shows frame, unless holding (final: the last picture before an end or
     // a program start, sent whole and without a request). False when the
     // terminal is gone.

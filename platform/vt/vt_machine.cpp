@@ -40,7 +40,8 @@ Frame VtMachine::current_frame() {
 void VtMachine::present(bool final) {
     look_at_signals();
     const bool in_passing = drawing_ && !final;
-    if (output_->holding(final, in_passing)) return;  // before the frame is made: most calls are held
+    if (output_->hold_picture_back(final, in_passing))
+        return;  // before the frame is made: most calls are held
     Frame frame = current_frame();
     frame.in_passing = in_passing;
     if (!output_->present(frame, final)) hang_up();
@@ -80,10 +81,10 @@ void VtMachine::deliver(const std::vector<InputEvent>& events) {
     }
 }
 
-void VtMachine::take_input(int timeout_ms) {
+void VtMachine::read_input(int timeout_ms) {
     brief_decoder();
     std::vector<InputEvent> events;
-    input_.take(*this, timeout_ms, events);
+    input_.read_events(*this, timeout_ms, events);
     deliver(events);
     // The terminal has shown the last picture: the one held back goes now.
     if (output_->held() && !output_->answer_on_its_way()) present();
@@ -100,7 +101,7 @@ void VtMachine::release_time_slice() {
     if (output_->held())
         timeout_ms = static_cast<int>(
             std::max<int64_t>(1, (output_->answer_deadline_ns() - time_->now_ns()) / ns_per_ms + 1));
-    take_input(timeout_ms);
+    read_input(timeout_ms);
     if (output_->held()) present();
 }
 

@@ -54,8 +54,8 @@ protected:
     void present(bool final = false);
     // Reads what the terminal has sent, waiting at most timeout_ms (-1: until
     // something arrives); resolves a lone Esc once the decoder's delay is over.
-    void take_input(int timeout_ms);
-    void collect_input() override { take_input(0); }
+    void read_input(int timeout_ms);
+    void collect_input() override { read_input(0); }
     // A program's file in the current directory, looked at before it starts:
     // ok when it is there; a failure is remembered.
     DosResult look_for_program(std::string_view name, bool& executable);

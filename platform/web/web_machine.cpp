@@ -115,7 +115,7 @@ void WebMachine::frame_ended() {
     // the answer comes after all of it, and a look each frame would read a
     // frame's worth of the paste each time (in the page an answer is nearly
     // always on its way).
-    if (output_->answer_on_its_way() && keyboard_.empty()) take_input(0);
+    if (output_->answer_on_its_way() && keyboard_.empty()) read_input(0);
     if (keyboard_.empty() && !page::input_waiting()) {
         clock_.pace();
         present();

@@ -163,7 +163,7 @@ bool WindowsMachine::start() {
     if (!GetConsoleMode(in_, &user_in_mode_) || !GetConsoleMode(out_, &user_out_mode_)) return false;
     GetConsoleCursorInfo(out_, &user_cursor_);
     start_folder_ = current_folder();
-    take_console();
+    enter_raw_mode();
     look_at_size();
     return true;
 }
@@ -175,12 +175,12 @@ void WindowsMachine::begin_again() {
     InterlockedExchange(&ctrl_c_, 0);
     bell_pending_ = false;
     failure_reason_.clear();
-    take_console();
+    enter_raw_mode();
     message_shown_ = false;
     look_at_size();
 }
 
-void WindowsMachine::take_console() {
+void WindowsMachine::enter_raw_mode() {
     SetConsoleMode(in_, machine_in_mode);
     InterlockedExchange(&given_back_, 0);
     repaint_ = true;
@@ -397,7 +397,7 @@ void WindowsMachine::handle(const INPUT_RECORD& record) {
     }
 }
 
-void WindowsMachine::take_input(DWORD timeout_ms) {
+void WindowsMachine::read_input(DWORD timeout_ms) {
     if (timeout_ms != 0) {
         const HANDLE watched[2] = {in_, wake_};
         WaitForMultipleObjects(2, watched, FALSE, timeout_ms);
@@ -415,7 +415,7 @@ void WindowsMachine::take_input(DWORD timeout_ms) {
 }
 
 void WindowsMachine::hand_on_keys() {
-    take_input(0);  // what the console holds comes after what was read
+    read_input(0);  // what the console holds comes after what was read
     std::vector<INPUT_RECORD> records;
     for (auto press = presses_.end() - static_cast<std::ptrdiff_t>(keyboard_.size()); press != presses_.end();
          ++press) {
@@ -443,7 +443,7 @@ void WindowsMachine::release_time_slice() {
     look_at_size();
     present();
     if (!keyboard_.empty()) return;
-    take_input(too_small() ? size_poll_ms : blink_wait_ms());
+    read_input(too_small() ? size_poll_ms : blink_wait_ms());
 }
 
 void WindowsMachine::control_event(DWORD type) {
@@ -520,7 +520,7 @@ DosResult WindowsMachine::start_program(std::string_view name) {
         ExitProcess(status);
     }
     const DWORD error = GetLastError();
-    take_console();
+    enter_raw_mode();
     remember_windows_failure(DosFailure::What::program, file, error);
     const DosResult result = program_start_result(error);
     return result == DosResult::ok ? DosResult::cannot_start : result;

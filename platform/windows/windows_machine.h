@@ -100,7 +100,7 @@ private:
         bool operator==(const Cursor&) const = default;
     };
 
-    void take_console();
+    void enter_raw_mode();
     // The console as the user had it; once (the control handler may race the end).
     void give_back(bool fresh_line);
     void present(bool final = false);
@@ -110,8 +110,8 @@ private:
     void frame_ended() override;
     bool input_waiting();
     // Reads what the console holds, after waiting at most timeout_ms for it.
-    void take_input(DWORD timeout_ms);
-    void collect_input() override { take_input(0); }
+    void read_input(DWORD timeout_ms);
+    void collect_input() override { read_input(0); }
     void handle(const INPUT_RECORD& record);
     // A key for the program, and the console's record of its press.
     void deliver(BiosKey key, const KEY_EVENT_RECORD& press);

@@ -52,7 +52,7 @@ protected:
             const rlimit no_core{0, 0};
             setrlimit(RLIMIT_CORE, &no_core);
             TerminalGuard guard(slave, slave, TerminalFamily::xterm, alt_prefix_mode);
-            if (!guard.take()) _exit(90);
+            if (!guard.enter_raw_mode()) _exit(90);
             body(guard);
             _exit(91);
         }
@@ -535,7 +535,7 @@ private:
     }
     [[noreturn]] void run_program() {
         TerminalGuard guard(slave, slave, TerminalFamily::xterm);
-        if (!guard.take()) _exit(90);
+        if (!guard.enter_raw_mode()) _exit(90);
         [[maybe_unused]] const ssize_t told = write(events[1], "R", 1);
         char command = 0;
         while (read(to_program[0], &command, 1) == 1)

@@ -89,8 +89,8 @@ TEST(TerminalModes, TheMouseOffUndoesTheMouseOn) {
     EXPECT_NE(words(modes_left_on(modes_mouse_on())), "");
     EXPECT_EQ(words(modes_left_on(modes_mouse_on() + modes_mouse_off())), "");
     EXPECT_EQ(
-        words(modes_left_on(TerminalGuard::take_sequence(false) + modes_mouse_on() + modes_mouse_off())),
-        words(modes_left_on(TerminalGuard::take_sequence(false))));
+        words(modes_left_on(TerminalGuard::entry_sequence(false) + modes_mouse_on() + modes_mouse_off())),
+        words(modes_left_on(TerminalGuard::entry_sequence(false))));
 }
 
 // The guard's own sequences, for every family and choice: what the take and
@@ -103,7 +103,7 @@ TEST(TerminalModes, TheGiveBackUndoesTheTakeForEveryChoice) {
         for (const bool alt_prefix_mode : {false, true}) {
             for (const bool shape_changed : {false, true}) {
                 for (const bool alternate_screen : {false, true}) {
-                    const std::string run = TerminalGuard::take_sequence(alt_prefix_mode, alternate_screen) +
+                    const std::string run = TerminalGuard::entry_sequence(alt_prefix_mode, alternate_screen) +
                                             modes_mouse_on() + "\x1b[?25l\x1b(0\x1b[1;33;44m" +
                                             TerminalGuard::restore_sequence(family, alt_prefix_mode,
                                                                             shape_changed, alternate_screen);
@@ -116,14 +116,14 @@ TEST(TerminalModes, TheGiveBackUndoesTheTakeForEveryChoice) {
     }
     // The take sets something, and the Alt mode and the alternate screen
     // only where they are asked for.
-    EXPECT_NE(TerminalGuard::take_sequence(false).find("\x1b[?2004h"), std::string::npos);
-    EXPECT_EQ(TerminalGuard::take_sequence(false).find("1036"), std::string::npos);
+    EXPECT_NE(TerminalGuard::entry_sequence(false).find("\x1b[?2004h"), std::string::npos);
+    EXPECT_EQ(TerminalGuard::entry_sequence(false).find("1036"), std::string::npos);
     EXPECT_EQ(TerminalGuard::restore_sequence(TerminalFamily::xterm, false).find("1036"), std::string::npos);
-    EXPECT_EQ(TerminalGuard::take_sequence(false).find("1049"), std::string::npos);
+    EXPECT_EQ(TerminalGuard::entry_sequence(false).find("1049"), std::string::npos);
     EXPECT_EQ(TerminalGuard::restore_sequence(TerminalFamily::xterm).find("1049"), std::string::npos);
     // The shell's screen comes back last, after every mode of the program's screen.
     const std::string leaving = TerminalGuard::restore_sequence(TerminalFamily::xterm, true, true, true);
-    EXPECT_TRUE(TerminalGuard::take_sequence(true, true).starts_with("\x1b[?1049h"));
+    EXPECT_TRUE(TerminalGuard::entry_sequence(true, true).starts_with("\x1b[?1049h"));
     EXPECT_GT(leaving.find("\x1b[?1049l"), leaving.find("\x1b[0m"));
 }
 

@@ -54,17 +54,17 @@ TEST(KeysAhead, TheStartedProgramGetsTheKeysAndTheBytesNotYetDecoded) {
                   // not inherit it.
                   CHILD_CHECK(in_child([] {
                                   const int fd = std::atoi(std::getenv(KeysAhead::variable));
-                                  if (KeysAhead::take()) _exit(1);
+                                  if (KeysAhead::receive()) _exit(1);
                                   if (std::getenv(KeysAhead::variable) != nullptr) _exit(2);
                                   if (fcntl(fd, F_GETFD) != -1) _exit(3);
                               }) == 0,
                               2);
-                  const auto ahead = KeysAhead::take();  // the same process id, as after the start
+                  const auto ahead = KeysAhead::receive();  // the same process id, as after the start
                   CHILD_CHECK(ahead.has_value(), 3);
                   CHILD_CHECK(ahead->keys == std::vector<BiosKey>(keys.begin(), keys.end()), 4);
                   CHILD_CHECK(ahead->bytes == bytes, 5);
                   CHILD_CHECK(std::getenv(KeysAhead::variable) == nullptr, 6);
-                  CHILD_CHECK(!KeysAhead::take(), 7);  // taken once
+                  CHILD_CHECK(!KeysAhead::receive(), 7);  // taken once
               }),
               0);
 }
@@ -76,7 +76,7 @@ TEST(KeysAhead, NothingIsHandedOverWhenNothingWaitsOrTheStartFailed) {
                   KeysAhead::hand_over({BiosKey::character('x')}, {});
                   KeysAhead::withdraw();
                   CHILD_CHECK(std::getenv(KeysAhead::variable) == nullptr, 2);
-                  CHILD_CHECK(!KeysAhead::take(), 3);
+                  CHILD_CHECK(!KeysAhead::receive(), 3);
               }),
               0);
 }
@@ -92,7 +92,7 @@ TEST(KeysAhead, AVariableThatNamesNoHandOverIsIgnored) {
             for (const std::string& value : {"0:" + pid, "2:" + pid, std::to_string(pipe_fds[0]) + ":" + pid,
                                              std::string("garbage"), std::string(":"), "99999999:" + pid}) {
                 setenv(KeysAhead::variable, value.c_str(), 1);
-                CHILD_CHECK(!KeysAhead::take(), 2);
+                CHILD_CHECK(!KeysAhead::receive(), 2);
                 CHILD_CHECK(std::getenv(KeysAhead::variable) == nullptr, 3);
             }
         }),
@@ -170,7 +170,7 @@ TEST(KeysAhead, OnlyASealedHandOverOfKeysThereAreIsRead) {
                       CHILD_CHECK(c.fd >= 0, code);
                       setenv(KeysAhead::variable,
                              (std::to_string(c.fd) + ":" + std::to_string(getpid())).c_str(), 1);
-                      CHILD_CHECK(!KeysAhead::take(), code + 1);
+                      CHILD_CHECK(!KeysAhead::receive(), code + 1);
                       CHILD_CHECK(std::getenv(KeysAhead::variable) == nullptr, code + 2);
                       code += 3;
                   }
@@ -180,9 +180,9 @@ TEST(KeysAhead, OnlyASealedHandOverOfKeysThereAreIsRead) {
                   const int handed = memory_file("kombi-keys-ahead", good, true);
                   const std::string value = std::to_string(handed) + ":" + std::to_string(getpid());
                   setenv(KeysAhead::variable, (value + "x").c_str(), 1);
-                  CHILD_CHECK(!KeysAhead::take(), 4);
+                  CHILD_CHECK(!KeysAhead::receive(), 4);
                   setenv(KeysAhead::variable, value.c_str(), 1);
-                  const auto ahead = KeysAhead::take();
+                  const auto ahead = KeysAhead::receive();
                   CHILD_CHECK(ahead && ahead->keys == std::vector<BiosKey>(
                                                           {BiosKey::character('a'), BiosKey::extended('P')}),
                               5);

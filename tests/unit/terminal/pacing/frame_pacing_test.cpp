@@ -29,18 +29,18 @@ constexpr std::string_view xterm_answer = "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28
 
 TEST(FramePacing, ATerminalThatAnswersIsAskedBehindEachFrameAndWaitedFor) {
     FramePacing pacing(true);
-    EXPECT_FALSE(pacing.holding(0));
+    EXPECT_FALSE(pacing.hold_frame_back(0));
     std::string frame = "picture";
     pacing.frame_sent(frame, 0);
     EXPECT_EQ(frame, "picture\x1b[c");
-    EXPECT_TRUE(pacing.holding(1 * ms));
+    EXPECT_TRUE(pacing.hold_frame_back(1 * ms));
     pacing.answered(2 * ms);
-    EXPECT_FALSE(pacing.holding(2 * ms));
+    EXPECT_FALSE(pacing.hold_frame_back(2 * ms));
 
     std::string nothing;
     pacing.frame_sent(nothing, 3 * ms);
     EXPECT_EQ(nothing, "") << "asked behind a frame that sent nothing";
-    EXPECT_FALSE(pacing.holding(4 * ms));
+    EXPECT_FALSE(pacing.hold_frame_back(4 * ms));
 }
 
 // The answer may take as long as the frame takes at 2400 baud, and two
@@ -50,12 +50,12 @@ TEST(FramePacing, AnOverdueAnswerMakesTheTerminalFast) {
     std::string frame(1000, 'x');
     pacing.frame_sent(frame, 0);
     const int64_t bound = FramePacing::base_bound_ns + 1000 * FramePacing::bound_per_byte_ns;
-    EXPECT_TRUE(pacing.holding(bound - 1));
-    EXPECT_FALSE(pacing.holding(bound));
+    EXPECT_TRUE(pacing.hold_frame_back(bound - 1));
+    EXPECT_FALSE(pacing.hold_frame_back(bound));
     std::string next = "next";
     pacing.frame_sent(next, bound + 1);
     EXPECT_EQ(next, "next");
-    EXPECT_FALSE(pacing.holding(bound + 2));
+    EXPECT_FALSE(pacing.hold_frame_back(bound + 2));
 }
 
 // The budget of a frame is what the link carried in two seconds, as the
@@ -87,23 +87,23 @@ TEST(FramePacing, OverASlowLinkAPictureStillDrawnWaitsARoundTrip) {
     std::string frame(93, 'x');  // 96 bytes with the request: 100 ms at 9600 baud
     slow.frame_sent(frame, 0);
     slow.answered(100 * ms);
-    EXPECT_TRUE(slow.holding(100 * ms, true));
-    EXPECT_TRUE(slow.holding(199 * ms, true));
-    EXPECT_FALSE(slow.holding(200 * ms, true)) << "one round trip at most";
-    EXPECT_FALSE(slow.holding(100 * ms, false)) << "a settled picture goes out at once";
+    EXPECT_TRUE(slow.hold_frame_back(100 * ms, true));
+    EXPECT_TRUE(slow.hold_frame_back(199 * ms, true));
+    EXPECT_FALSE(slow.hold_frame_back(200 * ms, true)) << "one round trip at most";
+    EXPECT_FALSE(slow.hold_frame_back(100 * ms, false)) << "a settled picture goes out at once";
 
     std::string long_way(1997, 'x');  // 2000 bytes in two seconds
     slow.frame_sent(long_way, 1000 * ms);
     slow.answered(3000 * ms);
-    EXPECT_TRUE(slow.holding(3000 * ms + FramePacing::longest_drawing_wait_ns - 1, true));
-    EXPECT_FALSE(slow.holding(3000 * ms + FramePacing::longest_drawing_wait_ns, true));
+    EXPECT_TRUE(slow.hold_frame_back(3000 * ms + FramePacing::longest_drawing_wait_ns - 1, true));
+    EXPECT_FALSE(slow.hold_frame_back(3000 * ms + FramePacing::longest_drawing_wait_ns, true));
 
     FramePacing fast(true);
     std::string picture(997, 'x');
     fast.frame_sent(picture, 0);
     fast.answered(1 * ms);
-    EXPECT_FALSE(fast.holding(1 * ms, true)) << "a fast link shows every frame";
-    EXPECT_FALSE(FramePacing(false).holding(0, true)) << "a terminal not asked never waits";
+    EXPECT_FALSE(fast.hold_frame_back(1 * ms, true)) << "a fast link shows every frame";
+    EXPECT_FALSE(FramePacing(false).hold_frame_back(0, true)) << "a terminal not asked never waits";
 }
 
 // A terminal that does not answer, on a device that says what it still
@@ -149,7 +149,7 @@ TEST(FramePacing, ATerminalNotKnownToAnswerIsNeverAsked) {
     std::string frame = "picture";
     pacing.frame_sent(frame, 0);
     EXPECT_EQ(frame, "picture");
-    EXPECT_FALSE(pacing.holding(0));
+    EXPECT_FALSE(pacing.hold_frame_back(0));
 }
 
 // An answer that comes after its deadline shows a terminal that answers,
@@ -159,7 +159,7 @@ TEST(FramePacing, ALateAnswerTurnsThePacingOnAgain) {
     std::string frame = "picture";
     pacing.frame_sent(frame, 0);
     const int64_t overdue = pacing.deadline_ns();
-    EXPECT_FALSE(pacing.holding(overdue));
+    EXPECT_FALSE(pacing.hold_frame_back(overdue));
     std::string unasked = "next";
     pacing.frame_sent(unasked, overdue + 1);
     EXPECT_EQ(unasked, "next") << "asked while taken as fast";
@@ -167,7 +167,7 @@ TEST(FramePacing, ALateAnswerTurnsThePacingOnAgain) {
     std::string asked = "then";
     pacing.frame_sent(asked, overdue + 3);
     EXPECT_EQ(asked, "then\x1b[c");
-    EXPECT_TRUE(pacing.holding(overdue + 4));
+    EXPECT_TRUE(pacing.hold_frame_back(overdue + 4));
 }
 
 // A way out reads everything the terminal sent: the answers owed are dropped
