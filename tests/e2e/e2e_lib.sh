@@ -140,7 +140,7 @@ pane_stty() {
     local file=$1 deadline
     rm -f "$file" "$file.tmp"
     send "stty -g > '$file.tmp' && mv '$file.tmp' '$file'" Enter
-    deadline=$(($(date +%s%N) + 10 * 1000000000))
+    deadline=$(deadline_in 10)
     while [ ! -s "$file" ] && [ "$(date +%s%N)" -lt "$deadline" ]; do sleep 0.05; done
 }
 

@@ -22,8 +22,8 @@ wait_for_bar 1 || fail "no menu"
 send Down
 wait_for_bar 2 || fail "the bar did not move to VENDA"
 send Enter
-deadline=$(($(date +%s) + 5))
-while [ ! -e "$WORK/game-started" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
+deadline=$(deadline_in 5)
+while [ ! -e "$WORK/game-started" ] && [ "$(date +%s%N)" -lt "$deadline" ]; do sleep 0.05; done
 [ -e "$WORK/game-started" ] && pass "the game started" || fail "the game did not start"
 
 # The menu is closed: the title screen alone, exactly where it was.

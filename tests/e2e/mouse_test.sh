@@ -14,8 +14,9 @@ open_pane 80 25
 
 # Until the program has turned mouse reporting on (at most five seconds).
 wait_for_mouse_reporting() {
-    local deadline=$(($(date +%s) + 5))
-    while [ "$(pane_flag mouse_sgr_flag)" != 1 ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
+    local deadline
+    deadline=$(deadline_in 5)
+    while [ "$(pane_flag mouse_sgr_flag)" != 1 ] && [ "$(date +%s%N)" -lt "$deadline" ]; do sleep 0.05; done
 }
 
 run_program "\"$PROBE\" \"$RESULT\""

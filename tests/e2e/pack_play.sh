@@ -29,14 +29,15 @@ into_game() {  # what name first-screen
 # A game to its end and back: the closing boxes until "Noch ein Spiel?",
 # Nein, and Ja to the way back.
 back_from_game() {  # what
-    local deadline=$(($(date +%s) + 15)) box
+    local deadline box
+    deadline=$(deadline_in 15)
     until pane_text | grep -q "Noch ein Spiel"; do
-        [ "$(date +%s)" -ge "$deadline" ] && break
+        [ "$(date +%s%N)" -ge "$deadline" ] && break
         # A box of news or the closing account: Enter closes it, once.
         box=$(pane_text | grep -o "\[ [[:alnum:]äöüßÄÖÜ ]* \]" | grep -v "\[ \(Depot\|Kontor\|Börse\|Hafen\) \]" | head -n 1)
         if [ -n "$box" ]; then
             send Enter
-            while pane_text | grep -qF -- "$box" && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
+            while pane_text | grep -qF -- "$box" && [ "$(date +%s%N)" -lt "$deadline" ]; do sleep 0.05; done
         fi
         sleep 0.1
     done
@@ -47,10 +48,11 @@ back_from_game() {  # what
 
 # DÜKAT's message of the market, where one shows: closed.
 close_news() {
-    local deadline=$(($(date +%s) + 5))
+    local deadline
+    deadline=$(deadline_in 5)
     pane_text | grep -q "Börsennachricht" || return 0
     send Enter
-    while pane_text | grep -q "Börsennachricht" && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
+    while pane_text | grep -q "Börsennachricht" && [ "$(date +%s%N)" -lt "$deadline" ]; do sleep 0.05; done
 }
 
 # The launcher's menu, the bar on DÜKAT as at every start.
@@ -67,9 +69,9 @@ play_the_pack() {  # what
     if into_game "$1: DÜKAT" Anna "Monat 1 von 12"; then
         send Down Down Enter  # Nächster Monat, every month until the year is over
         for month in 2 3 4 5 6 7 8 9 10 11 12; do
-            deadline=$(($(date +%s) + 10))
+            deadline=$(deadline_in 10)
             until pane_text | grep -q "Monat $month von 12\|Ende des Jahres"; do
-                [ "$(date +%s)" -ge "$deadline" ] && break
+                [ "$(date +%s%N)" -ge "$deadline" ] && break
                 pane_text | grep -q "Börsennachricht" && send Enter  # news of the market between two months
                 sleep 0.1
             done

@@ -43,8 +43,8 @@ run_program
 wait_for_bar 1 || fail "hang-up: no menu"
 pid=$(cat "$WORK/pid")
 "${TMUX_CMD[@]}" kill-server
-deadline=$(($(date +%s) + 3))
-while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
+deadline=$(deadline_in 3)
+while kill -0 "$pid" 2>/dev/null && [ "$(date +%s%N)" -lt "$deadline" ]; do sleep 0.05; done
 kill -0 "$pid" 2>/dev/null && { fail "hang-up: the program runs on"; kill -KILL "$pid"; } || pass "hang-up ends the program"
 
 # --- standard input not a terminal: the controlling terminal is used ---------------

@@ -28,8 +28,8 @@ exec 5>"$WORK/display"
 Xvfb -displayfd 5 -nolisten tcp -screen 0 1600x1200x24 >/dev/null 2>&1 &
 XVFB_PID=$!
 exec 5>&-
-deadline=$(($(date +%s) + 10))
-until [ -s "$WORK/display" ] || [ "$(date +%s)" -ge "$deadline" ]; do sleep 0.05; done
+deadline=$(deadline_in 10)
+until [ -s "$WORK/display" ] || [ "$(date +%s%N)" -ge "$deadline" ]; do sleep 0.05; done
 [ -s "$WORK/display" ] || { echo "Xvfb did not start"; exit 1; }
 display=$(head -n 1 "$WORK/display")
 export DISPLAY=":$display"
@@ -49,9 +49,9 @@ open_xterm() {  # [columns rows]
         -xrm 'XTerm*VT100.translations: #override Ctrl Shift <Key>F12: print()' \
         -e bash --norc --noprofile) &
     XTERM_PID=$!
-    deadline=$(($(date +%s) + 10))
+    deadline=$(deadline_in 10)
     WINDOW=""
-    until [ -n "$WINDOW" ] || [ "$(date +%s)" -ge "$deadline" ]; do
+    until [ -n "$WINDOW" ] || [ "$(date +%s%N)" -ge "$deadline" ]; do
         WINDOW=$(xdotool search --pid "$XTERM_PID" 2>/dev/null | head -n 1)
         sleep 0.1
     done
@@ -65,7 +65,8 @@ pane_text() {
     rm -f "$SCREEN"
     # To the focused window: xterm takes no keys sent to it by name.
     xdotool key ctrl+shift+F12
-    local deadline=$(($(date +%s%N) + 2000000000))
+    local deadline
+    deadline=$(deadline_in 2)
     until [ -f "$SCREEN" ] || [ "$(date +%s%N)" -ge "$deadline" ]; do sleep 0.02; done
     cat "$SCREEN" 2>/dev/null
 }
