@@ -131,29 +131,6 @@ bool TerminalMachine::input_waiting() {
     return poll(&watched, 1, 0) > 0;
 }
 
-void TerminalMachine::frame_ended() {
-    // Whatever is presented from here is a picture the program is still drawing.
-    drawing_ = true;
-    frame_presents();
-    drawing_ = false;
-}
-
-void TerminalMachine::frame_presents() {
-    // A program that draws does not read: the terminal's answer to the last
-    // request is looked for here, or the frames would wait for it until the
-    // program next waits for a key. Keys read with it wait in the keyboard.
-    if (output_->answer_on_its_way()) read_input(0);
-    if (!input_waiting()) {
-        clock_.pace();
-        present();
-        return;
-    }
-    // Keys are waiting: no sleep for the display, and the newest picture at
-    // the display's pace, not one frame a key.
-    clock_.keep_up();
-    if (time_->now_ns() - output_->last_present_ns() >= DisplayClock::frame_ns) present();
-}
-
 // --- the picture -----------------------------------------------------------------
 
 void TerminalMachine::look_at_signals() {

@@ -47,12 +47,8 @@ private:
     bool suspended_by(const BiosKey& key) override;
     void brief_decoder() override;
     void picture_sent() override;
-    // At a frame end: keys waiting are taken at once, the picture follows at
-    // the display's pace.
-    void frame_ended() override;
     void mouse_reporting_wanted() override { guard_.enable_mouse_reporting(); }
-    void frame_presents();
-    bool input_waiting();
+    bool input_waiting() override;
     // Before the terminal is given back: the answers on their way are read,
     // so that they reach neither the shell nor a started program.
     void await_answers();

@@ -48,6 +48,37 @@ void VtMachine::present(bool final) {
     picture_sent();
 }
 
+// --- the frame's end -----------------------------------------------------------------
+
+void VtMachine::frame_ended() {
+    // Whatever is presented from here is a picture the program is still drawing.
+    drawing_ = frames_in_passing_;
+    frame_presents();
+    drawing_ = false;
+}
+
+void VtMachine::frame_presents() {
+    // A program that draws does not read: the terminal's answer to the last
+    // request is looked for here, or the frames would wait for it until the
+    // program next waits for a key. Keys read with it wait in the keyboard.
+    if (output_->answer_on_its_way() && (answer_looked_for_behind_keys_ || keyboard_.empty())) read_input(0);
+    if (!input_waiting()) {
+        clock_.pace();
+        present();
+        host_turn_ns_ = time_->now_ns();
+        return;
+    }
+    // Keys are waiting: no sleep for the display, and the newest picture at
+    // the display's pace, not one frame a key.
+    clock_.keep_up();
+    const int64_t now = time_->now_ns();
+    if (now - output_->last_present_ns() >= DisplayClock::frame_ns) present();
+    if (now - host_turn_ns_ >= host_turn_every_ns) {
+        host_turn();
+        host_turn_ns_ = time_->now_ns();
+    }
+}
+
 // --- keyboard and mouse --------------------------------------------------------------
 
 void VtMachine::deliver(const std::vector<InputEvent>& events) {

@@ -63,6 +63,24 @@ protected:
     // The transport: wait_for_bytes and read_bytes (InputSource), and the
     // output's send.
 
+    // --- at a frame end -------------------------------------------------------
+    // The answer to the last request is looked for, then the picture goes
+    // out: paced by the display clock when no input waits, else at the
+    // display's pace while the keys are taken at once.
+    void frame_ended() override;
+    // Keys wait for the program: in the keyboard, or still with the host.
+    virtual bool input_waiting() = 0;
+    // While keys are taken at once, the host has its turn every
+    // host_turn_every_ns (a page's event loop runs only then); a terminal
+    // behind descriptors needs none.
+    virtual void host_turn() {}
+    static constexpr int64_t host_turn_every_ns = 3 * DisplayClock::frame_ns;
+    // Whether the answer is looked for while keys wait in the keyboard, and
+    // whether a picture presented at a frame end is one the program is still
+    // drawing (in passing); the machine on a transport decides.
+    bool answer_looked_for_behind_keys_ = true;
+    bool frames_in_passing_ = true;
+
     // --- what a host's terminal adds (the page's terminal has none of it) ----
     // What the host told since the last look: a resume, a resize.
     virtual void look_at_signals() {}
@@ -95,9 +113,11 @@ protected:
 
 private:
     Frame current_frame();
+    void frame_presents();
     bool answer_on_its_way() override { return output_->answer_on_its_way(); }
 
     PictureMouse picture_mouse_;
+    int64_t host_turn_ns_ = 0;  // when the host last had its turn
 };
 
 }  // namespace kombi::terminal

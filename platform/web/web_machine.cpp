@@ -34,10 +34,6 @@ constexpr terminal::TerminalCapabilities page_terminal{
 // holds no more of the module's memory than this.
 constexpr std::size_t most_keys_waiting = 4096;
 
-// How long a program that takes keys as fast as it can (a paste) runs
-// before the page has its turn: three frames.
-constexpr int64_t page_turn_every_ns = 3 * DisplayClock::frame_ns;
-
 // The page's clock, and sleeps that give the page its turn.
 class PageTime final : public RealTime {
 public:
@@ -71,6 +67,11 @@ WebMachine::WebMachine()
     // xterm.js answers device attributes, and repeats any character.
     output_->pace_by_answers(true);
     output_->use_repeat(true, true);
+    // Behind a paste the answer comes after all of it (in the page an answer
+    // is nearly always on its way): a look each frame would read a frame's
+    // worth of the paste each time.
+    answer_looked_for_behind_keys_ = false;
+    frames_in_passing_ = false;
 }
 
 void WebMachine::add_program(const std::string& path, ProgramFunction program) {
@@ -108,31 +109,11 @@ std::string WebMachine::explanation(std::string_view program, int status) const 
     return error_explanation(program, status, last_failure_);
 }
 
-void WebMachine::frame_ended() {
-    // A program that draws does not read: the answer to the last request is
-    // looked for here, or frames would wait for it until the next key wait.
-    // Only once the program has taken the keys read before: behind a paste
-    // the answer comes after all of it, and a look each frame would read a
-    // frame's worth of the paste each time (in the page an answer is nearly
-    // always on its way).
-    if (output_->answer_on_its_way() && keyboard_.empty()) read_input(0);
-    if (keyboard_.empty() && !page::input_waiting()) {
-        clock_.pace();
-        present();
-        page_turn_ns_ = time_->now_ns();
-        return;
-    }
-    // Keys are waiting: they are taken at once, the picture follows at the
-    // display's pace. The page has its turn now and then all the same: it
-    // shows the picture only then, and answers the requests that pace it.
-    clock_.keep_up();
-    const int64_t now = time_->now_ns();
-    if (now - output_->last_present_ns() >= DisplayClock::frame_ns) present();
-    if (now - page_turn_ns_ >= page_turn_every_ns) {
-        page::sleep_ms(0);
-        page_turn_ns_ = time_->now_ns();
-    }
-}
+bool WebMachine::input_waiting() { return !keyboard_.empty() || page::input_waiting(); }
+
+// The page shows the picture only in its turn, and answers the requests that
+// pace it only then.
+void WebMachine::host_turn() { page::sleep_ms(0); }
 
 bool WebMachine::wait_for_bytes(int timeout_ms) { return page::wait_for_input(timeout_ms); }
 

@@ -48,7 +48,8 @@ public:
     [[noreturn]] void end_after_fatal_error(int number) override;
 
 private:
-    void frame_ended() override;
+    bool input_waiting() override;
+    void host_turn() override;
     void mouse_reporting_wanted() override;
     bool wait_for_bytes(int timeout_ms) override;
     std::size_t read_bytes(uint8_t* buffer, std::size_t size) override;
@@ -57,7 +58,6 @@ private:
     PageStorage storage_;
     bool mouse_reporting_ = false;
     bool fatal_error_ = false;  // the program ended through a fatal error
-    int64_t page_turn_ns_ = 0;  // when the page's event loop last ran
 };
 
 }  // namespace kombi::web
