@@ -62,6 +62,7 @@ void HostedPc::switch_on_again() {
     cursor_visible_ = false;
     cursor_block_ = false;
     last_failure_.reset();
+    ended_by_fatal_error_ = false;
 }
 
 pc::PageCells HostedPc::page_cells() {
@@ -74,6 +75,16 @@ pc::PageCells HostedPc::page_cells() {
 
 void HostedPc::remember_failure(DosFailure::What what, std::string name, std::string folder, int host_error) {
     last_failure_ = DosFailure{what, std::move(name), std::move(folder), host_error};
+}
+
+void HostedPc::end_after_fatal_error(int number) {
+    ended_by_fatal_error_ = true;
+    end_program(number);
+    __builtin_trap();  // a machine's end never returns
+}
+
+std::string HostedPc::fatal_error_explanation(std::string_view program, int status) const {
+    return ended_by_fatal_error_ ? error_explanation(program, status, last_failure_) : "";
 }
 
 }  // namespace kombi

@@ -52,6 +52,13 @@ public:
     void cursor_show(int16_t visibility, int16_t start_line) override;
     void cursor_hide() override { cursor_visible_ = false; }
     uint32_t ticks() override;
+    // The end after a fatal error: end_program with its number as the
+    // status, the error remembered for the words that tell it.
+    [[noreturn]] void end_after_fatal_error(int number) final;
+
+    // The words that explain the fatal error the program (named program)
+    // ended with, for beside its report: "" for any other end.
+    std::string fatal_error_explanation(std::string_view program, int status) const;
 
 protected:
     // A PC in colour (mode 3) or with the monochrome adapter (mode 7), on
@@ -65,7 +72,7 @@ protected:
 
     // The PC as it was switched on: blank video memory, the console at the
     // top left in light grey, a mouse driver never reset, no keys waiting,
-    // the cursor hidden, no failure remembered.
+    // the cursor hidden, no failure remembered, no fatal error.
     void switch_on_again();
 
     bool monochrome() const { return mode_ == pc::mono_video_mode; }
@@ -94,6 +101,7 @@ protected:
     bool cursor_visible_ = false;
     bool cursor_block_ = false;
     std::optional<DosFailure> last_failure_;
+    bool ended_by_fatal_error_ = false;
 
 private:
     // The first display page, for the console.

@@ -267,15 +267,10 @@ DosResult TerminalMachine::start_program(std::string_view name) {
     KeysAhead::withdraw();
     guard_.reenter_raw_mode();
     output_->repaint();
-    remember_failure(DosFailure::What::program, program, current_folder(), error);
-    return DosResult::cannot_start;
+    return program_not_started(program, error);
 }
 
-void TerminalMachine::end_program(int status) { end(status, false); }
-
-void TerminalMachine::end_after_fatal_error(int number) { end(number, true); }
-
-void TerminalMachine::end(int status, bool fatal_error) {
+void TerminalMachine::end_program(int status) {
     present(true);
     await_answers();
     // A fatal error's report is told once more in words, after the terminal
@@ -283,9 +278,9 @@ void TerminalMachine::end(int status, bool fatal_error) {
     // its own, else below the report, which stays on the last screen. There
     // the words and the prompt after them must not scroll the report away:
     // the picture below it gives way.
-    const std::string words = fatal_error ? error_explanation(program_name_, status, last_failure_) +
-                                                demo_pack_hint(program_name_, status, last_failure_)
-                                          : "";
+    const std::string words = ended_by_fatal_error_ ? fatal_error_explanation(program_name_, status) +
+                                                          demo_pack_hint(program_name_, status, last_failure_)
+                                                    : "";
     const int words_at =
         words.empty() || guard_.on_alternate_screen() || !same_terminal(STDERR_FILENO, out_fd_)
             ? 0

@@ -35,10 +35,10 @@ public:
     void pause(uint16_t milliseconds) override;
     Storage& storage() override { return storage_; }
     DosResult start_program(std::string_view name) override;
-    [[noreturn]] void end_program(int status) override;
-    // The end after a fatal error: its number is explained in words below
+    // The end of every program: the last picture, the answers on their way,
+    // the terminal given back, and a fatal error explained in words below
     // the last screen, where the report cannot be scrolled away.
-    [[noreturn]] void end_after_fatal_error(int number) override;
+    [[noreturn]] void end_program(int status) override;
 
 private:
     // What the guard's signals said since the last look: a resume or a
@@ -66,9 +66,6 @@ private:
     void ask_to_grow();
     // Esc or Ctrl+C while the size message shows.
     [[noreturn]] void end_while_too_small() override;
-    // The end of every program: the last picture, the answers on their way,
-    // the terminal given back, and a fatal error explained.
-    [[noreturn]] void end(int status, bool fatal_error);
 
     int in_fd_;
     int out_fd_;

@@ -22,7 +22,17 @@ constexpr int64_t ns_per_ms = 1'000'000;
 }  // namespace
 
 VtMachine::VtMachine(std::unique_ptr<RealTime> time, bool monochrome, KeyDecoder decoder)
-    : HostedPc(std::move(time), monochrome), decoder_(std::move(decoder)), input_(decoder_) {}
+    : HostedPc(std::move(time), monochrome),
+      decoder_(decoder),
+      input_(decoder_),
+      fresh_decoder_(std::move(decoder)) {}
+
+void VtMachine::switch_on_again() {
+    HostedPc::switch_on_again();
+    decoder_ = KeyDecoder(fresh_decoder_);  // a new one: what the old one held is freed
+    output_->answers().forget();
+    output_->repaint();
+}
 
 Date VtMachine::today() { return host_today(); }
 
@@ -155,6 +165,11 @@ DosResult VtMachine::look_for_program(std::string_view name, bool& executable) {
     if (error == 0) return DosResult::ok;
     remember_failure(DosFailure::What::program, host_name(name), current_folder(), error);
     return program_lookup_result(error);
+}
+
+DosResult VtMachine::program_not_started(const std::string& host_name, int host_error) {
+    remember_failure(DosFailure::What::program, host_name, current_folder(), host_error);
+    return DosResult::cannot_start;
 }
 
 }  // namespace kombi::terminal

@@ -59,6 +59,12 @@ protected:
     // A program's file in the current directory, looked at before it starts:
     // ok when it is there; a failure is remembered.
     DosResult look_for_program(std::string_view name, bool& executable);
+    // The program found (named as the host spells it) could not be started,
+    // with the host's error: remembered.
+    DosResult program_not_started(const std::string& host_name, int host_error);
+    // The PC switched on again on the same terminal: also the decoder as
+    // new, no answers owed, the whole screen painted anew.
+    void switch_on_again();
 
     // The transport: wait_for_bytes and read_bytes (InputSource), and the
     // output's send.
@@ -117,6 +123,7 @@ private:
     bool answer_on_its_way() override { return output_->answer_on_its_way(); }
 
     PictureMouse picture_mouse_;
+    KeyDecoder fresh_decoder_;  // the decoder as given
     int64_t host_turn_ns_ = 0;  // when the host last had its turn
 };
 

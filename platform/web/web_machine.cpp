@@ -89,11 +89,7 @@ std::string WebMachine::path_of(ProgramFunction program) const {
 
 void WebMachine::begin_run() {
     switch_on_again();
-    decoder_ = terminal::KeyDecoder(terminal::TerminalFamily::xterm);
     mouse_reporting_ = false;
-    fatal_error_ = false;
-    output_->answers().forget();
-    output_->repaint();
     page::drop_input();
 }
 
@@ -102,11 +98,6 @@ void WebMachine::finish_run() {
     if (mouse_reporting_) page::write(terminal::modes_mouse_off());
     mouse_reporting_ = false;
     page::drop_input();
-}
-
-std::string WebMachine::explanation(std::string_view program, int status) const {
-    if (!fatal_error_) return "";
-    return error_explanation(program, status, last_failure_);
 }
 
 bool WebMachine::input_waiting() { return !keyboard_.empty() || page::input_waiting(); }
@@ -143,18 +134,10 @@ DosResult WebMachine::start_program(std::string_view name) {
     std::string path = terminal::current_folder();
     if (path.back() != '/') path += '/';
     const auto known = programs_.find(path + program);
-    if (known == programs_.end() || !executable) {
-        remember_failure(DosFailure::What::program, program, terminal::current_folder(),
-                         executable ? ENOEXEC : EACCES);
-        return DosResult::cannot_start;
-    }
+    if (known == programs_.end() || !executable)
+        return program_not_started(program, executable ? ENOEXEC : EACCES);
     present(true);  // it starts on the picture exactly as it is
     unwind_to_start(known->second, program);
-}
-
-void WebMachine::end_after_fatal_error(int number) {
-    fatal_error_ = true;  // told in words beside the report
-    end_program(number);
 }
 
 void WebMachine::end_program(int status) {

@@ -37,15 +37,12 @@ public:
     // The run has ended: the picture as it stands goes out, the mouse stops
     // reporting, and nothing typed waits for the next run.
     void finish_run();
-    // The explanation of a fatal error the program ended with ("" for none).
-    std::string explanation(std::string_view program, int status) const;
 
     // --- the Machine interface, the page's part --------------------------------
     void pause(uint16_t milliseconds) override;
     Storage& storage() override { return storage_; }
     DosResult start_program(std::string_view name) override;
     [[noreturn]] void end_program(int status) override;
-    [[noreturn]] void end_after_fatal_error(int number) override;
 
 private:
     bool input_waiting() override;
@@ -57,7 +54,6 @@ private:
     std::map<std::string, ProgramFunction> programs_;  // by the path of the program's file
     PageStorage storage_;
     bool mouse_reporting_ = false;
-    bool fatal_error_ = false;  // the program ended through a fatal error
 };
 
 }  // namespace kombi::web

@@ -2,11 +2,11 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "kombi/base/the_machine.h"
 #include "kombi/web/web.h"
+#include "platform/common/host_folders.h"
 #include "platform/common/program_unwind.h"
 #include "platform/web/page.h"
 #include "platform/web/web_machine.h"
@@ -36,13 +36,7 @@ int run(const Program& program) {
     // A program of the table starts in its own folder, as it would be started
     // from there; any other where the page's file system starts.
     const std::string path = machine.path_of(program.function);
-    std::string home = "/";
-    if (!path.empty()) {
-        home = folder_of(path);
-    } else if (char* folder = getcwd(nullptr, 0)) {
-        home = folder;
-        std::free(folder);
-    }
+    std::string home = path.empty() ? terminal::current_folder() : folder_of(path);
     // A program outside the table goes by the page's own title.
     const std::string first_name = path.empty() ? "" : path.substr(path.rfind('/') + 1);
     ProgramRuns runs(program.fresh_state, [](const std::string& name, bool) { page::program_started(name); });
@@ -52,7 +46,7 @@ int run(const Program& program) {
         const int status = runs.run(program.function, first_name);
         machine.finish_run();
         const std::string& name = runs.name();
-        page::show_end(status, machine.explanation(name.empty() ? "the program" : name, status));
+        page::show_end(status, machine.fatal_error_explanation(name.empty() ? "the program" : name, status));
         page::wait_for_restart();
     }
 }

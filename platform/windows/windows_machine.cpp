@@ -547,18 +547,14 @@ void WindowsMachine::back_to_waiting_parent() {
     std::exit(status_back_to_launcher);
 }
 
-void WindowsMachine::end_program(int status) { end(status, false); }
-
-void WindowsMachine::end_after_fatal_error(int number) { end(number, true); }
-
-void WindowsMachine::end(int status, bool fatal_error) {
+void WindowsMachine::end_program(int status) {
     present(true);
     give_back(true);
     FlushConsoleInputBuffer(in_);  // what the program did not read is not the shell's
     // A fatal error's report stays on the last screen, and is told once more
     // in words below it.
-    if (fatal_error) {
-        std::string words = kombi::error_explanation(program_name_, status, last_failure_);
+    if (ended_by_fatal_error_) {
+        std::string words = fatal_error_explanation(program_name_, status);
         if (status == 75 && !failure_reason_.empty() && !words.empty() && words.back() == '\n')
             words.insert(words.size() - 1, ": " + visible_text(failure_reason_));
         tell_user(words + kombi::demo_pack_hint(program_name_, status, last_failure_));

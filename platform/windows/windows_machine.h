@@ -76,10 +76,9 @@ public:
     Storage& storage() override { return storage_; }
     DosResult change_directory(std::string_view name) override;
     DosResult start_program(std::string_view name) override;
+    // The end of every program; a fatal error's number is told in words
+    // below the last screen.
     [[noreturn]] void end_program(int status) override;
-    // The end after a fatal error: its number is told in words below the
-    // last screen.
-    [[noreturn]] void end_after_fatal_error(int number) override;
 
     // After a program this one started came back: the machine as at its
     // start, the console taken again, back in the folder it started in, the
@@ -127,7 +126,6 @@ private:
     // The screen buffer's cell of a picture cell, kept in the window.
     COORD window_cell(int row, int col) const;
     DWORD blink_wait_ms();
-    [[noreturn]] void end(int status, bool fatal_error);
     [[noreturn]] void end_while_too_small();
     // The way back to the program that waits for this one.
     [[noreturn]] void back_to_waiting_parent();

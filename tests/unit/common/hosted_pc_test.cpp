@@ -34,8 +34,8 @@ public:
     Storage& storage() override { std::abort(); }
     DosResult change_directory(std::string_view) override { return DosResult::ok; }
     DosResult start_program(std::string_view) override { return DosResult::ok; }
-    [[noreturn]] void end_program(int) override { std::abort(); }
-    [[noreturn]] void end_after_fatal_error(int) override { std::abort(); }
+    // Ends by throwing the status, for the test to catch.
+    [[noreturn]] void end_program(int status) override { throw status; }
 
     using HostedPc::switch_on_again;
     bool cursor_visible() const { return cursor_visible_; }
@@ -144,6 +144,22 @@ TEST(HostedPc, SwitchedOnAgainItIsAsAtItsStart) {
     EXPECT_FALSE(pc.key_waiting());
     pc.console_write_line("B");
     EXPECT_EQ(pc.read_word(pc::color_segment, 0), 0x0742);  // at the top left again
+}
+
+// A fatal error is explained beside its report; an ordinary end with the
+// same status is not, nor one after the PC was switched on again.
+TEST(HostedPc, OnlyAFatalErrorIsExplained) {
+    TestHost pc;
+    EXPECT_THROW(pc.end_program(76), int);
+    EXPECT_EQ(pc.fatal_error_explanation("game", 76), "");
+    try {
+        pc.end_after_fatal_error(76);
+    } catch (int status) {
+        EXPECT_EQ(status, 76);
+    }
+    EXPECT_EQ(pc.fatal_error_explanation("game", 76), "game: error 76, path not found\n");
+    pc.switch_on_again();
+    EXPECT_EQ(pc.fatal_error_explanation("game", 76), "");
 }
 
 }  // namespace
