@@ -9,6 +9,9 @@ namespace {
 constexpr int16_t color_cell_lines = 8;
 constexpr int16_t mono_cell_lines = 14;
 
+constexpr uint8_t esc_key = 0x1B;
+constexpr uint8_t ctrl_c_key = 0x03;
+
 }  // namespace
 
 uint8_t HostedPc::read_port(uint16_t port) {
@@ -76,6 +79,12 @@ pc::PageCells HostedPc::page_cells() {
 void HostedPc::remember_failure(DosFailure::What what, std::string name, std::string folder, int host_error) {
     last_failure_ = DosFailure{what, std::move(name), std::move(folder), host_error};
 }
+
+bool HostedPc::ends_while_too_small(const BiosKey& key) {
+    return key == BiosKey::character(esc_key) || key == BiosKey::character(ctrl_c_key);
+}
+
+void HostedPc::end_while_too_small() { end_program(status_not_finished); }
 
 void HostedPc::end_after_fatal_error(int number) {
     ended_by_fatal_error_ = true;

@@ -20,6 +20,7 @@
 #include "platform/common/display_clock.h"
 #include "platform/common/error_report.h"
 #include "platform/common/mouse_driver.h"
+#include "platform/common/picture_view.h"
 #include "platform/common/video_memory.h"
 
 namespace kombi {
@@ -91,6 +92,16 @@ protected:
     // A program reset the mouse driver: the host reports its mouse from now
     // on. Called at every request after the first reset.
     virtual void mouse_reporting_wanted() {}
+    // Keys wait for the program: in the keyboard, or still with the host.
+    virtual bool input_waiting() = 0;
+
+    // Esc or Ctrl+C, typed while the size message stands in place of the
+    // screen, ends the program (end_while_too_small): as a shell reports a
+    // program stopped by Ctrl+C (status_not_finished), so that nobody takes
+    // the run for one that came to its end.
+    static bool ends_while_too_small(const BiosKey& key);
+    virtual void end_while_too_small();
+    static constexpr int status_not_finished = 130;
 
     VideoMemory memory_;
     std::unique_ptr<RealTime> time_;
@@ -101,6 +112,7 @@ protected:
     bool cursor_visible_ = false;
     bool cursor_block_ = false;
     std::optional<DosFailure> last_failure_;
+    PictureMouse picture_mouse_;  // the host's mouse reports in the picture's cells
     bool ended_by_fatal_error_ = false;
 
 private:

@@ -10,9 +10,6 @@ namespace kombi::terminal {
 
 namespace {
 
-// The keys that end the program while the size message shows.
-constexpr uint8_t esc_key = 0x1B;
-constexpr uint8_t ctrl_c_key = 0x03;
 // The status of a program whose terminal went away, as a shell reports one
 // ended by SIGHUP.
 constexpr int status_hung_up = 129;
@@ -109,9 +106,7 @@ void VtMachine::deliver(const std::vector<InputEvent>& events) {
             // While the size message stands in place of the screen, keys and
             // clicks would act on a picture nobody can see: they are dropped,
             // but for the two that end the program.
-            if (command &&
-                (event.key == BiosKey::character(esc_key) || event.key == BiosKey::character(ctrl_c_key)))
-                end_while_too_small();
+            if (command && ends_while_too_small(event.key)) end_while_too_small();
             continue;
         }
         if (key) {
@@ -147,8 +142,6 @@ void VtMachine::release_time_slice() {
 }
 
 void VtMachine::hang_up() { end_program(status_hung_up); }
-
-void VtMachine::end_while_too_small() { end_program(status_not_finished); }
 
 // --- DOS on the host's files ------------------------------------------------------------
 

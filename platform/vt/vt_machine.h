@@ -74,8 +74,6 @@ protected:
     // out: paced by the display clock when no input waits, else at the
     // display's pace while the keys are taken at once.
     void frame_ended() override;
-    // Keys wait for the program: in the keyboard, or still with the host.
-    virtual bool input_waiting() = 0;
     // While keys are taken at once, the host has its turn every
     // host_turn_every_ns (a page's event loop runs only then); a terminal
     // behind descriptors needs none.
@@ -100,13 +98,6 @@ protected:
     virtual void picture_sent() {}
     // The terminal is gone.
     virtual void hang_up();
-    // Esc or Ctrl+C while the size message shows.
-    virtual void end_while_too_small();
-
-    // The status of a program ended while the size message showed: as a
-    // shell reports a program stopped by Ctrl+C, so that nobody takes the run
-    // for one that came to its end.
-    static constexpr int status_not_finished = 130;
 
     std::unique_ptr<TerminalOutput> output_;
     KeyDecoder decoder_;
@@ -122,7 +113,6 @@ private:
     void frame_presents();
     bool answer_on_its_way() override { return output_->answer_on_its_way(); }
 
-    PictureMouse picture_mouse_;
     KeyDecoder fresh_decoder_;  // the decoder as given
     int64_t host_turn_ns_ = 0;  // when the host last had its turn
 };

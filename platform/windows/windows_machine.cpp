@@ -20,11 +20,8 @@ constexpr WORD blank_attributes = 0x07;
 // processed Ctrl+C, no quick-edit selection (clicks go to the program).
 constexpr DWORD machine_in_mode = ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT | ENABLE_EXTENDED_FLAGS;
 
-// The keys that end the program while the size message shows, and the status
-// it then ends with, as on the terminal machine.
-constexpr uint8_t esc_key = 0x1B;
+// Ctrl+C's character.
 constexpr uint8_t ctrl_c_key = 0x03;
-constexpr int status_not_finished = 130;
 // Ctrl+C as the console records its press, for a Ctrl+C that the control
 // handler took and that goes on to a started program.
 constexpr KEY_EVENT_RECORD ctrl_c_press{TRUE, 1, 'C', 0x2E, {ctrl_c_key}, LEFT_CTRL_PRESSED};
@@ -360,8 +357,7 @@ DWORD WindowsMachine::blink_wait_ms() {
 void WindowsMachine::deliver(BiosKey key, const KEY_EVENT_RECORD& press) {
     if (too_small()) {
         // Keys would act on a picture nobody can see; only the two that end count.
-        if (key == BiosKey::character(esc_key) || key == BiosKey::character(ctrl_c_key))
-            end_while_too_small();
+        if (ends_while_too_small(key)) end_while_too_small();
         return;
     }
     keyboard_.push_back(key);

@@ -107,7 +107,7 @@ private:
     void show_size_message();
     void clear_window();
     void frame_ended() override;
-    bool input_waiting();
+    bool input_waiting() override;
     // Reads what the console holds, after waiting at most timeout_ms for it.
     void read_input(DWORD timeout_ms);
     void collect_input() override { read_input(0); }
@@ -126,7 +126,7 @@ private:
     // The screen buffer's cell of a picture cell, kept in the window.
     COORD window_cell(int row, int col) const;
     DWORD blink_wait_ms();
-    [[noreturn]] void end_while_too_small();
+    [[noreturn]] void end_while_too_small() override;
     // The way back to the program that waits for this one.
     [[noreturn]] void back_to_waiting_parent();
     // A DOS service failed on name with Windows' error, told in Windows' words.
@@ -146,7 +146,6 @@ private:
     volatile LONG given_back_ = 1;  // 0 while the machine holds the console
     volatile LONG ctrl_c_ = 0;      // Ctrl+C or Ctrl+Break pressed, not yet taken
 
-    PictureMouse picture_mouse_;
     PictureView view_;  // where the picture was last painted
     // The console's records of the presses of the keys typed, the newest
     // last: those of the keys still in the keyboard are its last ones.

@@ -50,6 +50,7 @@ public:
 
 private:
     void frame_ended() override { ++frames; }
+    bool input_waiting() override { return !keyboard_.empty(); }
     void collect_input() override {
         ++looks;
         keyboard_.insert(keyboard_.end(), sent.begin(), sent.end());
