@@ -53,6 +53,9 @@ public:
     void cursor_show(int16_t visibility, int16_t start_line) override;
     void cursor_hide() override { cursor_visible_ = false; }
     uint32_t ticks() override;
+    // Takes the host's terminal or console for the program: false when it
+    // cannot. A host that need not take one has nothing to do.
+    virtual bool start() { return true; }
     // The end after a fatal error: end_program with its number as the
     // status, the error remembered for the words that tell it.
     [[noreturn]] void end_after_fatal_error(int number) final;
@@ -63,12 +66,14 @@ public:
 
 protected:
     // A PC in colour (mode 3) or with the monochrome adapter (mode 7), on
-    // the host's clock.
-    HostedPc(std::unique_ptr<RealTime> time, bool monochrome)
+    // the host's clock, for the program named program_name in the host's
+    // messages (none where each run is named on its own, as in the page).
+    HostedPc(std::unique_ptr<RealTime> time, bool monochrome, std::string program_name = {})
         : time_(std::move(time)),
           clock_(*time_),
           mouse_(true),
           console_(*this),
+          program_name_(std::move(program_name)),
           mode_(monochrome ? pc::mono_video_mode : pc::color_video_mode) {}
 
     // The PC as it was switched on: blank video memory, the console at the
@@ -113,6 +118,7 @@ protected:
     bool cursor_block_ = false;
     std::optional<DosFailure> last_failure_;
     PictureMouse picture_mouse_;  // the host's mouse reports in the picture's cells
+    const std::string program_name_;
     bool ended_by_fatal_error_ = false;
 
 private:

@@ -44,11 +44,11 @@ void tell_user(const std::string& text) {
 TerminalMachine::TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile,
                                  std::string program_name)
     : VtMachine(std::make_unique<HostTime>(), profile.monochrome,
-                KeyDecoder(profile.family, profile.escape_delay_ms, profile.charset)),
+                KeyDecoder(profile.family, profile.escape_delay_ms, profile.charset),
+                std::move(program_name)),
       in_fd_(in_fd),
       out_fd_(out_fd),
       profile_(profile),
-      program_name_(std::move(program_name)),
       guard_(in_fd, out_fd, profile.family, profile.alt_prefix_mode, profile.alternate_screen),
       storage_(storage_folder_from(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {
     output_ = std::make_unique<DescriptorOutput>(out_fd, profile.capabilities, program_name_, *time_);

@@ -29,7 +29,7 @@ public:
     TerminalMachine(int in_fd, int out_fd, const TerminalProfile& profile, std::string program_name);
 
     // Takes the terminal: raw mode, signal handlers. False when it cannot.
-    bool start();
+    bool start() override;
 
     // --- the Machine interface, the terminal's part ----------------------------
     void pause(uint16_t milliseconds) override;
@@ -70,7 +70,6 @@ private:
     int in_fd_;
     int out_fd_;
     TerminalProfile profile_;
-    std::string program_name_;
 
     TerminalGuard guard_;
     int picture_bottom_ = picture_rows;  // the terminal's row of the picture's last row shown

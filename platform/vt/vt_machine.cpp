@@ -18,8 +18,9 @@ constexpr int64_t ns_per_ms = 1'000'000;
 
 }  // namespace
 
-VtMachine::VtMachine(std::unique_ptr<RealTime> time, bool monochrome, KeyDecoder decoder)
-    : HostedPc(std::move(time), monochrome),
+VtMachine::VtMachine(std::unique_ptr<RealTime> time, bool monochrome, KeyDecoder decoder,
+                     std::string program_name)
+    : HostedPc(std::move(time), monochrome, std::move(program_name)),
       decoder_(decoder),
       input_(decoder_),
       fresh_decoder_(std::move(decoder)) {}

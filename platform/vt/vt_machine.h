@@ -46,7 +46,8 @@ public:
 protected:
     // The output is made by the machine on the transport, on the clock
     // given here (time_), and set before the first picture.
-    VtMachine(std::unique_ptr<RealTime> time, bool monochrome, KeyDecoder decoder);
+    VtMachine(std::unique_ptr<RealTime> time, bool monochrome, KeyDecoder decoder,
+              std::string program_name = {});
 
     // The picture as it stands; held back while the terminal has not yet
     // shown the last one, unless this is the last picture before an end or a

@@ -143,11 +143,10 @@ void PerformanceTime::sleep_until_ns(int64_t deadline) {
 // --- the machine ------------------------------------------------------------------------
 
 WindowsMachine::WindowsMachine(HANDLE in, HANDLE out, std::string program_name)
-    : HostedPc(std::make_unique<PerformanceTime>(), false),
+    : HostedPc(std::make_unique<PerformanceTime>(), false, std::move(program_name)),
       in_(in),
       out_(out),
       wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
-      program_name_(std::move(program_name)),
       storage_(WindowsStorage::folder_from_environment()) {}
 
 Date WindowsMachine::today() {

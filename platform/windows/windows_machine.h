@@ -66,7 +66,7 @@ public:
     WindowsMachine(HANDLE in, HANDLE out, std::string program_name);
 
     // Takes the console. False when it cannot (the handles are no console).
-    bool start();
+    bool start() override;
 
     // --- the Machine interface, the console's part -----------------------------
     void beep() override { bell_pending_ = true; }  // one bell a frame
@@ -135,8 +135,7 @@ private:
 
     HANDLE in_;
     HANDLE out_;
-    HANDLE wake_;  // set by the control handler
-    std::string program_name_;
+    HANDLE wake_;                  // set by the control handler
     std::u16string start_folder_;  // where the program started, and starts again
 
     // The console as the user had it.
