@@ -3,7 +3,9 @@
 // paste to the harbour's menu that follows the name (the paste ends in
 // Enter), and the module's memory before and after. Compare with
 // paste_bench's "name box" line (taken on the same machine at the same
-// load); the goal is at most twice its time. The last line is the median.
+// load); the goal is at most twice its time. Each run also says how many
+// frames the page drew during the paste and how long its drawing took (the
+// browser's own painting of them not counted). The last line is the median.
 //   node bench/web_paste_bench.mjs BUILD/web/page [runs]
 import path from 'node:path';
 import { serve, launch, waitForText } from '../tests/web/browser.mjs';
@@ -27,7 +29,18 @@ try {
     await page.keyboard.type('x');
     await waitForText(page, 'Wie heißt du?', 30000);
     const before = await page.evaluate(() => Module.HEAPU8.buffer.byteLength);
-    const ms = await page.evaluate(async (size) => {
+    const { ms, frames, drawingMs } = await page.evaluate(async (size) => {
+      // The frames the page drew meanwhile, and the time its drawing took.
+      const canvas = Module.kombi.canvas;
+      const tick = canvas.tick;
+      let frames = 0;
+      let drawingMs = 0;
+      canvas.tick = () => {
+        const from = performance.now();
+        tick();
+        drawingMs += performance.now() - from;
+        frames++;
+      };
       const start = performance.now();
       const data = new DataTransfer();
       data.setData('text/plain', 'a'.repeat(size - 1) + '\r');
@@ -38,12 +51,14 @@ try {
         return false;
       };
       while (!harbour()) await new Promise((resolve) => setTimeout(resolve, 5));
-      return performance.now() - start;
+      const ms = performance.now() - start;
+      canvas.tick = tick;
+      return { ms, frames, drawingMs };
     }, pasteBytes);
     times.push(ms);
     const after = await page.evaluate(() => Module.HEAPU8.buffer.byteLength);
     console.log(`name box, run ${run} ${ms.toFixed(1).padStart(10)} ms ${(ms * 1000 / pasteBytes).toFixed(2).padStart(8)} us per key` +
-      `   memory ${before} -> ${after} bytes`);
+      `   memory ${before} -> ${after} bytes   ${frames} frames drawn in ${drawingMs.toFixed(1)} ms`);
     await page.close();
   }
   const median = times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
