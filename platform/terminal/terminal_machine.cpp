@@ -134,9 +134,9 @@ bool TerminalMachine::input_waiting() {
 // --- the picture -----------------------------------------------------------------
 
 void TerminalMachine::look_at_signals() {
-    // Back from a suspension the whole screen is painted anew (what was on
-    // its way was taken before the stop).
-    if (guard_.take_resumed()) output_->repaint();
+    // Back from a suspension the whole screen is painted anew, at once (what
+    // was on its way was taken before the stop).
+    if (guard_.take_resumed()) output_->resumed();
     if (guard_.take_resized()) output_->look_at_size();
 }
 

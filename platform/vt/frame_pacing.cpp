@@ -35,6 +35,12 @@ bool FramePacing::hold_frame_back(int64_t now_ns, bool in_passing) {
     return false;
 }
 
+void FramePacing::resumed() {
+    owed_.forget();
+    frame_asked_ = false;
+    drawing_wait_until_ns_ = 0;
+}
+
 void FramePacing::frame_sent(std::string& out, int64_t now_ns) {
     if (!asking_ || out.empty()) return;
     out.append(request);

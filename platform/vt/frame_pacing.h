@@ -79,6 +79,9 @@ public:
     // The answers on their way will not come (they went elsewhere): no wait
     // for them.
     void forget_request() { owed_.forget(); }
+    // Back from a suspension: the way out read the answers owed or forgot
+    // them, and none from before may hold a frame or measure the link.
+    void resumed();
     // How many bytes the next frame may take.
     std::size_t budget() const { return asking_ ? budget_ : SIZE_MAX; }
 

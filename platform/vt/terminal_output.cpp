@@ -69,8 +69,15 @@ void TerminalOutput::repaint() {
     message_shown_ = false;
 }
 
+void TerminalOutput::resumed() {
+    repaint();
+    pacing_.resumed();
+    whole_pending_ = true;
+    held_ = false;
+}
+
 bool TerminalOutput::hold_picture_back(bool final, bool in_passing) {
-    if (final) return false;
+    if (final || whole_pending_) return false;
     const bool line_busy = in_passing && !pacing_.paced() && bytes_queued() > 0;
     if (!line_busy && !pacing_.hold_frame_back(time_.now_ns(), in_passing)) return false;
     held_ = true;  // the terminal has not shown the last one yet
@@ -97,7 +104,8 @@ bool TerminalOutput::present(const Frame& frame, bool final) {
             presenter_.invalidate();  // it clears the terminal and paints every cell
             repaint_pending_ = false;
         }
-        presenter_.present(frame, out_, final ? SIZE_MAX : pacing_.budget());
+        presenter_.present(frame, out_, final || whole_pending_ ? SIZE_MAX : pacing_.budget());
+        whole_pending_ = false;
     }
     if (bell_pending_) {
         out_ += '\a';

@@ -78,6 +78,10 @@ public:
     // The terminal's contents are unknown (a resume, a program that failed
     // to start): the next picture is painted whole.
     void repaint();
+    // Back from a suspension: the terminal's contents are unknown, and the
+    // next picture goes out whole and at once, held back by nothing owed
+    // from before the stop (later ones are paced again).
+    void resumed();
     void bell() { bell_pending_ = true; }
     // True once the program's cursor shape was sent.
     bool cursor_shape_sent() const { return presenter_.cursor_shape_sent(); }
@@ -114,6 +118,7 @@ private:
     int columns_ = pc::text_columns;
     int rows_ = pc::text_rows;
     bool repaint_pending_ = true;  // the terminal's contents are unknown
+    bool whole_pending_ = false;   // the next picture goes out whole, unpaced
     bool message_shown_ = false;
     std::string out_;
 };

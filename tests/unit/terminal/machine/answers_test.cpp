@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "kombi/base/pc.h"
 #include "kombi/base/text.h"
 #include "platform/terminal/keys_ahead.h"
 #include "platform/terminal/terminal_machine.h"
@@ -280,6 +281,43 @@ TEST_F(AnswersOnPty, AStartWhoseAnswerASuspensionTookIsPaced) {
         << "the first frame went out without a request behind it";
     type("\x1b");
     EXPECT_TRUE(ended_with(status_of_child(), 0));
+}
+
+// Back from a suspension the terminal's contents are unknown: the picture is
+// painted whole and at once, whatever the stop found on its way (a picture
+// going out in pieces over a link not yet measured, its answer taken by the
+// stop's drain or gone to the shell). Nothing from before the stop holds it
+// back, and it goes out in one piece, not row by row behind answers.
+TEST_F(AnswersOnPty, AResumePaintsTheWholePictureAtOnce) {
+    for (const bool answered_while_stopped : {true, false}) {
+        SCOPED_TRACE(answered_while_stopped ? "the stop took the answer" : "the answer went to the shell");
+        all.clear();
+        start([](TerminalMachine& machine) {
+            // Every row different, more than a first piece holds.
+            for (int row = 0; row < pc::text_rows; ++row) {
+                const std::string text = "row " + std::to_string(row + 1) + " of the picture";
+                for (std::size_t col = 0; col < text.size(); ++col)
+                    machine.write_word(0xB800, static_cast<uint16_t>((row * pc::text_columns + col) * 2),
+                                       static_cast<uint16_t>(0x0700 | text[col]));
+            }
+            until_esc(machine);
+        });
+        answer_the_start();
+        const std::string piece = read_until(request);  // the first piece, its answer owed
+        ASSERT_EQ(piece.find("row 25 "), std::string::npos) << "the first frame went out whole";
+        kill(child, SIGTSTP);
+        usleep(50000);
+        if (answered_while_stopped) type(attributes_answer);
+        ASSERT_TRUE(WIFSTOPPED(status_of_child(WUNTRACED)));
+        left_for_the_shell();
+        all.clear();
+        kill(child, SIGCONT);
+        const std::string resumed = read_until(request);
+        EXPECT_NE(resumed.find("row 25 "), std::string::npos) << "the picture went out in pieces";
+        type(attributes_answer);
+        type("\x1b");
+        EXPECT_TRUE(ended_with(status_of_child(), 0));
+    }
 }
 
 // The program ends while the answer to its last frame is on its way, and
