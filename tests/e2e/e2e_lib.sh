@@ -313,8 +313,8 @@ check_screen() {
     fi
 }
 
-# Waits for the bar on the row of an item (1-3): column 41 holds a letter of
-# every item.
+# Waits for the bar on the row of an item (1-3), for up to $2 seconds (5 if
+# not given): column 41 holds a letter of every item.
 wait_for_bar() {
-    wait_for_attribute "$(pane_row $((8 + $1)))" "$(pane_col 41)" 0f 5
+    wait_for_attribute "$(pane_row $((8 + $1)))" "$(pane_col 41)" 0f "${2:-5}"
 }
