@@ -8,6 +8,8 @@ host_build=$(realpath "$2")
 # shellcheck source=platform/windows/wine.sh
 source "$(dirname "$0")/../../platform/windows/wine.sh" "$cross_build"
 set +e
+# shellcheck source=tests/windows/console_taken.sh
+source "$(dirname "$0")/console_taken.sh"
 # shellcheck source=tests/e2e/e2e_lib.sh
 source "$(dirname "$0")/../e2e/e2e_lib.sh" "$cross_build/pack/kombi.exe" "$host_build"
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
@@ -23,6 +25,7 @@ start_venda() {
     open_pane 80 25
     run_program "env -C venda wine venda.exe"
     wait_for_text 'Willkommen im Kontor' 20 || return 1
+    wait_for_console_taken "$(pane_flag pane_tty)" 5 || return 1
     send x
     wait_for_text 'Wie heißt du' 5 || return 1
     send "$1" Enter

@@ -9,6 +9,8 @@ cross_build=$(realpath "$1")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=platform/windows/wine.sh
 source "$root/platform/windows/wine.sh" "$cross_build"
+# shellcheck source=tests/windows/console_taken.sh
+source "$root/tests/windows/console_taken.sh"
 unset DISPLAY WAYLAND_DISPLAY
 work=$(mktemp -d)
 socket="kombi-windows-hello-$$"
@@ -43,25 +45,9 @@ wait_for() {  # text, seconds
     done
     return 1
 }
-# Wine's console takes the terminal out of its line mode only after the
-# first picture is out: keys typed before are the terminal's own line,
-# echoed by it and ended with a line feed in place of Enter. The keys wait
-# for the terminal to be the program's (no line mode, no echo).
-pane_tty=$(tmux -L "$socket" display -p '#{pane_tty}')
-console_taken() {
-    local flags
-    flags=$(stty -F "$pane_tty" -a 2>/dev/null | tr -s ' ;' '\n')
-    grep -qx -- -icanon <<<"$flags" && grep -qx -- -echo <<<"$flags"
-}
-wait_for_console() {  # seconds
-    for _ in $(seq $(($1 * 20))); do
-        console_taken && return 0
-        sleep 0.05
-    done
-    return 1
-}
 wait_for "What is your name?" 15 || { echo "FAIL: hello.exe shows no question"; tmux -L "$socket" capture-pane -p; exit 1; }
-wait_for_console 5 || { echo "FAIL: the terminal stays in line mode"; stty -F "$pane_tty" -a; exit 1; }
+pane_tty=$(tmux -L "$socket" display -p '#{pane_tty}')
+wait_for_console_taken "$pane_tty" 5 || { echo "FAIL: the terminal stays in line mode"; stty -F "$pane_tty" -a; exit 1; }
 tmux -L "$socket" send-keys Ute Enter
 wait_for "Hello, Ute!" 5 || { echo "FAIL: no greeting"; tmux -L "$socket" capture-pane -p; exit 1; }
 tmux -L "$socket" send-keys x

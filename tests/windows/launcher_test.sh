@@ -11,6 +11,8 @@ host_build=$(realpath "$2")
 # shellcheck source=platform/windows/wine.sh
 source "$(dirname "$0")/../../platform/windows/wine.sh" "$cross_build"
 set +e
+# shellcheck source=tests/windows/console_taken.sh
+source "$(dirname "$0")/console_taken.sh"
 # shellcheck source=tests/e2e/e2e_lib.sh
 source "$(dirname "$0")/../e2e/e2e_lib.sh" "$cross_build/pack/kombi.exe" "$host_build"
 # The pane's shell keeps the Wine environment; Wine opens no window.
@@ -64,7 +66,10 @@ expect_memory_screen() {
 }
 
 # Wine starts in a second or two, once its server runs.
-wait_for_menu() { wait_for_bar 1 || wait_for_bar 1 || fail "no menu with the bar on the first item"; }
+wait_for_menu() {
+    wait_for_bar 1 || wait_for_bar 1 || fail "no menu with the bar on the first item"
+    wait_for_console_taken "$(pane_flag pane_tty)" 5 || fail "the terminal stays in line mode"
+}
 
 # The console after the program: its modes and cursor as before, the
 # terminal's modes as before, the cursor visible, and the shell's prompt again

@@ -26,6 +26,8 @@ cmake --build "$build/roster" >/dev/null
 [[ -f $build/roster/roster.exe ]] || { echo "FAIL: no roster.exe"; exit 1; }
 echo "ok: roster.exe built on the installed package"
 
+# shellcheck source=tests/windows/console_taken.sh
+source "$(dirname "$0")/console_taken.sh"
 # shellcheck source=tests/e2e/e2e_lib.sh
 source "$root/tests/e2e/e2e_lib.sh" "$build/roster/roster.exe" "$host_build"
 trap 'cleanup; rm -rf "$build"' EXIT
@@ -61,6 +63,7 @@ step() {
 open_pane 80 25
 run_program "wine roster.exe"
 wait_for_text 'Delete a name' 20 || fail "roster.exe shows no menu"
+wait_for_console_taken "$(pane_flag pane_tty)" 5 || fail "the terminal stays in line mode"
 step "the list and the menu"
 step "the form" Enter K a i Tab 0 7 1
 step "the list box" Enter Down Enter

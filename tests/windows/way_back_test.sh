@@ -12,6 +12,8 @@ host_build=$(realpath "$2")
 # shellcheck source=platform/windows/wine.sh
 source "$(dirname "$0")/../../platform/windows/wine.sh" "$cross_build"
 set +e
+# shellcheck source=tests/windows/console_taken.sh
+source "$(dirname "$0")/console_taken.sh"
 # shellcheck source=tests/e2e/e2e_lib.sh
 source "$(dirname "$0")/../e2e/e2e_lib.sh" "$cross_build/pack/kombi.exe" "$host_build"
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
@@ -43,12 +45,14 @@ wait_for_pack_programs() {
 wait_for_menu() {
     wait_for_bar 1 || wait_for_bar 1 || return 1
     pane_text | grep -q "DÜKAT 7000 und VENDA-Spiel" || return 1
+    wait_for_console_taken "$(pane_flag pane_tty)" 5
 }
 
 # From VENDA's welcome: a key, a name, <Ende> and yes, the reckoning, no to
 # another game and yes to the way back, each once its question shows.
 play_venda_and_go_back() {
     wait_for_text 'Willkommen im Kontor' 10 || return 1
+    wait_for_console_taken "$(pane_flag pane_tty)" 5 || return 1
     send x
     wait_for_text 'Wie heißt du' 5 || return 1
     send a Enter
