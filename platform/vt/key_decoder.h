@@ -28,6 +28,9 @@ public:
     // high byte is one character.
     explicit KeyDecoder(TerminalFamily family, int escape_delay_ms = default_escape_delay_ms,
                         LocaleCharset charset = LocaleCharset::utf8);
+    // A decoder as new, with this one's family, delay and charset (and its
+    // buffer's room; a copy would not have it).
+    KeyDecoder fresh() const { return KeyDecoder(family_, escape_delay_ms_, charset_); }
 
     // Decodes bytes as they arrive (a sequence may be split across calls) and
     // appends complete events to out. arrival_ms: when they arrived, on the

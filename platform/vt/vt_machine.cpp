@@ -21,13 +21,12 @@ constexpr int64_t ns_per_ms = 1'000'000;
 VtMachine::VtMachine(std::unique_ptr<RealTime> time, bool monochrome, KeyDecoder decoder,
                      std::string program_name)
     : HostedPc(std::move(time), monochrome, std::move(program_name)),
-      decoder_(decoder),
-      input_(decoder_),
-      fresh_decoder_(std::move(decoder)) {}
+      decoder_(std::move(decoder)),
+      input_(decoder_) {}
 
 void VtMachine::switch_on_again() {
     HostedPc::switch_on_again();
-    decoder_ = KeyDecoder(fresh_decoder_);  // a new one: what the old one held is freed
+    decoder_ = decoder_.fresh();
     output_->answers().forget();
     output_->repaint();
 }

@@ -114,7 +114,6 @@ private:
     void frame_presents();
     bool answer_on_its_way() override { return output_->answer_on_its_way(); }
 
-    KeyDecoder fresh_decoder_;  // the decoder as given
     int64_t host_turn_ns_ = 0;  // when the host last had its turn
 };
 
