@@ -320,14 +320,10 @@ const cases = {
       const said = await panelText(page);
       assert.match(said, new RegExp(`kombi ist mit dem Status ${number} zu Ende gegangen\\.`));
       assert.match(said, words);
-      // Started again and again, the same error: the heap does not grow. A
-      // leak grows it every time (a report left behind was 40 bytes an
-      // error); the decoder's and the keyboard's buffers may hold a few bytes
-      // more or less, by how the keys arrived, but never grow on and on.
+      // Started again, the same error: the heap the same after the second
+      // and the third.
       const heaps = [];
-      const rounds = 6;
-      const noiseBytes = 64;
-      for (let again = 0; again < rounds; again++) {
+      for (let again = 0; again < 3; again++) {
         await page.click('#again');
         await page.waitForFunction(() => {
           const rows = Array.from({ length: 25 }, (_, y) => Module.kombi.screen.text(y)).join('\n');
@@ -337,7 +333,7 @@ const cases = {
         await panelText(page);
         heaps.push(await heapInUse(page));
       }
-      assert.ok(heaps[rounds - 1] - heaps[1] < noiseBytes, `the heap grew from error to error: ${heaps.join(', ')} bytes`);
+      assert.equal(heaps[2], heaps[1], `the heap grew from error to error: ${heaps.join(', ')} bytes`);
       assertQuietConsole(messages);
       await page.close();
     }
