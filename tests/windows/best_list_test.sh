@@ -3,17 +3,8 @@
 # result in %APPDATA%\kombi\venda.lst, and a new run of VENDA shows it from
 # the harbour menu.
 # Usage: best_list_test.sh CROSS_BUILD HOST_BUILD
-cross_build=$(realpath "$1")
-host_build=$(realpath "$2")
-# shellcheck source=platform/windows/wine.sh
-source "$(dirname "$0")/../../platform/windows/wine.sh" "$cross_build"
-set +e
-# shellcheck source=tests/windows/console_taken.sh
-source "$(dirname "$0")/console_taken.sh"
-# shellcheck source=tests/e2e/e2e_lib.sh
-source "$(dirname "$0")/../e2e/e2e_lib.sh" "$cross_build/pack/kombi.exe" "$host_build"
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
-unset DISPLAY WAYLAND_DISPLAY
+# shellcheck source=tests/windows/pane_lib.sh
+source "$(dirname "$0")/pane_lib.sh" "$1" "$2"
 
 cp -r "$cross_build/pack/." "$PLAY/"
 # Where Wine keeps %APPDATA% for the user: the list starts empty.

@@ -6,18 +6,8 @@
 # centred in Windows' own 120 x 30 and one row short at 80 x 24, a console
 # too small, and the console given back each time.
 # Usage: launcher_test.sh CROSS_BUILD HOST_BUILD
-cross_build=$(realpath "$1")
-host_build=$(realpath "$2")
-# shellcheck source=platform/windows/wine.sh
-source "$(dirname "$0")/../../platform/windows/wine.sh" "$cross_build"
-set +e
-# shellcheck source=tests/windows/console_taken.sh
-source "$(dirname "$0")/console_taken.sh"
-# shellcheck source=tests/e2e/e2e_lib.sh
-source "$(dirname "$0")/../e2e/e2e_lib.sh" "$cross_build/pack/kombi.exe" "$host_build"
-# The pane's shell keeps the Wine environment; Wine opens no window.
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
-unset DISPLAY WAYLAND_DISPLAY
+# shellcheck source=tests/windows/pane_lib.sh
+source "$(dirname "$0")/pane_lib.sh" "$1" "$2"
 
 MEMORY_SCREEN=$host_build/tests/windows_memory_screen
 STANDIN=$cross_build/tests/standin.exe

@@ -7,17 +7,8 @@
 # program that reads the console next. And VENDA started from the shell,
 # whose way back starts the launcher, ends with the launcher's status.
 # Usage: way_back_test.sh CROSS_BUILD HOST_BUILD
-cross_build=$(realpath "$1")
-host_build=$(realpath "$2")
-# shellcheck source=platform/windows/wine.sh
-source "$(dirname "$0")/../../platform/windows/wine.sh" "$cross_build"
-set +e
-# shellcheck source=tests/windows/console_taken.sh
-source "$(dirname "$0")/console_taken.sh"
-# shellcheck source=tests/e2e/e2e_lib.sh
-source "$(dirname "$0")/../e2e/e2e_lib.sh" "$cross_build/pack/kombi.exe" "$host_build"
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
-unset DISPLAY WAYLAND_DISPLAY
+# shellcheck source=tests/windows/pane_lib.sh
+source "$(dirname "$0")/pane_lib.sh" "$1" "$2"
 
 # The pack as it is shipped, and the probe of the console's modes.
 cp -r "$cross_build/pack/." "$PLAY/"
