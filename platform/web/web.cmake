@@ -32,23 +32,43 @@ if(EMSCRIPTEN)
   # clang's -Wconversion also warns of every change of signedness, which g++
   # (the host's and the DOS build's compiler) does not; the core is held to
   # g++'s.
+  #
+  # A page holds one machine, one clock, one storage and one output: with the
+  # whole program's classes in view at the link (LTO, hidden visibility),
+  # every call of the core to the machine's virtual functions becomes a
+  # direct one, which can be inlined, and which Asyncify can follow to the
+  # waits it reaches, where an indirect call must be taken for one that may
+  # wait. A paste's keys into a field, each drawn cell by cell through the
+  # status port, take 2.5 times less time (bench/web_paste_bench.mjs). A
+  # program built with kombi::web is compiled the same way (the flags are
+  # kombi::web's), so that its own classes are in view too.
+  set(whole_program -flto -fwhole-program-vtables -fvisibility=hidden)
   foreach(target kombi kombi_machine_common kombi_web kombi_launcher kombi_game_common game_duekat_lib game_venda_lib)
     if(TARGET ${target})
-      target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+      target_compile_options(${target} PRIVATE -Wno-sign-conversion ${whole_program})
     endif()
   endforeach()
+  target_compile_options(kombi_web INTERFACE ${whole_program})
+  target_link_options(kombi_web INTERFACE -flto)
   target_link_libraries(kombi_web PUBLIC kombi_machine_common)
   target_compile_options(kombi_web PUBLIC -fexceptions)
   # The toolkit is built without: it neither throws nor catches, and a
   # program start or end is thrown by the machine when the launcher or a game
-  # asks, with no toolkit function on the way. Only a fatal error ends from
-  # inside the toolkit: its report is gone by then, and what a caller inside
-  # the toolkit holds at such a programming error is not given back (the run
-  # ends there). Compiled with exceptions, each call made while a string is
-  # alive would go through a JavaScript wrapper (invoke_*) and back: nine
-  # for each key typed into a field, a quarter of a paste's time
-  # (bench/web_paste_bench.mjs).
+  # asks, through the toolkit's end_program at most. Compiled with
+  # exceptions, each call made while a string is alive would go through a
+  # JavaScript wrapper (invoke_*) and back: nine for each key typed into a
+  # field, a quarter of a paste's time (bench/web_paste_bench.mjs). With the
+  # whole program in view the compiler knows that a function built without
+  # exceptions throws nothing, and drops the cleanups and the catch around
+  # its calls: end_program and fatal_error, which hand the end over to the
+  # machine, are built with them. Only a fatal error ends from deeper inside
+  # the toolkit: its report is gone by then, and what the callers of the
+  # toolkit's function hold at such a programming error is not given back
+  # (the run ends there).
   target_compile_options(kombi PRIVATE -fno-exceptions)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/toolkit/base/the_machine.cpp
+    ${PROJECT_SOURCE_DIR}/toolkit/screen/fatal_error.cpp TARGET_DIRECTORY kombi
+    PROPERTIES COMPILE_OPTIONS $<$<STREQUAL:$<TARGET_PROPERTY:NAME>,kombi>:-fexceptions>)
   set_property(TARGET kombi_web APPEND PROPERTY INTERFACE_LINK_DEPENDS
     $<BUILD_INTERFACE:${kombi_web_page_dir}/kombi-bridge.js>)
   # The functions the program calls in the page (page/kombi-bridge.js), and
