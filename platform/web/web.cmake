@@ -21,8 +21,9 @@ if(EMSCRIPTEN)
   # machine are compiled with exceptions, so that destructors run on the way.
   set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} -fexceptions")
   # Built for speed: a paste's keys run through the toolkit's drawing one by
-  # one. Under Asyncify -O2 makes the module and its script together hardly
-  # larger than -Oz (0.5 %) and a key a fifth faster (bench/web_paste_bench.mjs).
+  # one. -O2 makes the module and its script together a fifth larger than
+  # -Oz, compressed (117 KB in place of 98 KB), and a key 1.6 times faster
+  # (bench/web_paste_bench.mjs).
   set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
   # The page is a VT terminal: the VT part serves it as it serves a host's.
