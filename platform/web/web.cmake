@@ -40,7 +40,7 @@ if(EMSCRIPTEN)
   # direct one, which can be inlined, and which Asyncify can follow to the
   # waits it reaches, where an indirect call must be taken for one that may
   # wait. A paste's keys into a field, each drawn cell by cell through the
-  # status port, take 2.5 times less time (bench/web_paste_bench.mjs). A
+  # status port, take less than half the time (bench/web_paste_bench.mjs). A
   # program built with kombi::web is compiled the same way (the flags are
   # kombi::web's), so that its own classes are in view too.
   set(whole_program -flto -fwhole-program-vtables -fvisibility=hidden)
